@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/vec3.h"
+
+#include <array>
+#include <string>
+
+constexpr int DriveCapacity = 25;
+
+// The drives found at start-up, each drive's current directory, and the two
+// views' remembered locations (index 0 = first view, 1 = second view).
+struct DriveTable {
+    int driveCount = 0;
+    std::array<std::string, DriveCapacity> root;    // mount point ending in "/"
+    std::array<int, DriveCapacity> kind{};          // 2 removable ... 6 RAM disk
+    std::array<std::string, DriveCapacity> volume;  // label, empty if none
+    std::array<std::string, DriveCapacity> path;    // current directory, ending in "/"
+    std::string mask = "*.*";
+    std::string markMask = "*.*";
+    std::array<int, 2> viewDrive{};
+    std::array<Vec3, DriveCapacity> layoutPos{};
+    std::array<Vec3, DriveCapacity> drawPos{};
+    std::array<std::string, 2> viewPath;  // empty = the drive level
+    std::array<int, 2> viewPathDrive{};
+    bool firstActive = true;
+    int currentDrive = 0;
+
+    int ActiveView() const { return firstActive ? 0 : 1; }
+};

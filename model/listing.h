@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/direntry.h"
+#include "platform/dirsearch.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+constexpr int ListingCapacity = 9999;
+constexpr int TrailCapacity = 100;
+
+// Selection restore: set before a directory is left, so that the next read
+// makes the directory just left current again. restoreIndex is the 1-based
+// position of restoreName found by the reader, 0 while not found.
+extern bool restoreSelection;
+extern std::string restoreName;
+extern int restoreIndex;
+
+// What a directory read tells and asks the windows around it.
+class ListingHost {
+public:
+    virtual ~ListingHost() = default;
+    virtual void Log(const QString &line) = 0;
+    virtual int SortKey() const = 0;
+    virtual int DirTexture() const = 0;
+    virtual int FileTexture() const = 0;
+    // Root ("/", "/home/") of the drive the path is walked on: its root
+    // directory is the one place where ".." is not listed.
+    virtual std::string WalkedDriveRoot() const = 0;
+    virtual void SetGridRowCount(int rows) = 0;
+    virtual void SelectGridRow(int row) = 0;
+    virtual void ShowPanelPath(const std::string &path) = 0;   // file panel's path bar
+    virtual void DirectoryShown(const std::string &path) = 0;  // a read succeeded
+};
+
+// The entries of the one directory the current view shows: directories
+// (".." first) then files, each a record that later reads reuse.
+class ListingModel {
+public:
+    explicit ListingModel(ListingHost &host);
+    ~ListingModel();
+    ListingModel(const ListingModel &) = delete;
+    ListingModel &operator=(const ListingModel &) = delete;
+
+    enum PassKind { Directories, Files };
+
+    // Refills the listing from the directory at path (ending in "/").
+    // Returns false only when the drive is not ready.
+    bool ReadDirectory(const std::string &path);
+    // Adds the entries of one kind from the snapshot after index base;
+    // returns their number, or -1 when the drive is not ready.
+    int ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot, PassKind kind,
+                 int base);
+    void AddEntry(int needed, const platform::FoundEntry &found);
+
+    DirEntry &Current() { return *items[current]; }
+    bool HasCurrent() const { return current >= 0 && current < count; }
+
+    std::array<DirEntry *, ListingCapacity> items{};
+    int count = 0;
+    int allocated = 0;
+    int dirCount = 0;
+    int current = 0;
+    int64_t totalSize = 0;
+    int markedCount = 0;
+    int64_t markedSize = 0;
+    std::array<DirEntry, TrailCapacity> trail;
+
+private:
+    void SortDirectoryNames(int d);
+    void RestoreSelection();
+    ListingHost &host_;
+    bool truncated_ = false;
+};

@@ -1,0 +1,95 @@
+#include "model/sorting.h"
+
+#include "model/listing.h"
+
+#include <QString>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsAscii(const std::string &s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Full upper-casing by the locale's rules; ASCII names skip the conversion,
+// since upper-casing them is the same as upper-casing a-z.
+bool UpperLess(const std::string &a, const std::string &b)
+{
+    if (IsAscii(a) && IsAscii(b))
+        return AsciiUpperLess(a, b);
+    return QString::fromUtf8(a.data(), qsizetype(a.size())).toUpper()
+         < QString::fromUtf8(b.data(), qsizetype(b.size())).toUpper();
+}
+
+// The text after the last full stop; empty when the name has none.
+std::string Extension(const std::string &name)
+{
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+}  // namespace
+
+bool AsciiUpperLess(const std::string &a, const std::string &b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return (unsigned char)AsciiUpper(x) < (unsigned char)AsciiUpper(y);
+    });
+}
+
+bool EntryLess(int key, const DirEntry &a, const DirEntry &b)
+{
+    switch (key) {
+    case SortByExtension: {
+        std::string ea = Extension(a.name), eb = Extension(b.name);
+        if (UpperLess(ea, eb))
+            return true;
+        if (UpperLess(eb, ea))
+            return false;
+        break;
+    }
+    case SortBySize:
+        if (a.size != b.size)
+            return a.size < b.size;
+        break;
+    case SortByTime:
+        if (a.time != b.time)
+            return a.time < b.time;
+        break;
+    default:
+        break;
+    }
+    return UpperLess(a.name, b.name);
+}
+
+void SortFiles(ListingModel &listing, int low, int high, int key)
+{
+    if (high <= low)
+        return;
+    auto &items = listing.items;
+    const DirEntry pivot = *items[(low + high) / 2];
+    int i = low, j = high;
+    do {
+        while (EntryLess(key, *items[i], pivot) && i < high)
+            ++i;
+        while (EntryLess(key, pivot, *items[j]) && j > low)
+            --j;
+        if (i <= j) {
+            std::swap(*items[i], *items[j]);
+            if (listing.current == i)
+                listing.current = j;
+            else if (listing.current == j)
+                listing.current = i;
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (low < j)
+        SortFiles(listing, low, j, key);
+    if (i < high)
+        SortFiles(listing, i, high, key);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One object found in a directory, with the values the listing stores.
+struct FoundEntry {
+    std::string name;
+    int64_t size = 0;
+    uint32_t time = 0;  // packed DOS date and time, local time
+    uint32_t attr = 0;  // AttrReadOnly ... AttrArchive bits (model/direntry.h)
+};
+
+enum class SearchStatus {
+    Ok,
+    NotReady,  // the medium is missing or the file system does not answer
+    Failed,    // missing, unreadable, not a directory
+};
+
+struct DirectorySnapshot {
+    SearchStatus status = SearchStatus::Failed;
+    std::vector<FoundEntry> entries;  // ".." first when listed, "." never
+};
+
+// Reads the directory at path (ending in "/") once. listParent decides
+// whether ".." is listed: it is, except at the root of the drive being walked.
+DirectorySnapshot SearchDirectory(const std::string &path, bool listParent);
+
+// Packs a time into the DOS date/time word as local time; times before 1980
+// or after 2107 clamp to the nearest end.
+uint32_t PackDosTime(time_t t);
+
+// True for the errno values that mean "drive not ready" rather than an
+// ordinary failure.
+bool IsNotReadyError(int err);
+
+}  // namespace platform
