@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Drive kinds, numbered as the textures and the drive table expect them.
+enum DriveKind {
+    DriveUnknown = 0,
+    DriveNoRoot = 1,
+    DriveRemovable = 2,
+    DriveFixed = 3,
+    DriveRemote = 4,
+    DriveCdRom = 5,
+    DriveRamDisk = 6
+};
+
+// One drive: a mounted file system a user would recognise.
+struct DriveInfo {
+    std::string root;    // mount point ending in "/": "/", "/home/", "/media/usb/"
+    int kind = DriveUnknown;
+    std::string volume;  // file-system label, empty if none
+
+    bool operator==(const DriveInfo &) const = default;
+};
+
+constexpr int MaxDrives = 25;
+
+// What drive discovery asks the system beyond the mount table. Devices are
+// paths as the mount table names them ("/dev/sdb1").
+struct DriveProbe {
+    std::function<bool(const std::string &device)> isRemovable;
+    std::function<std::string(const std::string &device)> labelOf;   // "" if none
+    std::function<bool(const std::string &dir)> isWritable;          // by the current user
+    std::function<bool(const std::string &path)> isDirectory;
+};
+
+// The probe that asks the running system (sysfs, /dev/disk/by-label, access()).
+DriveProbe SystemDriveProbe();
+
+// Parses /proc/self/mountinfo text into the drives a user would recognise:
+// the root file system first (always present, even when the text lacks it),
+// then the rest ordered by mount point; at most MaxDrives, the rest dropped.
+std::vector<DriveInfo> DrivesFromMountInfo(const std::string &mountinfo, const DriveProbe &probe);
+
+// The drives of the running system.
+std::vector<DriveInfo> FindMountedDrives();
+
+// File-system label of the drive mounted at root (ending in "/"); "" when
+// there is none or anything fails.
+std::string VolumeLabel(const std::string &root);
+
+// Kind of the drive mounted at root (ending in "/"); DriveUnknown when root
+// is not the mount point of a drive.
+int DriveKindOf(const std::string &root);
+
+// The parts of the system probe, with the system directories as parameters.
+// Whether the disk holding the block device at device (a partition's disk
+// for a partition) is removable, as sysfs mounted at sysRoot says.
+bool DeviceIsRemovable(const std::string &device, const std::string &sysRoot);
+// The label whose entry in byLabelDir (udev's /dev/disk/by-label) leads to
+// device, with udev's \xHH escapes decoded; "" if none.
+std::string DeviceLabel(const std::string &device, const std::string &byLabelDir);
+
+}  // namespace platform
