@@ -58,7 +58,15 @@ public:
     void LogovacieoknoClick();
     void Sborovpanel1Click();
     void Pozadie1Click();
+    void N640x480vokne1Click() { SetClientSize(640, 480); }
+    void N1024x768WindowedClick() { SetClientSize(1024, 768); }
+    void N1600x1200WindowedClick() { SetClientSize(1600, 1200); }
+    void N1920x1050WindowedClick() { SetClientSize(1920, 1050); }
+    void Oprograme2Click();
+    void Oprograme1Click();
     void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
 
     // --- OpenGL set-up and frame loop (view3d/frameloop.cpp, view3d/glsetup.cpp)
     void SetupProjection();
@@ -236,6 +244,12 @@ protected:
 
 private:
     void BuildForm();
+    void BuildMainMenu();
+    void BuildToolBars();
+    void BuildStatusBar();
+    void BuildTimers();
+    void ArrangeControls();
+    QWidget *bottomStack = nullptr;  // ToolBar2, Log and the status bar, over the scene's lower part
 };
 
 extern TForma *Forma;

@@ -1,0 +1,32 @@
+#include "app/startup.h"
+
+#include "app/dialogs.h"
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+
+void CreateWindows()
+{
+    Forma = new TForma;
+    Forma->FormCreate();
+    FmManazer = new TFmManazer;
+    FmManazer->FormCreate();
+    fmVyber = new TfmVyber;
+    FmAttr = new TFmAttr;
+    FmDialog = new TFmDialog;
+    Forma->show();
+}
+
+void DestroyWindows()
+{
+    delete FmDialog;
+    FmDialog = nullptr;
+    delete FmAttr;
+    FmAttr = nullptr;
+    delete fmVyber;
+    fmVyber = nullptr;
+    delete FmManazer;
+    FmManazer = nullptr;
+    Forma->FormDestroy();
+    delete Forma;
+    Forma = nullptr;
+}

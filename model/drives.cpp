@@ -1,0 +1,101 @@
+// The drive table: the drive scan at start-up, entering a drive from the
+// drive level, and changing drives in the file panel's drive box.
+#include "app/forma.h"
+#include "model/sorting.h"
+#include "panel/filegrid.h"
+#include "panel/fmmanazer.h"
+#include "platform/drives.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+void ReportDriveNotReady(const std::string &root)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Chyba jednotky"),
+                    QStringLiteral("Zariadenie ") + DisplayText(root) + QStringLiteral(" nie je pripravené."),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+void TFmManazer::FindDrives()
+{
+    for (const platform::DriveInfo &found : platform::FindMountedDrives()) {
+        if (drives->driveCount == DriveCapacity)
+            break;
+        size_t i = size_t(drives->driveCount);
+        drives->volume[i] = found.volume;
+        drives->root[i] = found.root;
+        drives->path[i] = found.root;
+        drives->kind[i] = found.kind;
+        if (i == 0) {
+            drives->viewDrive = {0, 0};
+            drives->viewPath = {std::string(), std::string()};
+            Forma->ToolButton26->setToolTip(QStringLiteral("Výber disku"));
+            Forma->ToolButton27->setToolTip(QStringLiteral("Výber disku"));
+            Forma->Panel1->setText(QStringLiteral(" Výber disku"));
+        }
+        ++drives->driveCount;
+        Drive->addItem(DisplayText(found.root));
+        Drive->setCurrentIndex(drives->viewDrive[size_t(drives->ActiveView())]);
+    }
+    LayoutDrives(true);
+    ResetSortHeaders();
+    HighlightSortHeader(SortByName);
+    ShowVolumeOfSelectedDrive();
+}
+
+void TFmManazer::ShowVolumeOfSelectedDrive()
+{
+    int drive = Drive->currentIndex();
+    std::string volume = drive >= 0 ? drives->volume[size_t(drive)] : std::string();
+    Panel2->setText(QStringLiteral(" [ ") + DisplayText(volume) + QStringLiteral(" ]"));
+}
+
+// Entering a drive from the drive level: always at its root.
+void TFmManazer::EnterCurrentDrive()
+{
+    size_t drive = size_t(drives->currentDrive);
+    if (drives->currentDrive < 0 || drives->currentDrive >= drives->driveCount)
+        return;
+    Drive->setCurrentIndex(int(drive));
+    drives->path[drive] = drives->root[drive];
+    if (ReadDirectory(drives->path[drive])) {
+        drives->viewDrive[size_t(drives->ActiveView())] = int(drive);
+        SetCurrentRow(0);
+        Forma->depth = 1;
+        LayoutEntries(true);
+    } else {
+        ReportDriveNotReady(drives->root[drive]);
+    }
+    drives->volume[drive] = platform::VolumeLabel(drives->root[drive]);
+}
+
+// A drive picked in the drive box is entered where it was last left.
+void TFmManazer::DriveClick()
+{
+    size_t picked = size_t(Drive->currentIndex());
+    if (Drive->currentIndex() >= 0) {
+        bool ready = ReadDirectory(drives->path[picked]);
+        SetCurrentRow(0);
+        size_t drive = picked;
+        if (ready) {
+            drives->viewDrive[size_t(drives->ActiveView())] = int(picked);
+        } else {
+            ReportDriveNotReady(drives->root[picked]);
+            drive = size_t(drives->viewDrive[size_t(drives->ActiveView())]);
+            Drive->setCurrentIndex(int(drive));
+            ReadDirectory(drives->path[drive]);
+            SetCurrentRow(0);
+        }
+        Forma->depth = Forma->SplitPath(drives->path[drive]);
+        LayoutEntries(false);
+        Grid->setFocus();
+    }
+    ShowVolumeOfSelectedDrive();
+}

@@ -1,0 +1,68 @@
+#include "panel/aboutbox.h"
+
+#include "app/forma.h"
+#include "view3d/datafiles.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(300, 300);
+    auto *picture = new QLabel(this);
+    picture->setGeometry(0, 0, 300, 300);
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(DataPath(QStringLiteral("about.bmp"))));
+    ButtonClose = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonClose->setGeometry(8, 270, 36, 22);
+    ButtonClose->setDefault(true);
+    ButtonClose->hide();
+    connect(ButtonClose, &QPushButton::clicked, this, &TAboutBox::ButtonCloseClick);
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TAboutBox::ShowAsSplash()
+{
+    show();
+    repaint();
+}
+
+THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(368, 163);
+    auto *group = new QGroupBox(QStringLiteral("Klávesnica a myš"), this);
+    group->setGeometry(6, 8, 358, 105);
+    group->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(108, 157, 217); }"));
+    const char *lines[] = {
+        "Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt",
+        "Vstup do adresára / otvorenie súboru - enter, dvojklik myšou na objekt",
+        "Návrat na predchádzajúci adresár - klik na .. adresár alebo backspace",
+        "Ovládanie kamery - podržanie ľavého a pravého tlačítka na myši",
+    };
+    const int tops[] = {18, 37, 56, 75};
+    for (int i = 0; i < 4; ++i)
+        (new QLabel(QString::fromUtf8(lines[i]), group))->move(3, tops[i]);
+    (new QLabel(QStringLiteral("viac sa dozvieš v používateľskej príručke..."), this))->move(11, 128);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(289, 128, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &THelpDialog::OKBtnClick);
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TForma::Oprograme2Click()
+{
+    auto *help = new THelpDialog(this);
+    help->show();
+    help->repaint();
+}
+
+void TForma::Oprograme1Click()
+{
+    splash->ButtonClose->show();
+    splash->exec();
+}

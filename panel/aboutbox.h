@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The about box: one picture, shown as the splash at start-up and modally
+// from the menu.
+class TAboutBox : public QDialog {
+public:
+    explicit TAboutBox(QWidget *owner);
+    void ShowAsSplash();
+    void ButtonCloseClick() { hide(); }
+
+    QPushButton *ButtonClose = nullptr;
+};
+
+// The help window listing the basic keyboard and mouse controls.
+class THelpDialog : public QDialog {
+public:
+    explicit THelpDialog(QWidget *owner);
+    void OKBtnClick() { hide(); }
+};

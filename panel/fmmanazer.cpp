@@ -1,0 +1,131 @@
+#include "panel/fmmanazer.h"
+
+#include "app/forma.h"
+#include "panel/filegrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+TFmManazer *FmManazer = nullptr;
+
+QString DisplayText(const std::string &bytes)
+{
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+namespace {
+
+QLabel *NewPanel(const QString &text, const QString &style, QWidget *parent)
+{
+    auto *panel = new QLabel(text, parent);
+    panel->setStyleSheet(style);
+    return panel;
+}
+
+const QString InactiveHeader = QStringLiteral("background-color: rgb(108, 157, 217); font-weight: bold;");
+const QString ActiveHeader = QStringLiteral("background-color: rgb(150, 205, 235); font-weight: bold;");
+
+}  // namespace
+
+TFmManazer::TFmManazer()
+    : QWidget(Forma, Qt::Tool | Qt::WindowStaysOnTopHint), ListingModel(static_cast<ListingHost &>(*this)),
+      drives(std::make_unique<DriveTable>())
+{
+    BuildForm();
+}
+
+TFmManazer::~TFmManazer() = default;
+
+void TFmManazer::BuildForm()
+{
+    setWindowTitle(QStringLiteral("Prehliadač"));
+    setFixedSize(471, 241);
+    move(279, 310);
+    const QString lightBlue = QStringLiteral("background-color: rgb(150, 205, 235); font-weight: bold;");
+    Drive = new QComboBox(this);
+    Drive->setGeometry(0, 0, 41, 19);
+    Drive->setStyleSheet(lightBlue);
+    Drive->setMaxVisibleItems(10);
+    Drive->setFocusPolicy(Qt::ClickFocus);
+    connect(Drive, &QComboBox::activated, this, [this] { DriveClick(); });
+    Panel2 = NewPanel(QString(), lightBlue, this);
+    Panel2->setGeometry(40, 0, 461, 19);
+    Panel1 = NewPanel(QStringLiteral(" Tu bude cesta..."),
+                      QStringLiteral("background-color: rgb(9, 92, 185); color: white; font-weight: bold;"), this);
+    Panel1->setGeometry(0, 19, 501, 16);
+    PMeno = NewPanel(QStringLiteral(" Meno"), InactiveHeader, this);
+    PMeno->setGeometry(0, 35, 261, 16);
+    PVelkost = NewPanel(QStringLiteral(" Veľkosť"), InactiveHeader, this);
+    PVelkost->setGeometry(262, 35, 79, 16);
+    PDatum = NewPanel(QStringLiteral("  Dátum"), InactiveHeader, this);
+    PDatum->setGeometry(342, 35, 109, 16);
+    PAtrib = NewPanel(QStringLiteral(" Ext"), InactiveHeader, this);
+    PAtrib->setGeometry(452, 35, 49, 16);
+    Grid = new FileGrid(*this, this);
+    Grid->setGeometry(0, 50, 501, 210);
+    Stav = NewPanel(QString(), QStringLiteral("font-weight: bold;"), this);
+    Stav->setGeometry(0, 259, 501, 19);
+}
+
+void TFmManazer::FormCreate()
+{
+    FindDrives();
+}
+
+void TFmManazer::ResetSortHeaders()
+{
+    for (QLabel *header : {PMeno, PVelkost, PDatum, PAtrib})
+        header->setStyleSheet(InactiveHeader);
+}
+
+void TFmManazer::HighlightSortHeader(int key)
+{
+    QLabel *headers[] = {PMeno, PAtrib, PVelkost, PDatum};  // by sort key
+    headers[key]->setStyleSheet(ActiveHeader);
+}
+
+int TFmManazer::GridRow() const { return Grid->Row(); }
+
+void TFmManazer::SetCurrentRow(int row)
+{
+    current = row;
+    Grid->SetRow(row);
+}
+
+void TFmManazer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Forma->Sborovpanel1->setChecked(true);
+    ShowVolumeOfSelectedDrive();
+}
+
+void TFmManazer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Forma->Sborovpanel1->setChecked(false);
+}
+
+void TFmManazer::Log(const QString &line) { Forma->Loguj(line); }
+int TFmManazer::SortKey() const { return Forma->sortKey; }
+int TFmManazer::DirTexture() const { return Forma->dirTexture; }
+int TFmManazer::FileTexture() const { return Forma->fileTexture; }
+
+std::string TFmManazer::WalkedDriveRoot() const
+{
+    int drive = Drive->currentIndex();
+    return drive >= 0 && drive < drives->driveCount ? drives->root[size_t(drive)] : std::string();
+}
+
+void TFmManazer::SetGridRowCount(int rows) { Grid->SetRowCount(rows); }
+void TFmManazer::SelectGridRow(int row) { Grid->SetRow(row); }
+void TFmManazer::ShowPanelPath(const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); }
+
+void TFmManazer::DirectoryShown(const std::string &path)
+{
+    int view = drives->ActiveView();
+    (view == 0 ? Forma->ToolButton26 : Forma->ToolButton27)->setToolTip(DisplayText(path));
+    Forma->Panel1->setText(QLatin1Char(' ') + DisplayText(path));
+    drives->viewPath[size_t(view)] = path;
+    drives->viewPathDrive[size_t(view)] = Drive->currentIndex();
+}

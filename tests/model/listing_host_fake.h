@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/listing.h"
+
+#include <QStringList>
+
+// Records what a directory read tells the windows; the walked drive's root
+// decides where ".." is left out.
+class FakeListingHost : public ListingHost {
+public:
+    void Log(const QString &line) override { lines << line; }
+    int SortKey() const override { return sortKey; }
+    int DirTexture() const override { return 7; }
+    int FileTexture() const override { return 9; }
+    std::string WalkedDriveRoot() const override { return driveRoot; }
+    void SetGridRowCount(int rows) override { gridRows = rows; }
+    void SelectGridRow(int row) override { gridRow = row; }
+    void ShowPanelPath(const std::string &path) override { panelPath = path; }
+    void DirectoryShown(const std::string &path) override { shownPath = path; }
+
+    QStringList lines;
+    int sortKey = 0;
+    std::string driveRoot = "/";
+    int gridRows = -1, gridRow = -1;
+    std::string panelPath, shownPath;
+};

@@ -1,0 +1,83 @@
+#include "model/listing.h"
+#include "model/sorting.h"
+#include "tests/model/listing_host_fake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DirEntry File(const std::string &name, int64_t size = 0, uint32_t time = 0)
+{
+    DirEntry entry;
+    entry.name = name;
+    entry.size = size;
+    entry.time = time;
+    return entry;
+}
+
+TEST(EntryLess, OrdersByKeyThenByName)
+{
+    struct Case {
+        int key;
+        DirEntry a, b;
+        bool less;
+    } cases[] = {
+        {SortByName, File("apple"), File("Banana"), true},
+        {SortByName, File("b"), File("A"), false},
+        {SortByName, File("ab"), File("abc"), true},
+        {SortByName, File("ärger"), File("Zebra"), false},  // full upper-casing, then by character code
+        {SortByExtension, File("z"), File("a.txt"), true},   // no extension first
+        {SortByExtension, File("a.TXT"), File("b.txt"), true},
+        {SortByExtension, File("b.txt"), File("a.TXT"), false},
+        {SortByExtension, File(".profile"), File("a.txt"), true},  // extension "profile"
+        {SortByExtension, File("x.tar.gz"), File("y.c"), false},
+        {SortBySize, File("big", 5LL << 30), File("small", 1), false},
+        {SortBySize, File("b", 7), File("a", 7), false},
+        {SortBySize, File("a", 7), File("b", 7), true},
+        {SortBySize, File("zero", 0), File("one", 1), true},
+        {SortByTime, File("old", 0, 0x10000000), File("new", 0, 0x20000000), true},
+        {SortByTime, File("b", 0, 5), File("a", 0, 5), false},
+        {SortByTime, File("2050", 0, 70u << 25), File("2020", 0, 40u << 25), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EntryLess(c.key, c.a, c.b), c.less) << c.key << " " << c.a.name << " " << c.b.name;
+}
+
+TEST(SortFiles, SortsTheRangeAndKeepsTheCurrentRecordCurrent)
+{
+    FakeListingHost host;
+    ListingModel listing(host);
+    const std::vector<std::pair<std::string, int64_t>> files = {
+        {"..", 0}, {"e", 50}, {"a", 40}, {"d", 30}, {"c", 20}, {"b", 10}, {"f", 0}};
+    for (const auto &[name, size] : files) {
+        platform::FoundEntry found;
+        found.name = name;
+        found.size = size;
+        listing.AddEntry(listing.count + 1, found);
+    }
+    for (int currentBefore = 1; currentBefore < listing.count; ++currentBefore) {
+        listing.current = currentBefore;
+        std::string currentName = listing.items[size_t(currentBefore)]->name;
+        SortFiles(listing, 1, listing.count - 1, SortBySize);
+        std::vector<std::string> order;
+        for (int i = 0; i < listing.count; ++i)
+            order.push_back(listing.items[size_t(i)]->name);
+        EXPECT_EQ(order, (std::vector<std::string>{"..", "f", "b", "c", "d", "a", "e"}));
+        EXPECT_EQ(listing.items[size_t(listing.current)]->name, currentName);
+        SortFiles(listing, 1, listing.count - 1, SortByName);
+    }
+}
+
+TEST(SortFiles, LeavesEmptyAndSingleRangesAlone)
+{
+    FakeListingHost host;
+    ListingModel listing(host);
+    platform::FoundEntry found;
+    found.name = "only";
+    listing.AddEntry(1, found);
+    SortFiles(listing, 0, 0, SortByName);
+    SortFiles(listing, 1, 0, SortByName);
+    EXPECT_EQ(listing.items[0]->name, "only");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "tests/support/app_fixture.h"
+
+#include "app/forma.h"
+#include "app/startup.h"
+#include "panel/fmmanazer.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void StartApplication()
+{
+    CreateWindows();
+    if (!QTest::qWaitForWindowExposed(Forma))
+        throw std::runtime_error("main window not exposed");
+    Forma->activateWindow();
+    Forma->windowHandle()->requestActivate();
+    (void)QTest::qWaitForWindowActive(Forma);
+    if (!QTest::qWaitFor([] { return firstPaintDone; }, 10000))
+        throw std::runtime_error("first paint not done");
+}
+
+void StopApplication()
+{
+    DestroyWindows();
+    QCoreApplication::processEvents();
+}
+
+void OpenInCurrentView(const std::string &path)
+{
+    DriveTable &drives = *FmManazer->drives;
+    int view = drives.ActiveView();
+    drives.viewPath[size_t(view)] = path;
+    drives.viewPathDrive[size_t(view)] = 0;
+    drives.viewDrive[size_t(view)] = 0;
+    Forma->Znovunataj1Click();
+}
+
+void RunFrames(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+}
+
+ScratchDir::ScratchDir()
+{
+    char pattern[] = "/tmp/orvanto-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("mkdtemp failed");
+    chmod(pattern, 0755);
+    path_ = std::string(pattern) + "/";
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ignored;
+    // Restore permissions a test may have taken away, then remove the tree.
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             path_, std::filesystem::directory_options::skip_permission_denied, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
+        chmod(it->path().c_str(), 0700);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchDir::AddFile(const std::string &name, long long size, time_t mtime) const
+{
+    std::string full = path_ + name;
+    int fd = open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ftruncate(fd, size) != 0)
+        throw std::runtime_error("cannot create " + full);
+    close(fd);
+    if (mtime) {
+        struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
+        utimensat(AT_FDCWD, full.c_str(), times, 0);
+    }
+    return full;
+}
+
+std::string ScratchDir::AddDir(const std::string &name) const
+{
+    std::string full = path_ + name;
+    if (mkdir(full.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot create " + full);
+    return full + "/";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// Starts the whole application the way main() does: the windows in their
+// order, the main window shown and active, its first paint done.
+void StartApplication();
+// Destroys the windows in reverse order, as at the end of main().
+void StopApplication();
+// Makes path (ending in "/", on the root file system's drive) the directory
+// of the current view and reads it, as a view switch does.
+void OpenInCurrentView(const std::string &path);
+// Runs the event loop for a while so that frames get drawn.
+void RunFrames(int milliseconds);
+
+// A fresh temporary directory, removed with everything in it at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir &) = delete;
+    ScratchDir &operator=(const ScratchDir &) = delete;
+
+    const std::string &Path() const { return path_; }  // ends in "/"
+    // Creates a file of the given size (sparse) and last-write time (0 = now);
+    // name may contain "/" to put it into a subdirectory made before.
+    std::string AddFile(const std::string &name, long long size = 0, time_t mtime = 0) const;
+    std::string AddDir(const std::string &name) const;  // returns its path with "/"
+
+private:
+    std::string path_;
+};
