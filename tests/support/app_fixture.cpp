@@ -14,6 +14,8 @@
 
 void StartApplication()
 {
+    if (Forma)
+        return;
     CreateWindows();
     if (!QTest::qWaitForWindowExposed(Forma))
         throw std::runtime_error("main window not exposed");
@@ -26,6 +28,8 @@ void StartApplication()
 
 void StopApplication()
 {
+    if (!Forma)
+        return;
     DestroyWindows();
     QCoreApplication::processEvents();
 }

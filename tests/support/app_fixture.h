@@ -4,9 +4,12 @@
 #include <string>
 
 // Starts the whole application the way main() does: the windows in their
-// order, the main window shown and active, its first paint done.
+// order, the main window shown and active, its first paint done. The
+// application is started once per test program; later calls return at once
+// (its start-up state is there to inspect only before tests change it).
 void StartApplication();
-// Destroys the windows in reverse order, as at the end of main().
+// Destroys the windows in reverse order, as at the end of main(); the test
+// program's main() calls it after the last test.
 void StopApplication();
 // Makes path (ending in "/", on the root file system's drive) the directory
 // of the current view and reads it, as a view switch does.

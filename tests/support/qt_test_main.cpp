@@ -1,10 +1,15 @@
-// Test entry point: one QApplication for the whole program, then GoogleTest.
-#include <QApplication>
+// Test entry point: the application object, GoogleTest, and the windows
+// of a started application destroyed at the end.
+#include "app/application.h"
+#include "tests/support/app_fixture.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    OrvantoApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    StopApplication();
+    return result;
 }
