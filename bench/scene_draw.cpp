@@ -1,0 +1,150 @@
+// Frame time of a directory of 9,999 entries in the Matrix layout at
+// 1024 x 768 with every label on, against a bare pass that draws the same
+// boxes with the same display list and nothing else; also the time from the
+// start of the process to the first drawn frame.
+//
+// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_draw
+#include "app/application.h"
+#include "app/forma.h"
+#include "app/startup.h"
+#include "panel/fmmanazer.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int EntryCount = 9999;  // ".." and 9,998 files
+constexpr int MeasuredFrames = 40;
+
+class BenchDirectory {
+public:
+    BenchDirectory()
+    {
+        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = std::string(pattern) + "/";
+        for (int i = 1; i < EntryCount; ++i) {
+            std::string name = path_ + "soubor_" + std::to_string(i) + ".dat";
+            int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ftruncate(fd, off_t(i) * 7919) != 0)
+                throw std::runtime_error("cannot create " + name);
+            close(fd);
+        }
+    }
+    ~BenchDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string &Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void WaitForFirstFrame()
+{
+    while (Forma->framesDrawn < 1)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Opens the directory in the current view the way a view re-read does, then
+// puts every object at its place and the camera where auto-move would rest.
+void OpenSettled(const std::string &path)
+{
+    DriveTable &drives = *FmManazer->drives;
+    int view = drives.ActiveView();
+    drives.viewPath[size_t(view)] = path;
+    drives.viewPathDrive[size_t(view)] = 0;
+    drives.viewDrive[size_t(view)] = 0;
+    Forma->Znovunataj1Click();
+    if (FmManazer->count != EntryCount)
+        throw std::runtime_error("listing holds " + std::to_string(FmManazer->count) + " entries");
+    FmManazer->SetCurrentRow(EntryCount / 2);
+    for (int i = 0; i < FmManazer->count; ++i)
+        FmManazer->items[i]->drawPos = FmManazer->items[i]->layoutPos;
+    for (int k = 0; k < Forma->depth; ++k)
+        FmManazer->trail[k].drawPos = FmManazer->trail[k].layoutPos;
+    Vec3 target = FmManazer->Current().drawPos;
+    Forma->cameraPos = target + Vec3{0, 0, Forma->followDistance};
+    Forma->yaw = Forma->pitch = 0;
+}
+
+// The baseline: the same boxes, the same list, textures and turns, and the
+// same camera, without sky, drives, trail or labels.
+void DrawBareBoxes()
+{
+    TForma &f = *Forma;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
+    for (int i = 0; i < FmManazer->count; ++i) {
+        const DirEntry &e = *FmManazer->items[i];
+        glBindTexture(GL_TEXTURE_2D, f.textureNames[e.texture]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glPushMatrix();
+        glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
+        glRotatef(f.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
+        glColor4f(1, 1, 1, 1);
+        glCallList(f.boxList);
+        glPopMatrix();
+    }
+    glPopMatrix();
+    glFlush();
+    glFinish();
+}
+
+template <typename Pass>
+double MillisecondsPerFrame(Pass pass)
+{
+    for (int i = 0; i < 5; ++i)
+        pass();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < MeasuredFrames; ++i)
+        pass();
+    return double(clock.nsecsElapsed()) / 1e6 / MeasuredFrames;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    OrvantoApplication app(argc, argv);
+    CreateWindows();
+    WaitForFirstFrame();
+    double startupMs = double(sinceStart.nsecsElapsed()) / 1e6;
+
+    BenchDirectory directory;
+    OpenSettled(directory.Path());
+    Forma->SetClientSize(1024, 768);
+    QCoreApplication::processEvents();
+    Forma->MakeGlCurrent();
+    std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n", Forma->showNames,
+                Forma->showAttributes, Forma->showDates, Forma->showSizes, Forma->viewportWidth,
+                Forma->viewportHeight, Forma->depth);
+
+    double sceneMs = MillisecondsPerFrame([] { Forma->DrawScene(RenderPass); });
+    double bareMs = MillisecondsPerFrame(DrawBareBoxes);
+
+    std::printf("start to first drawn frame: %.1f ms\n", startupMs);
+    std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, sceneMs);
+    std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, bareMs);
+    std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", sceneMs / bareMs);
+    DestroyWindows();
+    return 0;
+}

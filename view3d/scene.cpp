@@ -1,0 +1,350 @@
+// One scene pass: the sky, the drives, the trail of directories and the
+// entries of the current directory with their labels, in the render pass or
+// in the picking pass (every object in the colour of its identifier).
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "view3d/cp1250.h"
+#include "view3d/labels.h"
+#include "view3d/layout.h"
+#include "view3d/scene_rules.h"
+
+#include <QAction>
+#include <QLabel>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+bool drawingInProgress = false;
+int32_t drawnDrives = 0, drawnTrail = 0, drawnEntries = 0;
+
+namespace {
+
+EasingDice easingDice;
+
+constexpr int DriveRemovableKind = 2;
+constexpr int DriveCdRomKind = 5;
+
+void SetColour(const Rgba &c)
+{
+    glColor4f(c[0], c[1], c[2], c[3]);
+}
+
+void Translate(Vec3 v)
+{
+    glTranslatef(v.x, v.y, v.z);
+}
+
+void BindNearest(unsigned textureName)
+{
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+}
+
+ListingCounts CountsOf(const ListingModel &listing)
+{
+    return {listing.count, listing.dirCount, listing.markedCount, listing.totalSize, listing.markedSize,
+            listing.count > 0 && listing.items[0]->IsParent()};
+}
+
+class ScenePass {
+public:
+    ScenePass(TForma &form, TFmManazer &manazer, int pass)
+        : form_(form),
+          listing_(manazer),
+          stav_(manazer.Stav),
+          drives_(*manazer.drives),
+          picking_(pass == PickingPass),
+          texturing_(form.Povolen1->isChecked()),
+          lighting_(form.Zapnut1->isChecked()),
+          sky_(form.Pozadie1->isChecked())
+    {
+    }
+
+    void Draw()
+    {
+        Begin();
+        if (!picking_ && sky_)
+            DrawSky();
+        DrawDrives();
+        DrawTrail();
+        if (form_.depth > 0 && listing_.count > 0)
+            DrawEntries();
+        if (form_.depth == 0)
+            form_.objectsSettled = true;
+        WriteSummary();
+        End();
+    }
+
+private:
+    Vec3 &ActiveAnchor() { return form_.viewAnchor[drives_.ActiveView()]; }
+    unsigned TextureOfSlot(int slot) const { return form_.textureNames[slot]; }
+
+    // In the picking pass, the colour of the object counted last.
+    void SetObjectColour(const Rgba &renderColour, int id)
+    {
+        SetColour(picking_ ? PickColour(id) : renderColour);
+    }
+
+    // Labels of their own colour; in the picking pass they keep their object's.
+    void SetLabelColour(const Rgba &colour)
+    {
+        if (!picking_)
+            SetColour(colour);
+    }
+
+    void DisableTexturingAndLighting()
+    {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_LIGHTING);
+    }
+
+    // The picking pass leaves both off, so its objects keep their pure colours.
+    void RestoreTexturingAndLighting()
+    {
+        if (picking_)
+            return;
+        if (lighting_)
+            glEnable(GL_LIGHTING);
+        if (texturing_)
+            glEnable(GL_TEXTURE_2D);
+    }
+
+    void Begin()
+    {
+        drawingInProgress = true;
+        drawnDrives = drawnTrail = drawnEntries = 0;
+        form_.UpdateArrowButtons();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        form_.CameraStep();
+        glPushMatrix();
+        gluLookAt(form_.eye.x, form_.eye.y, form_.eye.z, form_.lookAt.x, form_.lookAt.y, form_.lookAt.z, form_.up.x,
+                  form_.up.y, form_.up.z);
+        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
+    }
+
+    // The sky sphere around the eye, tinted red in the first view and green in
+    // the second; black without texturing.
+    void DrawSky()
+    {
+        glDisable(GL_LIGHTING);
+        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
+        glPushMatrix();
+        Translate(form_.eye + Vec3{0.1f, 0.1f, 0.1f});
+        Rgba tint = drives_.firstActive ? Rgba{1, 0, 0, 1} : Rgba{0, 1, 0, 1};
+        SetColour(texturing_ ? tint : Rgba{0, 0, 0, 1});
+        float scale = form_.farPlane - 10;
+        glScalef(scale, scale, scale);
+        glCallList(form_.skyList);
+        glPopMatrix();
+        if (lighting_)
+            glEnable(GL_LIGHTING);
+    }
+
+    void DrawDrives()
+    {
+        glLineWidth(2);
+        for (int i = 0; i < drives_.driveCount; ++i) {
+            DrawDrive(i);
+            drives_.drawPos[i] = EasedTowards(drives_.drawPos[i], drives_.layoutPos[i], easingDice.Roll());
+        }
+    }
+
+    void DrawDrive(int i)
+    {
+        glPushMatrix();
+        Translate(drives_.drawPos[i]);
+        glRotatef(form_.spinAngle + 45.0f * i, 0, 1, 0);
+        bool current = form_.depth == 0 && i == drives_.currentDrive;
+        if (current)
+            ActiveAnchor() = drives_.layoutPos[i];
+        ++drawnDrives;
+        SetObjectColour(current ? Rgba{1, 1, 0.5f, 1} : Rgba{1, 1, 1, 1}, drawnDrives);
+        DrawDriveShape(drives_.kind[i]);
+        DrawDriveLabels(i);
+        RestoreTexturingAndLighting();
+        glPopMatrix();
+    }
+
+    void DrawDriveShape(int kind)
+    {
+        if (kind == DriveRemovableKind) {
+            glCallList(form_.floppyList);
+        } else if (kind == DriveCdRomKind) {
+            glCallList(form_.cdList);
+        } else {
+            BindNearest(TextureOfSlot(form_.fixedTexture));
+            glScalef(1, 0.5f, 2);
+            glCallList(form_.boxList);
+            glScalef(1, 2, 0.5f);
+        }
+    }
+
+    // The root, and below it at 0.9 times the size the volume label; both
+    // turned back against the spin so that they face the camera.
+    void DrawDriveLabels(int i)
+    {
+        glScalef(2, 2, 2);
+        glTranslatef(0, -1.25f, 0);
+        glRotatef(form_.yaw - form_.spinAngle - 45.0f * i, 0, 1, 0);
+        DisableTexturingAndLighting();
+        form_.DrawText(1, Utf8ToCp1250(drives_.root[i]));
+        glTranslatef(0, -1.5f, 0);
+        glScalef(2, 2, 2);
+        form_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[i])));
+    }
+
+    // The directories from the drive down to the current one (trail records
+    // 1 ... depth - 1), each joined to the previous one, the first to the drive.
+    void DrawTrail()
+    {
+        int last = std::min(form_.depth, TrailCapacity) - 1;
+        for (int k = 1; k <= last; ++k) {
+            const DirEntry &record = listing_.trail[k];
+            ++drawnTrail;
+            glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.dirTexture));
+            glLineWidth(1);
+            glPushMatrix();
+            Translate(record.drawPos);
+            SetObjectColour({1, 1, 1, 1}, drawnDrives + drawnTrail);
+            glCallList(form_.boxList);
+            glTranslatef(0, -1.75f, 0);
+            DisableTexturingAndLighting();
+            glRotatef(form_.yaw, 0, 1, 0);
+            form_.DrawText(1, Utf8ToCp1250(BracketedName(record.name)));
+            RestoreTexturingAndLighting();
+            glPopMatrix();
+            Vec3 from = k == 1 ? drives_.drawPos[drives_.currentDrive] : listing_.trail[k - 1].drawPos;
+            DrawConnection(from, record.drawPos);
+        }
+        glLineWidth(1);
+    }
+
+    // White in both passes: a click on it picks no object.
+    static void DrawConnection(Vec3 from, Vec3 to)
+    {
+        glLineWidth(10);
+        glBegin(GL_LINES);
+        glColor3f(1, 1, 1);
+        glNormal3f(0, 1, 0);
+        glVertex3f(from.x, from.y, from.z);
+        glVertex3f(to.x, to.y, to.z);
+        glEnd();
+    }
+
+    void DrawEntries()
+    {
+        SpiralWalk spiral(LayoutSettingsOf(form_));
+        for (int i = 0; i < listing_.count; ++i)
+            DrawEntry(i, spiral);
+    }
+
+    void DrawEntry(int i, SpiralWalk &spiral)
+    {
+        DirEntry &e = *listing_.items[i];
+        const DirEntry &c = *listing_.items[listing_.current];
+        bool isCurrent = i == listing_.current;
+        ++drawnEntries;
+        form_.objectsSettled = ObjectSettled(c.layoutPos, c.drawPos, form_.levelGap);
+        Vec3 p = e.drawPos;  // drawn where it was before this step
+        e.drawPos = EasedTowards(e.drawPos, e.layoutPos, easingDice.Roll());
+
+        BindNearest(TextureOfSlot(e.texture));
+        glPushMatrix();
+        Translate(p);
+        float labelTurn = 0;
+        if (form_.matrixLayout) {
+            glRotatef(form_.spinAngle + 10 * p.x + 10 * p.y, 0, 1, 0);
+        } else {
+            spiral.Step();
+            labelTurn = -spiral.angle;
+            glRotatef(labelTurn, 0, 1, 0);
+        }
+        if (isCurrent)
+            ActiveAnchor() = e.layoutPos;
+        SetObjectColour(EntryColour(e.marked, isCurrent), drawnDrives + drawnTrail + drawnEntries);
+        glCallList(form_.boxList);
+        glPopMatrix();
+        DisableTexturingAndLighting();
+
+        if (isCurrent || LabelsVisible(form_.matrixLayout, e.layoutPos - e.drawPos, p - form_.cameraPos,
+                                       form_.levelGap))
+            DrawEntryLabels(e, p, isCurrent, labelTurn);
+        RestoreTexturingAndLighting();
+    }
+
+    // Name below the box, attributes to its right, date above, size to its
+    // left. The name faces the camera; the others stand like the box in the
+    // Planetary layout and face +z in the Matrix layout.
+    void DrawEntryLabels(const DirEntry &e, Vec3 p, bool isCurrent, float labelTurn)
+    {
+        if (isCurrent || form_.showNames) {
+            glPushMatrix();
+            glTranslatef(p.x, p.y - 1.75f, p.z);
+            glRotatef(form_.yaw, 0, 1, 0);
+            form_.DrawText(1, Utf8ToCp1250(EntryNameLabel(e)));
+            glPopMatrix();
+        }
+        if (form_.showAttributes) {
+            SetLabelColour({0.75f, 0.25f, 0.25f, 1});
+            for (const AttributeRow &row : AttributeRows)
+                DrawBesideEntry(p, labelTurn, 1.5f, row.height, 0.75f, 1, AttributeText(row, e.attr));
+        }
+        if (form_.showDates) {
+            SetLabelColour({0.25f, 0.75f, 0.25f, 1});
+            DrawBesideEntry(p, labelTurn, 0, 1.4f, 0.9f, 1, DateLabel(e.time));
+        }
+        if (form_.showSizes) {
+            SetLabelColour({0.75f, 0.75f, 0.25f, 1});
+            DrawBesideEntry(p, labelTurn, -1.2f, -1, 0.75f, 0, GroupedSize(e.size));
+        }
+    }
+
+    void DrawBesideEntry(Vec3 p, float labelTurn, float dx, float dy, float scale, int mode, const std::string &text)
+    {
+        glPushMatrix();
+        Translate(p);
+        if (!form_.matrixLayout)
+            glRotatef(labelTurn, 0, 1, 0);
+        glTranslatef(dx, dy, 0);
+        glScalef(scale, scale, scale);
+        form_.DrawText(mode, text);
+        glPopMatrix();
+    }
+
+    // Panel 3 is empty at the drive level, where Stav keeps the last summary.
+    void WriteSummary()
+    {
+        if (form_.depth <= 0) {
+            form_.StatusBar[3]->setText(QString());
+            return;
+        }
+        QString summary = SelectionSummary(CountsOf(listing_));
+        form_.StatusBar[3]->setText(summary);
+        stav_->setText(summary);
+    }
+
+    void End()
+    {
+        glPopMatrix();
+        form_.spinAngle += 1.0f;
+        glFlush();
+        glFinish();
+        drawingInProgress = false;
+    }
+
+    TForma &form_;
+    ListingModel &listing_;
+    QLabel *stav_;
+    DriveTable &drives_;
+    bool picking_;
+    bool texturing_, lighting_, sky_;  // the check marks of Povolen1, Zapnut1, Pozadie1
+};
+
+}  // namespace
+
+bool TForma::DrawScene(int pass)
+{
+    ScenePass(*this, *FmManazer, pass).Draw();
+    return true;
+}
