@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Qt>
+
+// The key handlers work with Windows virtual-key numbers (Left 37, Enter 13,
+// A..Z 65..90, NUM+ 107, ...). This maps Qt's keys onto them and keeps the
+// table of held keys that the keyboard camera reads.
+
+// The virtual-key numbers the handlers use, by their Windows names.
+constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
+              VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
+              VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
+              VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_DECIMAL = 110,
+              VK_DIVIDE = 111, VK_F1 = 112, VK_F12 = 123, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188,
+              VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190;
+
+// Virtual-key number of a Qt key; keys of the numeric keypad are told apart
+// by Qt::KeypadModifier. 0 for a key without a number.
+int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The held-key table: fed by the scene window's key events (auto-repeat is
+// left out by the caller), emptied when the window loses the keyboard.
+void NoteKeyPressed(int virtualKey);
+void NoteKeyReleased(int virtualKey);
+void ForgetHeldKeys();
+
+// Whether a key is held now. Shift, Ctrl and Alt come from the modifier
+// state of the latest input event rather than from the table, so they are
+// right even when their press or release went to another window.
+bool KeyHeld(int virtualKey);
+
+// Whether Ctrl is held now: KeyHeld(VK_CONTROL).
+bool CtrlHeld();
