@@ -37,6 +37,10 @@ public:
     int GridRow() const;
     void SetCurrentRow(int row);  // sets current and the selected row together
 
+    // marking one entry (model/marking.cpp): marks or unmarks the entry at
+    // the table's selected row, keeping the marked totals
+    void ToggleMark();
+
     // ListingHost
     void Log(const QString &line) override;
     int SortKey() const override;

@@ -1,0 +1,100 @@
+// Picking by colour: the scene is drawn once more with every object in the
+// colour of its identifier, and the pixel under the mouse tells what was
+// clicked.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "view3d/glsurface.h"
+
+#include <GL/gl.h>
+
+int32_t pickedIndex = -1;
+
+namespace {
+
+// Everything runs on one thread, so no pass can be running while a click is
+// handled: a pass still marked as drawing was cut short by an error, and
+// waiting for it would never end. The mark is dropped and the click goes on.
+void WaitForDrawingEnd(TForma &form)
+{
+    if (!drawingInProgress)
+        return;
+    form.Loguj(QStringLiteral("Waiting for end of drawing..."));
+    drawingInProgress = false;
+}
+
+// The frame-buffer row under the mouse, counted upwards from the bottom of
+// the viewport. The scene window reports mouse positions from its own top
+// left corner, and the viewport covers that window, so the row is the
+// window's height less one less the mouse's y.
+int PickRow(int viewportHeight) { return viewportHeight - 1 - mouseY; }
+
+// The identifier under the mouse in the picking pass just drawn into the
+// back buffer; 0 (nothing) outside the viewport.
+int ReadPickedId()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    int x = mouseX;
+    int y = PickRow(viewport[3]);
+    if (x < 0 || x >= viewport[2] || y < 0 || y >= viewport[3])
+        return 0;
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    glReadBuffer(GL_BACK);
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport[0] + x, viewport[1] + y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glReadBuffer(GLenum(readBuffer));
+    return pixel[0] + 256 * pixel[1] + 65536 * pixel[2];
+}
+
+// A trail box: its directory becomes the view's directory and is read
+// anew through the view's own switch, which the view's mark is first
+// turned away from so that it runs completely.
+void OpenTrailLevel(TForma &form, int level)
+{
+    TFmManazer &manazer = *FmManazer;
+    std::string path = manazer.WalkedDriveRoot();
+    for (int k = 1; k <= level; ++k)
+        path += manazer.trail[size_t(k)].name + "/";
+    DriveTable &drives = *manazer.drives;
+    drives.viewPath[size_t(drives.ActiveView())] = path;
+    manazer.SetCurrentRow(0);
+    form.Znovunataj1Click();
+}
+
+// Identifiers count the drives, then the trail boxes, then the entries, as
+// the picking pass drew them. Anything above them (a connection line, a
+// colour the frame buffer altered) selects nothing.
+void SelectPicked(TForma &form, int id)
+{
+    int drives = drawnDrives, trail = drawnTrail, entries = drawnEntries;
+    if (id >= 1 && id <= drives) {
+        if (form.depth > 0)
+            form.ObjRootClick();
+        FmManazer->drives->currentDrive = id - 1;
+    } else if (id > drives && id <= drives + trail) {
+        OpenTrailLevel(form, id - drives);
+    } else if (id > drives + trail && id <= drives + trail + entries) {
+        FmManazer->SetCurrentRow(id - 1 - drives - trail);
+    }
+}
+
+}  // namespace
+
+void TForma::FormClick()
+{
+    WaitForDrawingEnd(*this);
+    if (!MakeGlCurrent())
+        return;
+    glDrawBuffer(GL_BACK);
+    // The first picking pass leaves texturing and lighting off, so the
+    // second one draws every object in its pure identifier colour.
+    DrawScene(PickingPass);
+    DrawScene(PickingPass);
+    int id = ReadPickedId();
+    Loguj(QStringLiteral("Id picked = %1").arg(id));
+    pickedIndex = id - 1;
+    SelectPicked(*this, id);
+    DrawScene(RenderPass);
+}
