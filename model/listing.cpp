@@ -2,7 +2,10 @@
 
 #include "model/sorting.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 bool restoreSelection = false;
 std::string restoreName;
@@ -86,18 +89,66 @@ void ListingModel::AddEntry(int needed, const platform::FoundEntry &found)
     ++count;
 }
 
-// Exchange sort of the directory names; ".." never moves away from the top.
+namespace {
+
+std::string AsciiUpperKey(const std::string &name)
+{
+    std::string key = name;
+    for (char &c : key)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return key;
+}
+
+}  // namespace
+
+// Directory names in the order of an exchange sort on the names with a-z
+// upper-cased; ".." never moves away from the top. When no two names are
+// equal that way, every sort gives the same order, so a fast one is used;
+// otherwise the exchange sort itself decides the order of the equal names.
 void ListingModel::SortDirectoryNames(int d)
 {
-    for (int i = 0; i < d - 1; ++i) {
-        for (int j = i + 1; j < d; ++j) {
-            if (!AsciiUpperLess(items[j]->name, items[i]->name) || items[i]->IsParent())
+    int first = d > 0 && items[0]->IsParent() ? 1 : 0;
+    int n = d - first;
+    if (n < 2)
+        return;
+    const size_t length = size_t(n);
+    std::vector<std::string> keys(length);
+    for (int k = 0; k < n; ++k)
+        keys[size_t(k)] = AsciiUpperKey(items[size_t(first + k)]->name);
+    std::vector<int> order(length);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    for (int k = 1; k < n; ++k) {
+        if (keys[size_t(order[size_t(k - 1)])] == keys[size_t(order[size_t(k)])]) {
+            ExchangeSortDirectoryNames(first, keys);
+            return;
+        }
+    }
+    std::vector<DirEntry> sorted(length);
+    for (int k = 0; k < n; ++k)
+        sorted[size_t(k)] = std::move(*items[size_t(first + order[size_t(k)])]);
+    int restoreSlot = restoreIndex - 1 - first;
+    for (int k = 0; k < n; ++k) {
+        *items[size_t(first + k)] = std::move(sorted[size_t(k)]);
+        if (order[size_t(k)] == restoreSlot)
+            restoreIndex = first + k + 1;
+    }
+}
+
+void ListingModel::ExchangeSortDirectoryNames(int first, std::vector<std::string> &keys)
+{
+    int n = int(keys.size());
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (!(keys[size_t(j)] < keys[size_t(i)]))
                 continue;
-            std::swap(*items[i], *items[j]);
-            if (restoreIndex == i + 1)
-                restoreIndex = j + 1;
-            else if (restoreIndex == j + 1)
-                restoreIndex = i + 1;
+            std::swap(*items[size_t(first + i)], *items[size_t(first + j)]);
+            std::swap(keys[size_t(i)], keys[size_t(j)]);
+            if (restoreIndex == first + i + 1)
+                restoreIndex = first + j + 1;
+            else if (restoreIndex == first + j + 1)
+                restoreIndex = first + i + 1;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 constexpr int ListingCapacity = 9999;
 constexpr int TrailCapacity = 100;
@@ -69,6 +70,7 @@ public:
 
 private:
     void SortDirectoryNames(int d);
+    void ExchangeSortDirectoryNames(int first, std::vector<std::string> &keys);
     void RestoreSelection();
     ListingHost &host_;
     bool truncated_ = false;

@@ -15,6 +15,13 @@ bool IsAscii(const std::string &s)
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+bool AsciiUpperLess(const std::string &a, const std::string &b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return (unsigned char)AsciiUpper(x) < (unsigned char)AsciiUpper(y);
+    });
+}
+
 // Full upper-casing by the locale's rules; ASCII names skip the conversion,
 // since upper-casing them is the same as upper-casing a-z.
 bool UpperLess(const std::string &a, const std::string &b)
@@ -33,13 +40,6 @@ std::string Extension(const std::string &name)
 }
 
 }  // namespace
-
-bool AsciiUpperLess(const std::string &a, const std::string &b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (unsigned char)AsciiUpper(x) < (unsigned char)AsciiUpper(y);
-    });
-}
 
 bool EntryLess(int key, const DirEntry &a, const DirEntry &b)
 {

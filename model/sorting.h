@@ -13,6 +13,3 @@ bool EntryLess(int key, const DirEntry &a, const DirEntry &b);
 // the middle element as pivot). Records exchange their contents; the
 // listing's current index follows the record that was current.
 void SortFiles(ListingModel &listing, int low, int high, int key);
-
-// Upper-cases a-z only and compares byte by byte: the directory name order.
-bool AsciiUpperLess(const std::string &a, const std::string &b);

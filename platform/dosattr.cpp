@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -16,6 +17,30 @@ namespace platform {
 namespace {
 constexpr uint32_t StoredBits = AttrHidden | AttrSystem | AttrArchive;
 constexpr long FatMagic = 0x4d44;  // MSDOS_SUPER_MAGIC
+
+// getxattrat(2), relative to the open directory, saves the walk along the
+// whole path for every entry; kernels before 6.13 lack it.
+struct XattrArgs {
+    uint64_t value;
+    uint32_t size;
+    uint32_t flags;
+};
+constexpr long GetXattrAtCall = 464;
+bool getXattrAtMissing = false;
+
+ssize_t ReadXattr(int dirFd, const std::string &dirPath, const std::string &name, char *buffer, size_t size)
+{
+    if (!getXattrAtMissing) {
+        XattrArgs args{uint64_t(uintptr_t(buffer)), uint32_t(size), 0};
+        long length = syscall(GetXattrAtCall, dirFd, name.c_str(), 0, DosAttributeName, &args, sizeof args);
+        if (length >= 0 || errno != ENOSYS)
+            return length;
+        getXattrAtMissing = true;
+    }
+    std::string full = dirPath + name;
+    return getxattr(full.c_str(), DosAttributeName, buffer, size);
+}
+
 }  // namespace
 
 uint32_t ParseDosAttributeText(const char *text, size_t length)
@@ -56,8 +81,7 @@ uint32_t DosAttributeReader::ReadStored(const std::string &name)
     if (!xattrSupported_)
         return 0;
     char text[32];
-    std::string full = dirPath_ + name;
-    ssize_t length = getxattr(full.c_str(), DosAttributeName, text, sizeof text);
+    ssize_t length = ReadXattr(dirFd_, dirPath_, name, text, sizeof text);
     if (length < 0) {
         if (errno == ENOTSUP)
             xattrSupported_ = false;

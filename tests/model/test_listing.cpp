@@ -92,16 +92,28 @@ TEST_F(ListingTest, NamesEqualUnderUpperCaseAreBothListed)
     EXPECT_EQ(std::set<std::string>(names.begin() + 3, names.end()), (std::set<std::string>{"x.txt", "x.TXT"}));
 }
 
-TEST_F(ListingTest, RestoredSelectionFollowsTheDirectoryThroughTheNameSort)
+TEST(ListingRestore, RestoredSelectionFollowsTheDirectoryThroughTheNameSort)
 {
-    for (const char *name : {"zz", "mm", "aa", "left", "bb"})
-        dir.AddDir(name);
-    restoreSelection = true;
-    restoreName = "left";
-    listing.ReadDirectory(dir.Path());
-    EXPECT_FALSE(restoreSelection);
-    ASSERT_EQ(listing.items[size_t(listing.current)]->name, "left");
-    EXPECT_EQ(host.gridRow, listing.current);
+    // The second case has names equal under upper-casing, which the
+    // exchange sort orders itself.
+    const std::vector<std::vector<std::string>> cases = {
+        {"zz", "mm", "aa", "left", "bb"},
+        {"zz", "LEFT", "Mm", "mm", "left", "aa", "Left"},
+    };
+    for (const auto &names : cases) {
+        FakeListingHost host;
+        ListingModel listing(host);
+        ScratchDir dir;
+        for (const std::string &name : names)
+            dir.AddDir(name);
+        restoreSelection = true;
+        restoreName = "left";
+        listing.ReadDirectory(dir.Path());
+        EXPECT_FALSE(restoreSelection);
+        ASSERT_EQ(listing.items[size_t(listing.current)]->name, "left");
+        EXPECT_EQ(host.gridRow, listing.current);
+        EXPECT_EQ(listing.items[1]->name, "aa");
+    }
 }
 
 TEST_F(ListingTest, RestoringANameNoLongerListedSelectsTheFirstEntry)
