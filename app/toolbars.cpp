@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QImage>
+#include <QBitmap>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -88,12 +89,16 @@ const std::vector<ButtonRow> &BottomButtons()
     return rows;
 }
 
-// Cuts picture number index out of a strip of 16 x 16 pictures.
+// Cuts picture number index out of a strip of 16 x 16 pictures; the colour
+// of a picture's bottom-left pixel is its transparent background.
 QIcon StripPicture(const QImage &strip, int index)
 {
     if (strip.isNull())
         return {};
-    return QIcon(QPixmap::fromImage(strip.copy(index * 16, 0, 16, 16)));
+    QImage cell = strip.copy(index * 16, 0, 16, 16);
+    QPixmap picture = QPixmap::fromImage(cell);
+    picture.setMask(picture.createMaskFromColor(cell.pixel(0, 15)));
+    return QIcon(picture);
 }
 
 // Neighbouring grouped buttons exclude each other, as a group.
