@@ -102,6 +102,7 @@ public:
 
     // --- display lists and font (view3d/displaylists.cpp, view3d/font.cpp)
     void BuildDisplayLists();
+    void LoadFont();
     void DrawText(int mode, const std::string &text);  // text in cp1250 bytes
 
     // --- scene (view3d/scene.cpp)

@@ -13,7 +13,6 @@ public:
 
 protected:
     void exposeEvent(QExposeEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -21,9 +20,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    QPoint ClientPoint(const QPointF &windowPoint) const;
+
     TForma &form_;
     bool leftPressed_ = false;  // a press seen on this window, for the click event
+    QPoint pressPoint_;         // where that press was, to tell a click from a drag
+    int wheelRemainder_ = 0;    // wheel movement short of a whole notch
 };

@@ -1,0 +1,55 @@
+// The viewport and the perspective projection of the scene.
+#include "app/forma.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QToolBar>
+#include <QListView>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace {
+
+constexpr double FieldOfView = 45.0;  // vertical, in degrees
+
+QString ShortestText(float value)
+{
+    return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+// The viewport fields are in client pixels counted from the bottom of the
+// client area; the scene window reaches from under Panel1 to that bottom,
+// so they apply to it unchanged.
+void TForma::SetupProjection()
+{
+    StatusBar[0]->setText(ShortestText(viewportWidth) + ',' + ShortestText(viewportHeight));
+    if (viewportHeight - viewportY == 0)
+        viewportHeight += 1;
+    if (MakeGlCurrent()) {
+        glViewport(GLint(viewportX), GLint(viewportY), GLsizei(viewportWidth), GLsizei(viewportHeight));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(FieldOfView, (viewportWidth - viewportX) / (viewportHeight - viewportY), nearPlane, farPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    redrawRequested = true;
+}
+
+void TForma::RecomputeViewport()
+{
+    viewportX = 0;
+    viewportWidth = float(ClientWidth());
+    viewportY = 0;
+    viewportHeight = float(ClientHeight()) - viewportY - float(ToolBar1->height()) - float(Panel1->height());
+    SetupProjection();
+}
+
+void TForma::FormResize()
+{
+    Log->resize(Log->width(), int(ClientHeight() * 0.25));
+    RecomputeViewport();
+    redrawRequested = true;
+}
