@@ -3,8 +3,8 @@
 // clicked.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
-#include "view3d/glsurface.h"
 
+#include <QWidget>
 #include <GL/gl.h>
 
 int32_t pickedIndex = -1;
@@ -22,30 +22,36 @@ void WaitForDrawingEnd(TForma &form)
     drawingInProgress = false;
 }
 
-// The frame-buffer row under the mouse, counted upwards from the bottom of
-// the viewport. The scene window reports mouse positions from its own top
-// left corner, and the viewport covers that window, so the row is the
-// window's height less one less the mouse's y.
-int PickRow(int viewportHeight) { return viewportHeight - 1 - mouseY; }
+// The pixel under the mouse in the viewport, which covers the scene window
+// and counts rows upwards from its bottom. Mouse positions are client
+// coordinates, counted downwards from the top of the client area, where
+// ToolBar1 and Panel1 stand above the scene (40 pixels on this form). The
+// row is height - 1 - (y - scene top): without the 1 it would be the row
+// above the pointer.
+QPoint PickPixel(const TForma &form, int viewportHeight)
+{
+    QPoint sceneTopLeft = form.sceneArea->mapTo(form.centralWidget(), QPoint(0, 0));
+    return {mouseX - sceneTopLeft.x(), viewportHeight - 1 - (mouseY - sceneTopLeft.y())};
+}
 
 // The identifier under the mouse in the picking pass just drawn into the
 // back buffer; 0 (nothing) outside the viewport.
-int ReadPickedId()
+int ReadPickedId(const TForma &form)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    int x = mouseX;
-    int y = PickRow(viewport[3]);
+    QPoint pixel = PickPixel(form, viewport[3]);
+    int x = pixel.x(), y = pixel.y();
     if (x < 0 || x >= viewport[2] || y < 0 || y >= viewport[3])
         return 0;
     GLint readBuffer = GL_BACK;
     glGetIntegerv(GL_READ_BUFFER, &readBuffer);
     glReadBuffer(GL_BACK);
-    unsigned char pixel[4] = {0, 0, 0, 0};
+    unsigned char rgba[4] = {0, 0, 0, 0};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(viewport[0] + x, viewport[1] + y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glReadPixels(viewport[0] + x, viewport[1] + y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glReadBuffer(GLenum(readBuffer));
-    return pixel[0] + 256 * pixel[1] + 65536 * pixel[2];
+    return rgba[0] + 256 * rgba[1] + 65536 * rgba[2];
 }
 
 // A trail box: its directory becomes the view's directory and is read
@@ -92,7 +98,7 @@ void TForma::FormClick()
     // second one draws every object in its pure identifier colour.
     DrawScene(PickingPass);
     DrawScene(PickingPass);
-    int id = ReadPickedId();
+    int id = ReadPickedId(*this);
     Loguj(QStringLiteral("Id picked = %1").arg(id));
     pickedIndex = id - 1;
     SelectPicked(*this, id);
