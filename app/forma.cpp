@@ -85,8 +85,11 @@ void TForma::BuildStatusBar()
     const int widths[4] = {55, 55, 45, 300};
     const Qt::Alignment alignments[4] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
+    QFont small = font();
+    small.setPixelSize(11);  // the panels are sized for an 8-point face
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bottomStack);
+        panel->setFont(small);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setFixedSize(widths[i], StatusBarHeight);
         panel->setAlignment(alignments[i]);

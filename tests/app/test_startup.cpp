@@ -3,7 +3,10 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QToolBar>
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
