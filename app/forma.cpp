@@ -69,8 +69,12 @@ void TForma::BuildForm()
     Log->setModel(logLines);
     Log->setUniformItemSizes(true);
     Log->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont logFont = Log->font();
+    logFont.setPixelSize(11);
+    logFont.setBold(true);
+    Log->setFont(logFont);
     Log->setStyleSheet(QStringLiteral(
-        "QListView { background-color: black; color: yellow; font-weight: bold; }"
+        "QListView { background-color: black; color: yellow; }"
         "QListView::item { height: %1px; }").arg(LogItemHeight));
     BuildStatusBar();
     BuildTimers();
