@@ -1,5 +1,6 @@
 #include "view3d/texturepicture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -10,9 +11,12 @@ namespace {
 // or content claims to be.
 std::vector<QImage> ReadImages(const QString &path, const char *format)
 {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
     std::vector<QImage> images;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return images;
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     const int count = std::max(reader.imageCount(), 1);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))

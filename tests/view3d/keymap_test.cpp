@@ -1,0 +1,54 @@
+#include "view3d/keymap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KeyMap, QtKeysGetTheirVirtualKeyNumbers)
+{
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        int virtualKey;
+    };
+    const Qt::KeyboardModifiers none, keypad = Qt::KeypadModifier, ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {Qt::Key_Left, none, 37},       {Qt::Key_Up, none, 38},         {Qt::Key_Right, none, 39},
+        {Qt::Key_Down, none, 40},       {Qt::Key_Return, none, 13},     {Qt::Key_Enter, keypad, 13},
+        {Qt::Key_Backspace, none, 8},   {Qt::Key_Insert, none, 45},     {Qt::Key_Delete, none, 46},
+        {Qt::Key_Home, none, 36},       {Qt::Key_End, none, 35},        {Qt::Key_PageUp, none, 33},
+        {Qt::Key_PageDown, none, 34},   {Qt::Key_A, none, 65},          {Qt::Key_Z, ctrl, 90},
+        {Qt::Key_0, none, 48},          {Qt::Key_9, none, 57},          {Qt::Key_Plus, keypad, 107},
+        {Qt::Key_Minus, keypad, 109},   {Qt::Key_Asterisk, keypad, 106}, {Qt::Key_Plus, keypad | ctrl, 107},
+        {Qt::Key_Control, ctrl, 17},    {Qt::Key_Shift, none, 16},      {Qt::Key_Comma, none, 188},
+        {Qt::Key_Period, none, 190},    {Qt::Key_F1, none, 112},        {Qt::Key_F12, none, 123},
+        {Qt::Key_5, keypad, 101},       {Qt::Key_Left, keypad, 37},     {Qt::Key_Plus, none, 187},
+        {Qt::Key_Minus, none, 189},     {Qt::Key_Escape, none, 27},     {Qt::Key_Space, none, 32},
+        {Qt::Key_Eacute, none, 0},      {Qt::Key_F13, none, 0},         {Qt::Key_unknown, none, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VirtualKeyOf(c.qtKey, c.modifiers), c.virtualKey) << std::hex << c.qtKey;
+}
+
+TEST(KeyMap, HeldKeysFollowPressAndReleaseUntilForgotten)
+{
+    ForgetHeldKeys();
+    NoteKeyPressed(VK_LEFT);
+    NoteKeyPressed(VK_ADD);
+    EXPECT_TRUE(KeyHeld(VK_LEFT));
+    EXPECT_TRUE(KeyHeld(VK_ADD));
+    EXPECT_FALSE(KeyHeld(VK_RIGHT));
+    NoteKeyReleased(VK_LEFT);
+    EXPECT_FALSE(KeyHeld(VK_LEFT));
+    EXPECT_TRUE(KeyHeld(VK_ADD));
+    ForgetHeldKeys();
+    EXPECT_FALSE(KeyHeld(VK_ADD));
+    // Numbers outside the table are no keys.
+    NoteKeyPressed(0);
+    NoteKeyPressed(300);
+    EXPECT_FALSE(KeyHeld(0));
+    EXPECT_FALSE(KeyHeld(300));
+    EXPECT_FALSE(KeyHeld(-1));
+}
+
+} // namespace
