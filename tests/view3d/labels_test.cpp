@@ -54,9 +54,13 @@ TEST(DateLabel, TimeThatIsNoDateShowsThePlaceholder)
 
 TEST(NameLabels, DirectoriesAreBracketed)
 {
-    DirEntry dir{.name = "src", .attr = AttrDirectory};
-    DirEntry parent{.name = "..", .attr = AttrDirectory};
-    DirEntry file{.name = "a b.txt", .attr = AttrArchive};
+    auto entry = [](const char *name, uint32_t attr) {
+        DirEntry e;
+        e.name = name;
+        e.attr = attr;
+        return e;
+    };
+    DirEntry dir = entry("src", AttrDirectory), parent = entry("..", AttrDirectory), file = entry("a b.txt", 0);
     EXPECT_EQ(EntryNameLabel(dir), "[src]");
     EXPECT_EQ(EntryNameLabel(parent), "[..]");
     EXPECT_EQ(EntryNameLabel(file), "a b.txt");

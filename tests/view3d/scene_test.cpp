@@ -1,0 +1,371 @@
+// The scene pass drawn for real (Mesa's software renderer) and read back
+// pixel by pixel: picking colours, entry colours, label visibility, and
+// what a pass writes into the rest of the program.
+#include "app/eventlog.h"
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "view3d/labels.h"
+
+#include <QAction>
+#include <QLabel>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+struct WindowPoint {
+    int x = 0, y = 0;
+    bool inside = false;
+};
+
+// Projects a world point with the matrices a scene pass draws with: the
+// model-view it starts from times the look-at transform of the last camera
+// step, and the projection and viewport in use.
+WindowPoint Project(Vec3 world)
+{
+    TForma &f = *Forma;
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glPopMatrix();
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble x, y, z;
+    gluProject(world.x, world.y, world.z, modelView, projection, viewport, &x, &y, &z);
+    WindowPoint p{int(std::lround(x)), int(std::lround(y)), false};
+    p.inside = z > 0 && z < 1 && p.x >= viewport[0] && p.y >= viewport[1] && p.x < viewport[0] + viewport[2] &&
+               p.y < viewport[1] + viewport[3];
+    return p;
+}
+
+Rgb ReadPixel(WindowPoint p)
+{
+    unsigned char rgba[4] = {};
+    glReadBuffer(GL_BACK);
+    glReadPixels(p.x, p.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+int Identifier(Rgb c)
+{
+    return c[0] + 256 * c[1] + 65536 * c[2];
+}
+
+bool Near(Rgb actual, Rgb expected, int tolerance = 1)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(actual[i] - expected[i]) > tolerance)
+            return false;
+    return true;
+}
+
+// Pixels of one colour inside the window rectangle spanned by two world points.
+int CountPixels(Vec3 corner1, Vec3 corner2, Rgb colour)
+{
+    WindowPoint a = Project(corner1), b = Project(corner2);
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), w = std::abs(a.x - b.x) + 1, h = std::abs(a.y - b.y) + 1;
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    int n = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        n += Near({rgba[i], rgba[i + 1], rgba[i + 2]}, colour, 2);
+    return n;
+}
+
+void SetChecked(QAction *item, void (TForma::*toggle)(), bool checked)
+{
+    if (item->isChecked() != checked)
+        (Forma->*toggle)();
+    ASSERT_EQ(item->isChecked(), checked);
+}
+
+// A directory at depth 3 ("/", "tmp", the scratch directory) holding "..",
+// two directories and three files, so the scene shows the drives, two trail
+// objects and six entries. Auto-move and auto-look are off: each test puts
+// the camera where it wants it.
+class ScenePass : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        StartApplication();
+        RunFrames(300);  // frames swapped at the final window size
+        scratch = std::make_unique<ScratchDir>();
+        scratch->AddDir("alfa");
+        scratch->AddDir("beta");
+        scratch->AddFile("jeden.txt", 1024);
+        scratch->AddFile("dva.txt", 2048);
+        scratch->AddFile("tri.txt", 4096);
+    }
+    static void TearDownTestSuite()
+    {
+        scratch.reset();
+        StopApplication();
+    }
+
+    void SetUp() override
+    {
+        OpenInCurrentView(scratch->Path());
+        ASSERT_EQ(Forma->depth, 3);
+        ASSERT_EQ(FmManazer->count, 6);
+        ASSERT_EQ(FmManazer->items[0]->name, "..");
+        SetChecked(Forma->Automatickpohyb1, &TForma::Automatickpohyb1Click, false);
+        SetChecked(Forma->Automatickpohad1, &TForma::Automatickpohad1Click, false);
+        ASSERT_TRUE(Forma->MakeGlCurrent());
+        SettleEverything();
+    }
+
+    void TearDown() override
+    {
+        SetChecked(Forma->Povolen1, &TForma::Povolen1Click, true);
+        SetChecked(Forma->Zapnut1, &TForma::Zapnut1Click, true);
+        Forma->showNames = Forma->showAttributes = Forma->showSizes = Forma->showDates = true;
+    }
+
+    static void SettleEverything()
+    {
+        DriveTable &drives = *FmManazer->drives;
+        for (int i = 0; i < drives.driveCount; ++i)
+            drives.drawPos[i] = drives.layoutPos[i];
+        for (int k = 0; k < Forma->depth; ++k)
+            FmManazer->trail[k].drawPos = FmManazer->trail[k].layoutPos;
+        for (int i = 0; i < FmManazer->count; ++i)
+            FmManazer->items[i]->drawPos = FmManazer->items[i]->layoutPos;
+    }
+
+    // The camera offset from a point, looking along -z (front) or straight
+    // down (above).
+    enum Viewpoint { Front, Above };
+    static void LookAt(Vec3 target, Viewpoint viewpoint = Front, float distance = 8)
+    {
+        Forma->yaw = 0;
+        Forma->pitch = viewpoint == Front ? 0 : -90;
+        Forma->cameraPos = target + (viewpoint == Front ? Vec3{0, 0, distance} : Vec3{0, distance, 0});
+    }
+
+    static void PureColours()
+    {
+        SetChecked(Forma->Povolen1, &TForma::Povolen1Click, false);
+        SetChecked(Forma->Zapnut1, &TForma::Zapnut1Click, false);
+    }
+
+    static std::unique_ptr<ScratchDir> scratch;
+};
+
+std::unique_ptr<ScratchDir> ScenePass::scratch;
+
+TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour)
+{
+    DriveTable &drives = *FmManazer->drives;
+    struct Object {
+        Vec3 place;
+        Viewpoint viewpoint;  // trail objects are seen from above, clear of the lines joining them
+        int id;
+    };
+    std::vector<Object> objects;
+    int id = 0;
+    for (int i = 0; i < drives.driveCount; ++i)
+        objects.push_back({drives.layoutPos[i], Front, ++id});
+    for (int k = 1; k < Forma->depth; ++k)
+        objects.push_back({FmManazer->trail[k].layoutPos, Above, ++id});
+    for (int i = 0; i < FmManazer->count; ++i)
+        objects.push_back({FmManazer->items[i]->layoutPos, Front, ++id});
+
+    for (const Object &object : objects) {
+        LookAt(object.place, object.viewpoint);
+        Forma->DrawScene(PickingPass);
+        Forma->DrawScene(PickingPass);
+        EXPECT_EQ(drawnDrives, drives.driveCount);
+        EXPECT_EQ(drawnTrail, Forma->depth - 1);
+        EXPECT_EQ(drawnEntries, FmManazer->count);
+        WindowPoint p = Project(object.place);
+        ASSERT_TRUE(p.inside) << "object " << object.id;
+        EXPECT_EQ(Identifier(ReadPixel(p)), object.id) << "object " << object.id;
+    }
+}
+
+TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
+{
+    int id = FmManazer->drives->driveCount + Forma->depth - 1 + 4;  // entry 3
+    Vec3 place = FmManazer->items[3]->layoutPos;
+    LookAt(place, Front);
+    Forma->DrawScene(PickingPass);
+    Forma->DrawScene(PickingPass);
+    const Rgb own{id % 256, id / 256 % 256, id / 65536};
+    EXPECT_GT(CountPixels(place + Vec3{-2, 1.3f, 0}, place + Vec3{2, 2.0f, 0}, own), 10) << "date label";
+    EXPECT_GT(CountPixels(place + Vec3{1.3f, -1, 0}, place + Vec3{1.9f, 1, 0}, own), 10) << "attribute column";
+    EXPECT_EQ(Identifier(ReadPixel(Project(place + Vec3{0, 4, 0}))), 0) << "between the rows";
+}
+
+TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
+{
+    PureColours();
+    FmManazer->SetCurrentRow(1);
+    DirEntry &current = *FmManazer->items[1], &marked = *FmManazer->items[2], &plain = *FmManazer->items[3];
+    marked.marked = true;
+    LookAt(FmManazer->items[2]->layoutPos, Front, 20);
+    Forma->DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(current.layoutPos)), {128, 128, 255}));
+    EXPECT_TRUE(Near(ReadPixel(Project(marked.layoutPos)), {255, 255, 38}));
+    EXPECT_TRUE(Near(ReadPixel(Project(plain.layoutPos)), {255, 255, 255}));
+
+    current.marked = true;
+    Forma->DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(current.layoutPos)), {128, 255, 128}));
+    current.marked = marked.marked = false;
+}
+
+TEST_F(ScenePass, CurrentDriveIsLightYellowAtTheDriveLevel)
+{
+    PureColours();
+    DriveTable &drives = *FmManazer->drives;
+    Forma->depth = 0;
+    LookAt(drives.layoutPos[drives.currentDrive], Front);
+    Forma->DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(drives.layoutPos[drives.currentDrive])), {255, 255, 128}));
+    Forma->depth = 3;
+}
+
+TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
+{
+    PureColours();
+    FmManazer->SetCurrentRow(0);
+    DirEntry &e = *FmManazer->items[4];
+    const Rgb dateColour{64, 191, 64};
+    // Where the date label of an entry drawn at p stands.
+    auto datePixels = [&](Vec3 p) {
+        EXPECT_TRUE(Project(p + Vec3{-2, 1.3f, 0}).inside && Project(p + Vec3{2, 2.0f, 0}).inside);
+        return CountPixels(p + Vec3{-2, 1.3f, 0}, p + Vec3{2, 2.0f, 0}, dateColour);
+    };
+    Vec3 place = e.layoutPos;
+    LookAt(place + Vec3{0, -5, 0}, Front, 30);
+
+    // Below its place, and still more than levelGap / 2 away after this pass's step.
+    Vec3 flying = place + Vec3{0, -11, 0};
+    e.drawPos = flying;
+    Forma->DrawScene(RenderPass);
+    EXPECT_EQ(datePixels(flying), 0);
+
+    e.drawPos = place + Vec3{0, -0.5f, 0};
+    Forma->DrawScene(RenderPass);
+    EXPECT_GT(datePixels(place + Vec3{0, -0.5f, 0}), 10);
+}
+
+TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
+{
+    PureColours();
+    Forma->showAttributes = Forma->showSizes = Forma->showDates = false;
+    Forma->showNames = false;
+    FmManazer->SetCurrentRow(1);
+    auto namePixels = [](const DirEntry &e) {
+        return CountPixels(e.layoutPos + Vec3{-2.5f, -2.3f, 0}, e.layoutPos + Vec3{2.5f, -1.6f, 0}, {255, 255, 255});
+    };
+    LookAt(FmManazer->items[1]->layoutPos, Front, 20);
+    Forma->DrawScene(RenderPass);
+    EXPECT_EQ(namePixels(*FmManazer->items[2]), 0);
+    EXPECT_GT(CountPixels(FmManazer->items[1]->layoutPos + Vec3{-2.5f, -2.3f, 0},
+                          FmManazer->items[1]->layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
+              5);
+    Forma->showNames = true;
+    Forma->DrawScene(RenderPass);
+    EXPECT_GT(namePixels(*FmManazer->items[2]), 5);
+}
+
+TEST_F(ScenePass, EveryPassEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
+{
+    DriveTable &drives = *FmManazer->drives;
+    for (int round = 0; round < 20; ++round) {
+        DirEntry &e = *FmManazer->items[5];
+        e.drawPos = e.layoutPos + Vec3{46, -23, 69};
+        drives.drawPos[0] = drives.layoutPos[0] + Vec3{-23, 46, 0};
+        Forma->DrawScene(round % 2 ? PickingPass : RenderPass);
+        // The share of the distance that is left after the step.
+        float entryShare = (e.layoutPos - e.drawPos).x / -46;
+        float driveShare = (drives.layoutPos[0] - drives.drawPos[0]).y / -46;
+        for (float share : {entryShare, driveShare}) {
+            EXPECT_GE(share, 1 - 1 / 16.0f - 1e-5f);
+            EXPECT_LE(share, 1 - 1 / 23.0f + 1e-5f);
+        }
+        EXPECT_NEAR((e.layoutPos - e.drawPos).z / -69, entryShare, 1e-5f) << "one r for all axes";
+    }
+}
+
+TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
+{
+    DriveTable &drives = *FmManazer->drives;
+    int view = drives.ActiveView();
+    FmManazer->SetCurrentRow(2);
+    DirEntry &current = *FmManazer->items[2];
+
+    // Still beyond levelGap / 1.5 also after its own easing step.
+    current.drawPos = current.layoutPos + Vec3{0, 0, 15};
+    Forma->DrawScene(RenderPass);
+    EXPECT_FALSE(Forma->objectsSettled);
+    EXPECT_EQ(Forma->viewAnchor[view], current.layoutPos);
+
+    current.drawPos = current.layoutPos + Vec3{0, 13, 0};
+    Forma->DrawScene(PickingPass);
+    EXPECT_TRUE(Forma->objectsSettled);
+
+    Forma->depth = 0;
+    current.drawPos = current.layoutPos + Vec3{0, 0, 40};
+    Forma->objectsSettled = false;
+    Forma->DrawScene(RenderPass);
+    EXPECT_TRUE(Forma->objectsSettled);
+    EXPECT_EQ(Forma->viewAnchor[view], drives.layoutPos[drives.currentDrive]);
+    Forma->depth = 3;
+}
+
+TEST_F(ScenePass, SummaryGoesToTheStatusBarAndStavInADirectoryOnly)
+{
+    DirEntry &marked = *FmManazer->items[4];
+    ASSERT_EQ(marked.name, "jeden.txt");
+    marked.marked = true;
+    FmManazer->markedCount = 1;
+    FmManazer->markedSize = marked.size;
+    Forma->DrawScene(RenderPass);
+    const QString expected = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
+    EXPECT_EQ(Forma->StatusBar[3]->text(), expected);
+    EXPECT_EQ(FmManazer->Stav->text(), expected);
+
+    Forma->depth = 0;
+    Forma->DrawScene(PickingPass);
+    EXPECT_EQ(Forma->StatusBar[3]->text(), QString());
+    EXPECT_EQ(FmManazer->Stav->text(), expected);
+    Forma->depth = 3;
+}
+
+TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
+{
+    FmManazer->items[3]->time = 0;
+    FmManazer->SetCurrentRow(3);
+    LookAt(FmManazer->items[3]->layoutPos, Front);
+    int logLines = Forma->logLines->rowCount();
+    float spin = Forma->spinAngle;
+    GLint stackBefore = 0, stackAfter = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
+    for (int pass : {RenderPass, PickingPass, RenderPass}) {
+        Forma->StatusBar[3]->clear();
+        EXPECT_TRUE(Forma->DrawScene(pass));
+        EXPECT_FALSE(drawingInProgress);
+        EXPECT_FALSE(Forma->StatusBar[3]->text().isEmpty());
+    }
+    EXPECT_EQ(Forma->spinAngle, spin + 3);
+    EXPECT_EQ(Forma->logLines->rowCount(), logLines);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackAfter);
+    EXPECT_EQ(stackAfter, stackBefore);
+}
+
+}  // namespace
