@@ -1,0 +1,248 @@
+// Entering and leaving directories, going back, the drive level, the two
+// views and the re-read on reactivation, driven through the running windows.
+#include "app/forma.h"
+#include "panel/filegrid.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "view3d/keymap.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Navigation : ::testing::Test {
+    void SetUp() override { StartApplication(); }
+    void TearDown() override { StopApplication(); }
+
+    // The path's depth on the root file system: "/" plus one per directory.
+    static int DepthOf(const std::string &path) { return int(std::count(path.begin(), path.end(), '/')); }
+
+    ScratchDir dir;
+};
+
+TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
+{
+    dir.AddDir("alpha");
+    dir.AddDir("Beta");
+    dir.AddDir("zeta");
+    dir.AddFile("a.txt");
+    OpenInCurrentView(dir.Path());
+    const int depth = DepthOf(dir.Path());
+    ASSERT_EQ(Forma->depth, depth);
+
+    TypeKey(Qt::Key_Z);
+    ASSERT_EQ(CurrentName(), "zeta");
+    const Vec3 enteredAt = FmManazer->Current().layoutPos;
+    int logFrom = LogLineCount();
+    TypeKey(Qt::Key_Return);
+
+    const std::string inner = dir.Path() + "zeta/";
+    EXPECT_EQ(Forma->depth, depth + 1);
+    EXPECT_EQ(FmManazer->drives->path[0], inner);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
+    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(FmManazer->GridRow(), 0);
+    EXPECT_EQ(FmManazer->trail[size_t(depth)].name, "zeta");
+    EXPECT_EQ(FmManazer->trail[size_t(depth)].layoutPos, enteredAt);
+    QStringList lines = LogTexts(logFrom);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Vstup do adresára..."));
+    EXPECT_EQ(lines[1], QStringLiteral("Vstup do adresára: ") + QString::fromStdString(inner));
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" ") + QString::fromStdString(inner));
+    EXPECT_EQ(Forma->ToolButton26->toolTip(), QString::fromStdString(inner));
+
+    TypeKey(Qt::Key_Backspace);
+    EXPECT_EQ(Forma->depth, depth);
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+    EXPECT_EQ(CurrentName(), "zeta");
+    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    // the directory just left stands at its place at once
+    EXPECT_EQ(FmManazer->Current().drawPos, FmManazer->Current().layoutPos);
+}
+
+TEST_F(Navigation, ParentEntryAndBackClimbToTheDriveLevel)
+{
+    OpenInCurrentView("/tmp/");
+    ASSERT_EQ(Forma->depth, 2);
+    FmManazer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
+
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(FmManazer->drives->path[0], "/");
+    EXPECT_EQ(CurrentName(), "tmp");
+    EXPECT_EQ(IndexOfName(".."), -1);  // a drive's root lists no ".."
+
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_TRUE(FmManazer->drives->viewPath[0].empty());
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(Forma->ToolButton26->toolTip(), QStringLiteral("Výber disku"));
+    EXPECT_EQ(FmManazer->drives->currentDrive, FmManazer->drives->viewDrive[0]);
+    EXPECT_FALSE(FmManazer->isVisible());
+}
+
+TEST_F(Navigation, BackspaceAtADriveRootShowsTheDrivesAndEnterGoesBackIn)
+{
+    TypeKey(Qt::Key_Return);  // enters the current drive, "/"
+    ASSERT_EQ(Forma->depth, 1);
+    EXPECT_EQ(FmManazer->drives->path[0], "/");
+    EXPECT_EQ(FmManazer->current, 0);
+    TypeKey(Qt::Key_Backspace);
+    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+}
+
+TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
+{
+    dir.AddDir("alpha");
+    dir.AddDir("beta");
+    dir.AddFile("beta/inside");
+    OpenInCurrentView(dir.Path() + "alpha/");
+    FmManazer->show();
+
+    Forma->SwitchToSecondView();  // the second view starts at the drive level
+    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_FALSE(FmManazer->drives->firstActive);
+    EXPECT_TRUE(Forma->Druhpohad1->isChecked());
+    EXPECT_TRUE(Forma->ToolButton27->isChecked());
+    EXPECT_FALSE(Forma->Prvpohad1->isChecked());
+    EXPECT_TRUE(Forma->Panel1->styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+
+    OpenInCurrentView(dir.Path() + "beta/");
+    ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
+
+    Forma->SwitchToFirstView();
+    EXPECT_EQ(Forma->depth, DepthOf(dir.Path()) + 1);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "alpha/");
+    EXPECT_TRUE(Forma->Panel1->styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
+    EXPECT_EQ(FmManazer->trail[size_t(Forma->depth - 1)].name, "alpha");
+
+    int logFrom = LogLineCount();
+    Forma->SwitchToFirstView();  // already current: nothing is read
+    EXPECT_TRUE(LogTexts(logFrom).isEmpty());
+    EXPECT_TRUE(Forma->Prvpohad1->isChecked());
+
+    Forma->SwitchToSecondView();
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "beta/");
+}
+
+TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
+{
+    dir.AddDir("alpha");
+    int scratchDrive = AddDrive(dir.Path());
+    OpenInCurrentView("/tmp/");
+    ASSERT_EQ(Forma->depth, 2);
+
+    Forma->SwitchToSecondView();
+    ASSERT_EQ(Forma->depth, 0);
+    FmManazer->drives->currentDrive = scratchDrive;
+    PressKey(VK_RETURN);  // enters the scratch drive at its root
+    ASSERT_EQ(Forma->depth, 1);
+    EXPECT_EQ(IndexOfName(".."), -1);
+    FmManazer->SetCurrentRow(IndexOfName("alpha"));
+    PressKey(VK_RETURN);
+    ASSERT_EQ(Forma->depth, 2);
+
+    Forma->SwitchToFirstView();
+    EXPECT_EQ(FmManazer->Drive->currentIndex(), 0);
+    EXPECT_EQ(Forma->depth, 2);
+    EXPECT_EQ(FmManazer->trail[1].name, "tmp");
+
+    Forma->SwitchToSecondView();
+    EXPECT_EQ(FmManazer->Drive->currentIndex(), scratchDrive);
+    // walked on the scratch drive: its root, then alpha
+    EXPECT_EQ(Forma->depth, 2);
+    EXPECT_EQ(FmManazer->trail[0].name, dir.Path().substr(0, dir.Path().size() - 1));
+    EXPECT_EQ(FmManazer->trail[1].name, "alpha");
+    EXPECT_EQ(FmManazer->drives->path[size_t(scratchDrive)], dir.Path() + "alpha/");
+    TypeKey(Qt::Key_Backspace);
+    EXPECT_EQ(Forma->depth, 1);
+    TypeKey(Qt::Key_Backspace);
+    EXPECT_EQ(Forma->depth, 0);
+}
+
+TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
+{
+    dir.AddDir("b");
+    dir.AddDir("c");
+    OpenInCurrentView(dir.Path());
+    FmManazer->SetCurrentRow(IndexOfName("c"));
+    Forma->Znovunataj1Click();
+    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(FmManazer->GridRow(), 0);
+    EXPECT_TRUE(FmManazer->drives->firstActive);
+}
+
+TEST_F(Navigation, ReturningToTheApplicationReadsTheViewAgainKeepingTheSelectedName)
+{
+    dir.AddDir("b");
+    dir.AddDir("c");
+    OpenInCurrentView(dir.Path());
+    FmManazer->SetCurrentRow(IndexOfName("c"));
+    ASSERT_EQ(FmManazer->current, 2);
+
+    ASSERT_TRUE(DeactivateApplication());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !reloadDone; }, 5000));
+    dir.AddDir("a");  // made meanwhile by another program; sorts first
+    ASSERT_TRUE(ReactivateApplication());
+    ASSERT_TRUE(QTest::qWaitFor([] { return reloadDone; }, 5000));
+
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "a", "b", "c"}));
+    EXPECT_EQ(CurrentName(), "c");
+    EXPECT_EQ(FmManazer->GridRow(), 3);
+    EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Navigation, TrailIsNeverDeeperThanItHolds)
+{
+    // 100 components from "/" down, and one more directory below them
+    std::string path = dir.Path();
+    std::string deepest;
+    for (int depth = DepthOf(path); depth <= TrailCapacity; ++depth) {
+        deepest = path;
+        ASSERT_EQ(mkdir((path + "d").c_str(), 0755), 0);
+        path += "d/";
+    }
+    OpenInCurrentView(deepest);
+    ASSERT_EQ(Forma->depth, TrailCapacity);
+    FmManazer->SetCurrentRow(IndexOfName("d"));
+    int logFrom = LogLineCount();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Forma->depth, TrailCapacity);
+    EXPECT_EQ(FmManazer->drives->path[0], deepest);
+    EXPECT_EQ(CurrentName(), "d");
+    EXPECT_TRUE(LogTexts(logFrom).last().startsWith(QStringLiteral("Hĺbka adresárov je obmedzená na 100 úrovní")));
+    PressKey(VK_BACK);
+    EXPECT_EQ(Forma->depth, TrailCapacity - 1);
+}
+
+TEST_F(Navigation, EmptyListingHasNothingToActOn)
+{
+    OpenInCurrentView(dir.Path() + "vanished/");
+    ASSERT_EQ(FmManazer->count, 0);
+    const int depth = Forma->depth;
+    int logFrom = LogLineCount();
+    for (int key : {VK_RETURN, VK_BACK, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
+        PressKey(key);
+    Forma->ObjUrobClick();
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, depth);
+    EXPECT_EQ(FmManazer->markedCount, 0);
+    EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
+    Forma->ObjRootClick();
+    EXPECT_EQ(Forma->depth, 0);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "tests/support/scene_driver.h"
+
+#include "app/eventlog.h"
+#include "panel/fmmanazer.h"
+#include "view3d/glsurface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QTest>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cmath>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+
+QStringList LogTexts(int from)
+{
+    QStringList lines;
+    for (int i = from; i < Forma->logLines->rowCount(); ++i)
+        lines << Forma->logLines->Line(i).section(QStringLiteral(" : "), 1);
+    return lines;
+}
+
+int LogLineCount() { return Forma->logLines->rowCount(); }
+
+uint16_t PressKey(int virtualKey, ShiftState shift)
+{
+    uint16_t key = uint16_t(virtualKey);
+    Forma->FormKeyDown(key, shift);
+    return key;
+}
+
+void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Forma->glSurface, key, modifiers); }
+
+std::string CurrentName() { return FmManazer->HasCurrent() ? FmManazer->Current().name : std::string(); }
+
+std::vector<std::string> ListedNames()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < FmManazer->count; ++i)
+        names.push_back(FmManazer->items[size_t(i)]->name);
+    return names;
+}
+
+int IndexOfName(const std::string &name)
+{
+    for (int i = 0; i < FmManazer->count; ++i)
+        if (FmManazer->items[size_t(i)]->name == name)
+            return i;
+    return -1;
+}
+
+void DrawPasses(int passes)
+{
+    Forma->MakeGlCurrent();
+    for (int i = 0; i < passes; ++i)
+        Forma->DrawScene(RenderPass);
+}
+
+namespace {
+
+bool Near(Vec3 a, Vec3 b)
+{
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+}
+
+bool AllSettled()
+{
+    const DriveTable &drives = *FmManazer->drives;
+    for (int i = 0; i < drives.driveCount; ++i)
+        if (!Near(drives.drawPos[size_t(i)], drives.layoutPos[size_t(i)]))
+            return false;
+    if (Forma->depth > 0)
+        for (int i = 0; i < FmManazer->count; ++i)
+            if (!Near(FmManazer->items[size_t(i)]->drawPos, FmManazer->items[size_t(i)]->layoutPos))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+void SettleObjects()
+{
+    for (int pass = 0; pass < 2000 && !AllSettled(); ++pass)
+        DrawPasses(1);
+}
+
+void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch)
+{
+    Vec3 b = to - from;
+    float flat = std::sqrt(b.x * b.x + b.z * b.z);
+    yaw = std::acos(-b.z / flat) / DegToRad;
+    if (b.x > 0)
+        yaw = -yaw;
+    pitch = std::asin(b.y / std::sqrt(flat * flat + b.y * b.y)) / DegToRad;
+}
+
+void FreezeCamera(Vec3 position, float yaw, float pitch)
+{
+    if (Forma->Automatickpohyb1->isChecked())
+        Forma->Automatickpohyb1Click();
+    if (Forma->Automatickpohad1->isChecked())
+        Forma->Automatickpohad1Click();
+    Forma->liftSpeed = Forma->depthSpeed = Forma->strafeSpeed = Forma->forwardSpeed = Forma->turnSpeed =
+        Forma->tiltSpeed = Forma->flySpeed = 0;
+    Forma->cameraPos = position;
+    Forma->yaw = yaw;
+    Forma->pitch = pitch;
+    DrawPasses(1);
+}
+
+QPoint ClientPointOf(Vec3 world)
+{
+    Forma->MakeGlCurrent();
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(Forma->eye.x, Forma->eye.y, Forma->eye.z, Forma->lookAt.x, Forma->lookAt.y, Forma->lookAt.z,
+              Forma->up.x, Forma->up.y, Forma->up.z);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glPopMatrix();
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble wx, wy, wz;
+    gluProject(world.x, world.y, world.z, modelView, projection, viewport, &wx, &wy, &wz);
+    QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    return sceneTop + QPoint(int(std::floor(wx)), viewport[3] - 1 - int(std::floor(wy)));
+}
+
+namespace {
+
+QPoint ScenePoint(QPoint clientPoint)
+{
+    return clientPoint - Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+}
+
+}  // namespace
+
+void ClickScene(QPoint clientPoint) { QTest::mouseClick(Forma->glSurface, Qt::LeftButton, {}, ScenePoint(clientPoint)); }
+
+void DoubleClickScene(QPoint clientPoint)
+{
+    QTest::mouseDClick(Forma->glSurface, Qt::LeftButton, {}, ScenePoint(clientPoint));
+}
+
+int AddDrive(const std::string &root)
+{
+    DriveTable &drives = *FmManazer->drives;
+    size_t i = size_t(drives.driveCount++);
+    drives.root[i] = root;
+    drives.path[i] = root;
+    drives.kind[i] = 3;
+    drives.volume[i].clear();
+    FmManazer->Drive->addItem(QString::fromStdString(root));
+    FmManazer->LayoutDrives(true);
+    return int(i);
+}
+
+namespace {
+
+// The X input focus, set through the application's own X connection; the
+// program links no X library, so the call is looked up at run time.
+bool SetInputFocus(xcb_window_t window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!xcb)
+        xcb = dlopen("libxcb.so.1", RTLD_NOW);
+    using SetFocus = xcb_void_cookie_t (*)(xcb_connection_t *, uint8_t, xcb_window_t, xcb_timestamp_t);
+    using Flush = int (*)(xcb_connection_t *);
+    auto setFocus = xcb ? reinterpret_cast<SetFocus>(dlsym(xcb, "xcb_set_input_focus")) : nullptr;
+    auto flush = xcb ? reinterpret_cast<Flush>(dlsym(xcb, "xcb_flush")) : nullptr;
+    if (!setFocus || !flush)
+        return false;
+    setFocus(x11->connection(), XCB_INPUT_FOCUS_NONE, window, XCB_CURRENT_TIME);
+    flush(x11->connection());
+    return true;
+}
+
+}  // namespace
+
+bool DeactivateApplication()
+{
+    if (!SetInputFocus(XCB_NONE))
+        return false;
+    return QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
+}
+
+// The focus is given back through X as well: X ignores a focus request
+// stamped earlier than the last focus change, and the toolkit stamps its
+// own with the time of the last event it saw.
+bool ReactivateApplication()
+{
+    if (!SetInputFocus(xcb_window_t(Forma->glSurface->winId())))
+        return false;
+    return QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000);
+}

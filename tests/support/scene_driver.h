@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/forma.h"
+#include "model/vec3.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// Driving the running application (started with StartApplication) as the
+// user does, and reading back what it shows.
+
+// The event log's texts without their time stamps, from line `from` on.
+QStringList LogTexts(int from = 0);
+int LogLineCount();
+
+// A key through the main window's key handler, with the virtual-key number;
+// returns the key as the handler left it (it may rewrite it).
+uint16_t PressKey(int virtualKey, ShiftState shift = ShiftNone);
+// A real key press and release on the scene window.
+void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+std::string CurrentName();
+std::vector<std::string> ListedNames();
+int IndexOfName(const std::string &name);  // -1 when not listed
+
+// Scene passes as frames draw them: objects ease and the camera steps.
+void DrawPasses(int passes);
+// Draws until every entry and drive stands at its layout place.
+void SettleObjects();
+// Auto-move and auto-look off, every speed 0, the camera at a place.
+void FreezeCamera(Vec3 position, float yaw, float pitch);
+// The heading that looks from one point at another.
+void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch);
+
+// Where a world point appears on the scene, in the main window's client
+// coordinates the mouse handlers receive.
+QPoint ClientPointOf(Vec3 world);
+// Real left-button clicks on the scene window at a client point.
+void ClickScene(QPoint clientPoint);
+void DoubleClickScene(QPoint clientPoint);
+
+// Adds a drive whose root is an existing directory ending in "/"; returns
+// its index in the drive table and the drive box.
+int AddDrive(const std::string &root);
+
+// Takes the keyboard away from every window of the application, so that it
+// becomes inactive, and gives it back to the main window.
+bool DeactivateApplication();
+bool ReactivateApplication();
