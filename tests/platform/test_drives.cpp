@@ -249,7 +249,7 @@ TEST(DrivesFromMountInfo, RootDirectoryIsADriveEvenWithoutATable) {
 }
 
 // A temporary directory tree standing in for /sys and /dev.
-class FakeTree : public ::testing::Test {
+class SystemProbeTree : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/orvanto-drives-XXXXXX";
@@ -271,7 +271,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(FakeTree, RemovableIsReadFromThePartitionsDisk) {
+TEST_F(SystemProbeTree, RemovableIsReadFromThePartitionsDisk) {
     File("sys/devices/pci0/nvme0n1/removable", "0\n");
     File("sys/devices/pci0/nvme0n1/nvme0n1p2/partition", "2\n");
     File("sys/devices/usb1/sdb/removable", "1\n");
@@ -293,7 +293,7 @@ TEST_F(FakeTree, RemovableIsReadFromThePartitionsDisk) {
     }
 }
 
-TEST_F(FakeTree, LabelIsTheDecodedNameOfTheLinkToTheDevice) {
+TEST_F(SystemProbeTree, LabelIsTheDecodedNameOfTheLinkToTheDevice) {
     for (const char *node : {"dev/sdb1", "dev/sdb2", "dev/sdc1", "dev/dm-0", "dev/sda9"}) File(node);
     fs::create_directories(dir / "dev/mapper");
     fs::create_symlink("../dm-0", dir / "dev/mapper/crypt");
