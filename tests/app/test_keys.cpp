@@ -1,0 +1,226 @@
+// The selection keys of the 3D view: letters, arrows with their row
+// arithmetic, the mirror behind the wall, Insert, the wheel, the arrow
+// buttons and the drive level.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "view3d/glsurface.h"
+#include "view3d/keymap.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Keys : ::testing::Test {
+    void SetUp() override { StartApplication(); }
+    void TearDown() override { StopApplication(); }
+
+    // ".." and 29 files: 30 entries, rows of 11.
+    void OpenThirtyEntries()
+    {
+        for (int i = 0; i < 29; ++i)
+            dir.AddFile(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')).toStdString());
+        OpenInCurrentView(dir.Path());
+        ASSERT_EQ(FmManazer->count, 30);
+    }
+
+    ScratchDir dir;
+};
+
+void Wheel(int angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QPointF inside(100, 100);
+    QWheelEvent event(inside, Forma->glSurface->mapToGlobal(inside), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Forma->glSurface, &event);
+}
+
+TEST_F(Keys, LetterVisitsTheEntriesBeginningWithItInTurn)
+{
+    for (const char *name : {"a1", "A3", "a2", "b"})
+        dir.AddFile(name);
+    OpenInCurrentView(dir.Path());
+    ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "a1", "a2", "A3", "b"}));
+    std::vector<std::string> visited;
+    for (int press = 0; press < 4; ++press) {
+        TypeKey(Qt::Key_A);
+        visited.push_back(CurrentName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"a1", "a2", "A3", "a1"}));
+    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    TypeKey(Qt::Key_9);  // matches nothing
+    EXPECT_EQ(CurrentName(), "a1");
+    TypeKey(Qt::Key_B);
+    TypeKey(Qt::Key_B);  // only the current one matches
+    EXPECT_EQ(CurrentName(), "b");
+    TypeKey(Qt::Key_A, Qt::ControlModifier);  // keys with Ctrl are the camera's
+    EXPECT_EQ(CurrentName(), "b");
+}
+
+struct RowCase {
+    int key;
+    int from;
+    int to;
+};
+
+TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
+{
+    OpenThirtyEntries();
+    const RowCase cases[] = {{VK_DOWN, 18, 29}, {VK_DOWN, 19, 19}, {VK_DOWN, 0, 11},  {VK_UP, 10, 10},
+                             {VK_UP, 11, 0},    {VK_UP, 29, 18},   {VK_LEFT, 0, 0},   {VK_LEFT, 7, 6},
+                             {VK_RIGHT, 29, 29}, {VK_RIGHT, 28, 29}};
+    for (const RowCase &c : cases) {
+        FmManazer->SetCurrentRow(c.from);
+        PressKey(c.key);
+        EXPECT_EQ(FmManazer->current, c.to) << "key " << c.key << " from " << c.from;
+        EXPECT_EQ(FmManazer->GridRow(), c.to);
+    }
+    FmManazer->SetCurrentRow(18);
+    TypeKey(Qt::Key_Down);
+    EXPECT_EQ(FmManazer->current, 29);
+    TypeKey(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(FmManazer->current, 29);
+}
+
+TEST_F(Keys, PlanetaryLayoutUsesTheSameRowArithmetic)
+{
+    OpenThirtyEntries();
+    Forma->Pln1Click();
+    FmManazer->SetCurrentRow(3);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(FmManazer->current, 14);
+}
+
+TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
+{
+    OpenThirtyEntries();
+    FmManazer->SetCurrentRow(18);
+    DrawPasses(1);
+    EXPECT_TRUE(Forma->ObjDole->isEnabled());
+    EXPECT_TRUE(Forma->ObjHore->isEnabled());
+    Forma->ObjDole->trigger();
+    EXPECT_EQ(FmManazer->current, 29);
+    DrawPasses(1);
+    EXPECT_FALSE(Forma->ObjDole->isEnabled());
+    EXPECT_FALSE(Forma->ObjVpravo->isEnabled());
+    EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
+    Forma->ObjVlavoClick();
+    Forma->ObjHoreClick();
+    EXPECT_EQ(FmManazer->current, 17);
+    FmManazer->SetCurrentRow(10);
+    DrawPasses(1);
+    EXPECT_FALSE(Forma->ObjHore->isEnabled());
+    Forma->ObjVpravoClick();
+    EXPECT_EQ(FmManazer->current, 11);
+}
+
+TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
+{
+    OpenThirtyEntries();
+    FmManazer->SetCurrentRow(5);
+    SettleObjects();
+    Vec3 wall = FmManazer->Current().drawPos;
+    FreezeCamera({wall.x, wall.y, wall.z - 30}, 180, 0);  // behind, looking along +z
+    ASSERT_LT(Forma->eye.z, wall.z);
+    EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
+    EXPECT_EQ(FmManazer->current, 6);
+    Forma->ObjVlavoClick();
+    EXPECT_EQ(FmManazer->current, 7);
+    EXPECT_EQ(PressKey(VK_RIGHT), VK_LEFT);
+    EXPECT_EQ(FmManazer->current, 6);
+    EXPECT_EQ(PressKey(VK_UP), VK_UP);
+
+    FreezeCamera({wall.x, wall.y, wall.z + 30}, 0, 0);  // in front again
+    EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
+    EXPECT_EQ(FmManazer->current, 5);
+
+    Forma->Pln1Click();  // no wall in the Planetary layout
+    FreezeCamera({0, -200, -500}, 0, 0);
+    EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
+    EXPECT_EQ(FmManazer->current, 4);
+}
+
+TEST_F(Keys, InsertMarksAndStepsOnButNeverMarksTheParent)
+{
+    dir.AddFile("one", 100);
+    dir.AddFile("two", 250);
+    OpenInCurrentView(dir.Path());
+    ASSERT_EQ(CurrentName(), "..");
+    TypeKey(Qt::Key_Insert);
+    EXPECT_FALSE(FmManazer->items[0]->marked);
+    EXPECT_EQ(CurrentName(), "one");
+    EXPECT_EQ(FmManazer->markedCount, 0);
+
+    FmManazer->SetCurrentRow(2);
+    TypeKey(Qt::Key_Insert);  // the last entry: marked, and the selection stays
+    EXPECT_TRUE(FmManazer->items[2]->marked);
+    EXPECT_EQ(FmManazer->current, 2);
+    EXPECT_EQ(FmManazer->GridRow(), 2);
+    EXPECT_EQ(FmManazer->markedCount, 1);
+    EXPECT_EQ(FmManazer->markedSize, 250);
+
+    FmManazer->SetCurrentRow(1);
+    PressKey(VK_INSERT);
+    EXPECT_EQ(FmManazer->markedCount, 2);
+    EXPECT_EQ(FmManazer->markedSize, 350);
+    EXPECT_EQ(FmManazer->current, 2);
+    PressKey(VK_INSERT);  // unmarks the last one again
+    EXPECT_FALSE(FmManazer->items[2]->marked);
+    EXPECT_EQ(FmManazer->markedCount, 1);
+    EXPECT_EQ(FmManazer->markedSize, 100);
+}
+
+TEST_F(Keys, WheelMovesLikeUpAndDownAndNotWithCtrl)
+{
+    OpenThirtyEntries();
+    int logFrom = LogLineCount();
+    Wheel(-120);
+    EXPECT_EQ(FmManazer->current, 11);
+    EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Wheel down...")));
+    Wheel(120);
+    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Wheel up...")));
+    Wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(FmManazer->current, 0);
+}
+
+TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
+{
+    AddDrive(dir.Path());
+    AddDrive(dir.AddDir("second"));
+    DriveTable &drives = *FmManazer->drives;
+    ASSERT_GE(drives.driveCount, 3);
+    ASSERT_EQ(drives.currentDrive, 0);
+    // Matrix: a column
+    PressKey(VK_DOWN);
+    EXPECT_EQ(drives.currentDrive, 1);
+    PressKey(VK_RIGHT);
+    PressKey(VK_LEFT);
+    PressKey(VK_INSERT);
+    PressKey('A');
+    EXPECT_EQ(drives.currentDrive, 1);
+    PressKey(VK_UP);
+    PressKey(VK_UP);
+    EXPECT_EQ(drives.currentDrive, 0);
+    DrawPasses(1);
+    EXPECT_FALSE(Forma->ObjHore->isEnabled());
+    EXPECT_TRUE(Forma->ObjDole->isEnabled());
+    EXPECT_FALSE(Forma->ObjVlavo->isEnabled());
+    // Planetary: a circle; the wheel does nothing there
+    Forma->Pln1Click();
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(drives.currentDrive, 1);
+    Wheel(-120);
+    EXPECT_EQ(drives.currentDrive, 1);
+    DrawPasses(1);
+    EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
+    EXPECT_FALSE(Forma->ObjDole->isEnabled());
+    EXPECT_EQ(Forma->depth, 0);
+}
+
+}  // namespace
