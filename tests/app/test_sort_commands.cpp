@@ -1,0 +1,142 @@
+// The four sort commands: the order of each key, equal keys by name, the
+// current entry kept, the controls and headers set, the directories left.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+
+#include <QAction>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr time_t Year2001 = 978350400, Year2010 = 1262347200, Year2015 = 1420113600, Year2020 = 1577880000;
+
+struct SortCommands : ::testing::Test {
+    void SetUp() override
+    {
+        StartApplication();
+        dir.AddDir("zdir");
+        dir.AddDir("adir");
+        dir.AddFile("b.txt", 300, Year2010);
+        dir.AddFile("a.TXT", 100, Year2015);
+        dir.AddFile("c", 100, Year2001);
+        dir.AddFile("d.abc", 50, Year2010);
+        dir.AddFile("e.big", 3LL << 30, Year2020);  // 3 GiB, sparse
+        OpenInCurrentView(dir.Path());
+        Forma->UpdateCommandAvailability();  // as the next idle turn: the sort buttons come on
+    }
+    void TearDown() override { StopApplication(); }
+
+    ScratchDir dir;
+};
+
+struct Command {
+    const char *name;
+    void (TForma::*handler)();
+    QAction *TForma::*menuItem;
+    QAction *TForma::*button;
+    QLabel *TFmManazer::*header;
+    int key;
+    std::vector<std::string> files;  // expected order
+};
+
+const Command Commands[] = {
+    {"extension", &TForma::Prpona1Click, &TForma::Prpona1, &TForma::ToolButton33, &TFmManazer::PAtrib, 1,
+     {"c", "d.abc", "e.big", "a.TXT", "b.txt"}},
+    {"size", &TForma::Vekos1Click, &TForma::Vekos1, &TForma::ToolButton35, &TFmManazer::PVelkost, 2,
+     {"d.abc", "a.TXT", "c", "b.txt", "e.big"}},
+    {"time", &TForma::as1Click, &TForma::as1, &TForma::ToolButton34, &TFmManazer::PDatum, 3,
+     {"c", "b.txt", "d.abc", "a.TXT", "e.big"}},
+    {"name", &TForma::Meno1Click, &TForma::Meno1, &TForma::ToolButton6, &TFmManazer::PMeno, 0,
+     {"a.TXT", "b.txt", "c", "d.abc", "e.big"}},
+};
+
+bool HeaderActive(QLabel *header) { return header->styleSheet().contains(QStringLiteral("150, 205, 235")); }
+
+std::vector<std::string> Listed(std::initializer_list<const char *> directories, const std::vector<std::string> &files)
+{
+    std::vector<std::string> names(directories.begin(), directories.end());
+    names.insert(names.end(), files.begin(), files.end());
+    return names;
+}
+
+TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories)
+{
+    for (const Command &c : Commands) {
+        (Forma->*c.handler)();
+        EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
+        EXPECT_EQ(Forma->sortKey, c.key) << c.name;
+        EXPECT_TRUE((Forma->*c.menuItem)->isChecked()) << c.name;
+        EXPECT_TRUE((Forma->*c.button)->isChecked()) << c.name;
+        for (const Command &other : Commands) {
+            EXPECT_EQ(HeaderActive(FmManazer->*other.header), &other == &c) << c.name << " / " << other.name;
+            if (&other != &c) {
+                EXPECT_FALSE((Forma->*other.menuItem)->isChecked()) << c.name << " / " << other.name;
+                EXPECT_FALSE((Forma->*other.button)->isChecked()) << c.name << " / " << other.name;
+            }
+        }
+    }
+}
+
+TEST_F(SortCommands, TheCurrentEntryStaysCurrentThroughASort)
+{
+    FmManazer->SetCurrentRow(IndexOfName("c"));
+    for (const Command &c : Commands) {
+        (Forma->*c.handler)();
+        EXPECT_EQ(CurrentName(), "c") << c.name;
+        EXPECT_EQ(FmManazer->GridRow(), FmManazer->current) << c.name;
+    }
+}
+
+TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
+{
+    SettleObjects();
+    int e = IndexOfName("e.big");
+    Vec3 before = FmManazer->items[size_t(e)]->drawPos;
+    Forma->Prpona1Click();  // e.big moves from the last cell to the second file cell
+    const DirEntry &moved = *FmManazer->items[size_t(IndexOfName("e.big"))];
+    EXPECT_EQ(moved.drawPos, before);
+    EXPECT_NE(moved.layoutPos, before);
+}
+
+TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
+{
+    DirEntry &first = *FmManazer->items[3];
+    first.layoutPos = {123, 456, 789};
+    Forma->Meno1Click();
+    EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
+    ASSERT_TRUE(Forma->ToolButton6->isEnabled());
+    Forma->ToolButton6->trigger();  // the toolbar twin, through its real wiring
+    EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
+    EXPECT_TRUE(Forma->Meno1->isChecked());
+    EXPECT_TRUE(Forma->ToolButton6->isChecked());
+}
+
+TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
+{
+    Forma->Vekos1->trigger();
+    EXPECT_EQ(Forma->sortKey, 2);
+    EXPECT_TRUE(Forma->Vekos1->isChecked());
+    EXPECT_FALSE(Forma->Meno1->isChecked());
+    EXPECT_TRUE(Forma->ToolButton35->isChecked());
+    Forma->ToolButton33->trigger();
+    EXPECT_EQ(Forma->sortKey, 1);
+    EXPECT_TRUE(Forma->Prpona1->isChecked());
+    EXPECT_FALSE(Forma->Vekos1->isChecked());
+    EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, Commands[0].files));
+}
+
+TEST_F(SortCommands, AReadOfAnotherDirectoryKeepsTheKey)
+{
+    Forma->Vekos1Click();
+    dir.AddDir("adir/inner");
+    ScratchDir other;
+    other.AddFile("big", 900);
+    other.AddFile("small", 1);
+    OpenInCurrentView(other.Path());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "small", "big"}));
+}
+
+}  // namespace
