@@ -34,10 +34,10 @@ void TForma::LoadFont()
         glNewList(glyphListBase + unsigned(code - GlyphFirst), GL_COMPILE);
         glBegin(GL_LINES);
         glNormal3f(0, 0, 1);
-        if (const auto glyph = ReadGlyphFile(DataPath(QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code)))) {
-            glyphAdvance[size_t(code)] = glyph->advance;
+        const auto glyph = ReadGlyphFile(DataPath(QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code)));
+        glyphAdvance[size_t(code)] = glyph ? glyph->advance : 0;
+        if (glyph)
             EmitStrokes(*glyph);
-        }
         glEnd();
         glEndList();
     }

@@ -1,0 +1,157 @@
+// Labels drawn with the stroke font for real and read back: where the
+// lines stand, where the matrix is left, and a missing font folder.
+#include "app/forma.h"
+#include "tests/view3d/running_app.h"
+#include "view3d/cp1250.h"
+#include "view3d/datafiles.h"
+#include "view3d/glyphs.h"
+
+#include <QTemporaryDir>
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 400 x 400 pixel square showing x and y from -10 to 10 (20 pixels per
+// unit), the origin at pixel (200, 200), white text on black.
+constexpr int Side = 400;
+constexpr float PixelsPerUnit = 20.0f;
+constexpr int Origin = Side / 2;
+
+struct LitArea {
+    int count = 0, left = Side, right = -1, bottom = Side, top = -1;
+};
+
+class TextDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartDrawing();
+        ASSERT_TRUE(Forma->MakeGlCurrent());
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glViewport(0, 0, Side, Side);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(-10, 10, -10, 10, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glLineWidth(1.0f);
+    }
+
+    void TearDown() override
+    {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+    }
+
+    // Draws text from the origin into the back buffer; returns what lit up,
+    // and the model-view matrix DrawText left behind in matrix.
+    LitArea Draw(int mode, const std::string &text)
+    {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        glLoadIdentity();
+        Forma->DrawText(mode, text);
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+        glFinish();
+        std::vector<unsigned char> pixels(Side * Side * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Side, Side, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        LitArea lit;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                if (pixels[size_t((y * Side + x) * 4)] < 128)
+                    continue;
+                ++lit.count;
+                lit.left = std::min(lit.left, x), lit.right = std::max(lit.right, x);
+                lit.bottom = std::min(lit.bottom, y), lit.top = std::max(lit.top, y);
+            }
+        }
+        return lit;
+    }
+
+    static float Width(const std::string &text) { return BreakTextLines(text, Forma->glyphAdvance)[0].width; }
+
+    GLfloat matrix[16] = {};
+};
+
+TEST_F(TextDrawing, CentredTextStandsOnBothSidesOfTheOriginAndIsLeftPastIt)
+{
+    const std::string text = "MOM";
+    ASSERT_EQ(BreakTextLines(text, Forma->glyphAdvance).size(), 1u);
+    const LitArea lit = Draw(1, text);
+    ASSERT_GT(lit.count, 0);
+    const float halfWidth = Width(text) / 2 * 0.45f * PixelsPerUnit;
+    EXPECT_NEAR(lit.left, Origin - halfWidth, 3);
+    EXPECT_NEAR(lit.right, Origin + halfWidth, 3);
+    EXPECT_GE(lit.bottom, Origin - 1);  // on the baseline, no descenders
+    EXPECT_NEAR(lit.top, Origin + 0.45f * PixelsPerUnit, 3);
+    // Scaled by 0.45, flattened, 0.05 glyph units right of the origin.
+    EXPECT_FLOAT_EQ(matrix[0], 0.45f);
+    EXPECT_FLOAT_EQ(matrix[5], 0.45f);
+    EXPECT_FLOAT_EQ(matrix[10], 0.0f);
+    EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-5);
+    EXPECT_NEAR(matrix[13], 0.0f, 1e-5);
+}
+
+TEST_F(TextDrawing, RightAlignedTextEndsAtTheOrigin)
+{
+    const std::string text = "MOM";
+    const LitArea lit = Draw(0, text);
+    ASSERT_GT(lit.count, 0);
+    EXPECT_LE(lit.right, Origin);
+    EXPECT_NEAR(lit.left, Origin - Width(text) * 0.45f * PixelsPerUnit, 3);
+    EXPECT_NEAR(matrix[12], 0.45f * (0.05f - Width(text)), 1e-4);
+    EXPECT_NEAR(matrix[13], 0.0f, 1e-5);
+}
+
+TEST_F(TextDrawing, ALongTextWrapsOntoALineLowerDown)
+{
+    const std::string text(16, 'M');
+    const auto lines = BreakTextLines(text, Forma->glyphAdvance);
+    ASSERT_EQ(lines.size(), 2u);
+    const LitArea lit = Draw(1, text);
+    const float lineDrop = 1.2f * 0.45f * PixelsPerUnit;
+    EXPECT_NEAR(lit.bottom, Origin - lineDrop, 2);
+    EXPECT_NEAR(lit.left, Origin - lines[0].width / 2 * 0.45f * PixelsPerUnit, 3);
+    // Back on the first line's baseline, 0.05 right per line.
+    EXPECT_NEAR(matrix[12], 0.45f * 0.1f, 1e-5);
+    EXPECT_NEAR(matrix[13], 0.0f, 1e-5);
+}
+
+TEST_F(TextDrawing, SlovakLettersAreDrawnAndEmptyTextOnlyScales)
+{
+    EXPECT_GT(Draw(1, Utf8ToCp1250("Žltý kôň")).count, 0);
+    EXPECT_EQ(Draw(1, "").count, 0);
+    EXPECT_FLOAT_EQ(matrix[0], 0.45f);
+    EXPECT_FLOAT_EQ(matrix[12], 0.0f);
+}
+
+TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
+{
+    QTemporaryDir emptyData;
+    ASSERT_TRUE(emptyData.isValid());
+    SetDataRoot(emptyData.path());
+    Forma->LoadFont();
+    const LitArea lit = Draw(1, "MOM");
+    SetDataRoot({});
+    Forma->LoadFont();
+
+    EXPECT_EQ(lit.count, 0);
+    EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-6);  // all advances 0: W = 0.1
+    EXPECT_GT(Forma->glyphAdvance['M'], 0.0f);
+    EXPECT_GT(Draw(1, "MOM").count, 0);
+}
+
+} // namespace
