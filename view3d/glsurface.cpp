@@ -35,6 +35,22 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button)
     }
 }
 
+// The held-key table follows every key event. The events of Shift, Ctrl and
+// Alt themselves report the modifier state from before them, so only the
+// other keys' events update it; auto-repeat presses and releases nothing.
+void NoteKeyEvent(const QKeyEvent &event, int virtualKey, bool pressed)
+{
+    const bool modifierKey = virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
+    if (!modifierKey)
+        NoteModifiers(event.modifiers());
+    if (event.isAutoRepeat())
+        return;
+    if (pressed)
+        NoteKeyPressed(virtualKey);
+    else
+        NoteKeyReleased(virtualKey);
+}
+
 constexpr int WheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 
 } // namespace
@@ -77,20 +93,18 @@ void GlSurface::exposeEvent(QExposeEvent *)
 void GlSurface::keyPressEvent(QKeyEvent *event)
 {
     const int virtualKey = VirtualKeyOf(event->key(), event->modifiers());
+    NoteKeyEvent(*event, virtualKey, true);
     if (virtualKey == 0) {
         QWindow::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
-        NoteKeyPressed(virtualKey);
     uint16_t key = uint16_t(virtualKey);
     form_.FormKeyDown(key, ShiftOf(event->modifiers()));
 }
 
 void GlSurface::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat())
-        NoteKeyReleased(VirtualKeyOf(event->key(), event->modifiers()));
+    NoteKeyEvent(*event, VirtualKeyOf(event->key(), event->modifiers()), false);
     QWindow::keyReleaseEvent(event);
 }
 
@@ -103,6 +117,7 @@ void GlSurface::focusOutEvent(QFocusEvent *)
 
 void GlSurface::mousePressEvent(QMouseEvent *event)
 {
+    NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
@@ -114,6 +129,7 @@ void GlSurface::mousePressEvent(QMouseEvent *event)
 
 void GlSurface::mouseMoveEvent(QMouseEvent *event)
 {
+    NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     // A press that turns into a drag (the mouse look) is no click.
     if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
@@ -123,6 +139,7 @@ void GlSurface::mouseMoveEvent(QMouseEvent *event)
 
 void GlSurface::mouseReleaseEvent(QMouseEvent *event)
 {
+    NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
@@ -144,6 +161,7 @@ void GlSurface::mouseDoubleClickEvent(QMouseEvent *event)
 
 void GlSurface::wheelEvent(QWheelEvent *event)
 {
+    NoteModifiers(event->modifiers());
     const ShiftState shift = ShiftOf(event->modifiers());
     wheelRemainder_ += event->angleDelta().y();
     for (; wheelRemainder_ >= WheelNotch; wheelRemainder_ -= WheelNotch)

@@ -1,6 +1,5 @@
 #include "view3d/keymap.h"
 
-#include <QGuiApplication>
 #include <array>
 
 namespace {
@@ -81,19 +80,16 @@ void ForgetHeldKeys()
     HeldKeys().fill(false);
 }
 
+void NoteModifiers(Qt::KeyboardModifiers modifiers)
+{
+    HeldKeys()[VK_SHIFT] = modifiers.testFlag(Qt::ShiftModifier);
+    HeldKeys()[VK_CONTROL] = modifiers.testFlag(Qt::ControlModifier);
+    HeldKeys()[VK_MENU] = modifiers.testFlag(Qt::AltModifier);
+}
+
 bool KeyHeld(int virtualKey)
 {
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    switch (virtualKey) {
-    case VK_SHIFT:
-        return modifiers.testFlag(Qt::ShiftModifier);
-    case VK_CONTROL:
-        return modifiers.testFlag(Qt::ControlModifier);
-    case VK_MENU:
-        return modifiers.testFlag(Qt::AltModifier);
-    default:
-        return InTable(virtualKey) && HeldKeys()[virtualKey];
-    }
+    return InTable(virtualKey) && HeldKeys()[virtualKey];
 }
 
 bool CtrlHeld()

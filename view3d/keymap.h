@@ -18,15 +18,19 @@ constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL
 // by Qt::KeypadModifier. 0 for a key without a number.
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// The held-key table: fed by the scene window's key events (auto-repeat is
-// left out by the caller), emptied when the window loses the keyboard.
+// The held-key table: fed by the scene window's key and mouse events
+// (auto-repeat is left out by the caller), emptied when the window loses
+// the keyboard.
 void NoteKeyPressed(int virtualKey);
 void NoteKeyReleased(int virtualKey);
+// Shift, Ctrl and Alt as an event reports them held. The events of those
+// keys themselves report the state from before them, so they go through
+// NoteKeyPressed and NoteKeyReleased instead.
+void NoteModifiers(Qt::KeyboardModifiers modifiers);
 void ForgetHeldKeys();
 
-// Whether a key is held now. Shift, Ctrl and Alt come from the modifier
-// state of the latest input event rather than from the table, so they are
-// right even when their press or release went to another window.
+// Whether a key is held now, as the keyboard state snapshot of the camera
+// sees it.
 bool KeyHeld(int virtualKey);
 
 // Whether Ctrl is held now: KeyHeld(VK_CONTROL).

@@ -51,4 +51,22 @@ TEST(KeyMap, HeldKeysFollowPressAndReleaseUntilForgotten)
     EXPECT_FALSE(KeyHeld(-1));
 }
 
+TEST(KeyMap, ModifiersFollowTheStateTheEventsReport)
+{
+    ForgetHeldKeys();
+    NoteModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(CtrlHeld());
+    EXPECT_TRUE(KeyHeld(VK_SHIFT));
+    EXPECT_FALSE(KeyHeld(VK_MENU));
+    NoteModifiers(Qt::AltModifier);
+    EXPECT_FALSE(CtrlHeld());
+    EXPECT_FALSE(KeyHeld(VK_SHIFT));
+    EXPECT_TRUE(KeyHeld(VK_MENU));
+    NoteKeyPressed(VK_CONTROL);  // the Ctrl key's own press
+    EXPECT_TRUE(CtrlHeld());
+    ForgetHeldKeys();
+    EXPECT_FALSE(CtrlHeld());
+    EXPECT_FALSE(KeyHeld(VK_MENU));
+}
+
 } // namespace
