@@ -47,9 +47,10 @@ void TForma::RecomputeViewport()
     SetupProjection();
 }
 
+// The log keeps its height while hidden, so that it shows at that height.
 void TForma::FormResize()
 {
-    Log->resize(Log->width(), int(ClientHeight() * 0.25));
+    Log->setFixedHeight(int(ClientHeight() * 0.25));
     RecomputeViewport();
     redrawRequested = true;
 }
