@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr int EntryCount = 9999;  // ".." and 9,998 files
-constexpr int MeasuredFrames = 40;
+constexpr int Rounds = 5;
+constexpr int FramesPerRound = 20;
 
 class BenchDirectory {
 public:
@@ -106,16 +108,49 @@ void DrawBareBoxes()
     glFinish();
 }
 
-template <typename Pass>
-double MillisecondsPerFrame(Pass pass)
+double MillisecondsPerFrame(void (*pass)())
 {
-    for (int i = 0; i < 5; ++i)
-        pass();
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < MeasuredFrames; ++i)
+    for (int i = 0; i < FramesPerRound; ++i)
         pass();
-    return double(clock.nsecsElapsed()) / 1e6 / MeasuredFrames;
+    return double(clock.nsecsElapsed()) / 1e6 / FramesPerRound;
+}
+
+void ScenePass()
+{
+    Forma->DrawScene(RenderPass);
+}
+
+void SetLabels(bool on)
+{
+    Forma->showNames = Forma->showAttributes = Forma->showDates = Forma->showSizes = on;
+}
+
+// The frame times of the full scene, the bare boxes, the scene without the
+// sky and the scene without sky and labels (the current entry keeps its
+// name), measured in interleaved rounds; the best round of each counts, so
+// that a disturbance of the machine hits no kind alone.
+struct FrameTimes {
+    double scene = 1e9, bare = 1e9, noSky = 1e9, noSkyNoLabels = 1e9;
+};
+
+FrameTimes MeasureFrameTimes()
+{
+    FrameTimes best;
+    for (int i = 0; i < 5; ++i)
+        ScenePass();
+    for (int round = 0; round < Rounds; ++round) {
+        best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass));
+        best.bare = std::min(best.bare, MillisecondsPerFrame(DrawBareBoxes));
+        Forma->Pozadie1Click();
+        best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass));
+        SetLabels(false);
+        best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass));
+        SetLabels(true);
+        Forma->Pozadie1Click();
+    }
+    return best;
 }
 
 }  // namespace
@@ -138,13 +173,14 @@ int main(int argc, char **argv)
                 Forma->showAttributes, Forma->showDates, Forma->showSizes, Forma->viewportWidth,
                 Forma->viewportHeight, Forma->depth);
 
-    double sceneMs = MillisecondsPerFrame([] { Forma->DrawScene(RenderPass); });
-    double bareMs = MillisecondsPerFrame(DrawBareBoxes);
+    FrameTimes t = MeasureFrameTimes();
 
     std::printf("start to first drawn frame: %.1f ms\n", startupMs);
-    std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, sceneMs);
-    std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, bareMs);
-    std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", sceneMs / bareMs);
+    std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, t.scene);
+    std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, t.bare);
+    std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", t.scene / t.bare);
+    std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
+                t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
     DestroyWindows();
     return 0;
 }

@@ -4,14 +4,19 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "view3d/cp1250.h"
+#include "view3d/labelreach.h"
 #include "view3d/labels.h"
 #include "view3d/layout.h"
 #include "view3d/scene_rules.h"
+#include "view3d/viewvolume.h"
 
 #include <QAction>
 #include <QLabel>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 bool drawingInProgress = false;
 int32_t drawnDrives = 0, drawnTrail = 0, drawnEntries = 0;
@@ -120,6 +125,10 @@ private:
         glPushMatrix();
         gluLookAt(form_.eye.x, form_.eye.y, form_.eye.z, form_.lookAt.x, form_.lookAt.y, form_.lookAt.z, form_.up.x,
                   form_.up.y, form_.up.z);
+        std::array<float, 16> projection, modelView;
+        glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
+        viewVolume_ = ViewVolumeOf(projection, modelView);
         glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
     }
 
@@ -265,51 +274,80 @@ private:
         SetObjectColour(EntryColour(e.marked, isCurrent), drawnDrives + drawnTrail + drawnEntries);
         glCallList(form_.boxList);
         glPopMatrix();
-        DisableTexturingAndLighting();
 
-        if (isCurrent || LabelsVisible(form_.matrixLayout, e.layoutPos - e.drawPos, p - form_.cameraPos,
-                                       form_.levelGap))
-            DrawEntryLabels(e, p, isCurrent, labelTurn);
+        bool withLabels = isCurrent || LabelsVisible(form_.matrixLayout, e.layoutPos - e.drawPos,
+                                                     p - form_.cameraPos, form_.levelGap);
+        // Switching texturing and lighting off and on again around no label
+        // changes nothing in the render pass; the picking pass keeps them off.
+        if (withLabels || picking_)
+            DisableTexturingAndLighting();
+        if (!withLabels)
+            return;
+        std::vector<PlacedLabel> labels = LabelsOf(e, isCurrent);
+        // Labels wholly outside the view would only cost time.
+        if (SphereTouches(viewVolume_, p, Reach(labels)))
+            DrawLabels(labels, p, labelTurn);
         RestoreTexturingAndLighting();
     }
 
+    // One label of an entry, placed relative to the entry's drawn position.
+    struct PlacedLabel {
+        float dx, dy;
+        float scale;
+        int mode;              // DrawText's: 1 centred, 0 ending at the anchor
+        bool facesCamera;      // turned by yaw; the others stand like the box
+        const Rgba *colour;    // render pass only; none keeps the box's colour
+        std::string text;      // cp1250
+    };
+
     // Name below the box, attributes to its right, date above, size to its
-    // left. The name faces the camera; the others stand like the box in the
-    // Planetary layout and face +z in the Matrix layout.
-    void DrawEntryLabels(const DirEntry &e, Vec3 p, bool isCurrent, float labelTurn)
+    // left, in this drawing order. The current entry always shows its name.
+    std::vector<PlacedLabel> LabelsOf(const DirEntry &e, bool isCurrent) const
     {
-        if (isCurrent || form_.showNames) {
-            glPushMatrix();
-            glTranslatef(p.x, p.y - 1.75f, p.z);
-            glRotatef(form_.yaw, 0, 1, 0);
-            form_.DrawText(1, Utf8ToCp1250(EntryNameLabel(e)));
-            glPopMatrix();
-        }
-        if (form_.showAttributes) {
-            SetLabelColour({0.75f, 0.25f, 0.25f, 1});
+        static constexpr Rgba AttributeColour{0.75f, 0.25f, 0.25f, 1};
+        static constexpr Rgba DateColour{0.25f, 0.75f, 0.25f, 1};
+        static constexpr Rgba SizeColour{0.75f, 0.75f, 0.25f, 1};
+        std::vector<PlacedLabel> labels;
+        if (isCurrent || form_.showNames)
+            labels.push_back({0, -1.75f, 1, 1, true, nullptr, Utf8ToCp1250(EntryNameLabel(e))});
+        if (form_.showAttributes)
             for (const AttributeRow &row : AttributeRows)
-                DrawBesideEntry(p, labelTurn, 1.5f, row.height, 0.75f, 1, AttributeText(row, e.attr));
-        }
-        if (form_.showDates) {
-            SetLabelColour({0.25f, 0.75f, 0.25f, 1});
-            DrawBesideEntry(p, labelTurn, 0, 1.4f, 0.9f, 1, DateLabel(e.time));
-        }
-        if (form_.showSizes) {
-            SetLabelColour({0.75f, 0.75f, 0.25f, 1});
-            DrawBesideEntry(p, labelTurn, -1.2f, -1, 0.75f, 0, GroupedSize(e.size));
-        }
+                labels.push_back({1.5f, row.height, 0.75f, 1, false, &AttributeColour, AttributeText(row, e.attr)});
+        if (form_.showDates)
+            labels.push_back({0, 1.4f, 0.9f, 1, false, &DateColour, DateLabel(e.time)});
+        if (form_.showSizes)
+            labels.push_back({-1.2f, -1, 0.75f, 0, false, &SizeColour, GroupedSize(e.size)});
+        return labels;
     }
 
-    void DrawBesideEntry(Vec3 p, float labelTurn, float dx, float dy, float scale, int mode, const std::string &text)
+    float Reach(const std::vector<PlacedLabel> &labels) const
     {
-        glPushMatrix();
-        Translate(p);
-        if (!form_.matrixLayout)
-            glRotatef(labelTurn, 0, 1, 0);
-        glTranslatef(dx, dy, 0);
-        glScalef(scale, scale, scale);
-        form_.DrawText(mode, text);
-        glPopMatrix();
+        float reach = 0;
+        for (const PlacedLabel &label : labels)
+            reach = std::max(reach, std::hypot(label.dx, label.dy) +
+                                        TextReach(label.text, form_.glyphAdvance, label.scale));
+        return reach;
+    }
+
+    void DrawLabels(const std::vector<PlacedLabel> &labels, Vec3 p, float labelTurn)
+    {
+        for (const PlacedLabel &label : labels) {
+            if (label.colour)
+                SetLabelColour(*label.colour);
+            glPushMatrix();
+            if (label.facesCamera) {
+                glTranslatef(p.x + label.dx, p.y + label.dy, p.z);
+                glRotatef(form_.yaw, 0, 1, 0);
+            } else {
+                Translate(p);
+                if (!form_.matrixLayout)
+                    glRotatef(labelTurn, 0, 1, 0);
+                glTranslatef(label.dx, label.dy, 0);
+                glScalef(label.scale, label.scale, label.scale);
+            }
+            form_.DrawText(label.mode, label.text);
+            glPopMatrix();
+        }
     }
 
     // Panel 3 is empty at the drive level, where Stav keeps the last summary.
@@ -339,6 +377,7 @@ private:
     DriveTable &drives_;
     bool picking_;
     bool texturing_, lighting_, sky_;  // the check marks of Povolen1, Zapnut1, Pozadie1
+    ViewVolume viewVolume_;
 };
 
 }  // namespace

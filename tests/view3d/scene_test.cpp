@@ -5,6 +5,7 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/labels.h"
 
 #include <QAction>
@@ -94,8 +95,7 @@ void SetChecked(QAction *item, void (TForma::*toggle)(), bool checked)
 
 // A directory at depth 3 ("/", "tmp", the scratch directory) holding "..",
 // two directories and three files, so the scene shows the drives, two trail
-// objects and six entries. Auto-move and auto-look are off: each test puts
-// the camera where it wants it.
+// objects and six entries. Each test puts the camera where it wants it.
 class ScenePass : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -113,6 +113,7 @@ protected:
     {
         scratch.reset();
         StopApplication();
+        firstPaintDone = false;  // the next start's window sets up its own OpenGL state
     }
 
     void SetUp() override
@@ -121,8 +122,6 @@ protected:
         ASSERT_EQ(Forma->depth, 3);
         ASSERT_EQ(FmManazer->count, 6);
         ASSERT_EQ(FmManazer->items[0]->name, "..");
-        SetChecked(Forma->Automatickpohyb1, &TForma::Automatickpohyb1Click, false);
-        SetChecked(Forma->Automatickpohad1, &TForma::Automatickpohad1Click, false);
         ASSERT_TRUE(Forma->MakeGlCurrent());
         SettleEverything();
     }
@@ -150,9 +149,8 @@ protected:
     enum Viewpoint { Front, Above };
     static void LookAt(Vec3 target, Viewpoint viewpoint = Front, float distance = 8)
     {
-        Forma->yaw = 0;
-        Forma->pitch = viewpoint == Front ? 0 : -90;
-        Forma->cameraPos = target + (viewpoint == Front ? Vec3{0, 0, distance} : Vec3{0, distance, 0});
+        FreezeCamera(target + (viewpoint == Front ? Vec3{0, 0, distance} : Vec3{0, distance, 0}), 0,
+                     viewpoint == Front ? 0 : -90);
     }
 
     static void PureColours()
@@ -261,6 +259,23 @@ TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
     e.drawPos = place + Vec3{0, -0.5f, 0};
     Forma->DrawScene(RenderPass);
     EXPECT_GT(datePixels(place + Vec3{0, -0.5f, 0}), 10);
+}
+
+TEST_F(ScenePass, LabelsReachingIntoTheViewAreDrawnThoughTheirEntryIsOutside)
+{
+    PureColours();
+    FmManazer->SetCurrentRow(0);
+    Vec3 place = FmManazer->items[1]->layoutPos;
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    const float distance = 10, halfWidth = distance / projection[0];
+    // The entry's centre 0.8 units left of the view, its attribute column
+    // (1.5 to its right) 0.7 units inside.
+    LookAt(place + Vec3{halfWidth + 0.8f, 0, 0}, Front, distance);
+    Forma->DrawScene(RenderPass);
+    ASSERT_FALSE(Project(place).inside);
+    ASSERT_TRUE(Project(place + Vec3{1.2f, 0, 0}).inside);
+    EXPECT_GT(CountPixels(place + Vec3{1.2f, -1.2f, 0}, place + Vec3{2.0f, 1.2f, 0}, {191, 64, 64}), 10);
 }
 
 TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
