@@ -31,6 +31,8 @@ void StopApplication()
     if (!Forma)
         return;
     DestroyWindows();
+    // The next start's window sets up the OpenGL state of its own context.
+    firstPaintDone = false;
     QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,234 @@
+// Clicks on the scene where an entry, a drive, a trail box or nothing
+// really stands, found by projecting their drawn places with the matrices
+// the scene draws with.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+#include <QLabel>
+#include <QWidget>
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Picking : ::testing::Test {
+    void SetUp() override
+    {
+        StartApplication();
+        // The frame buffer takes the window's size with the first frame shown.
+        ASSERT_TRUE(QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000));
+        dir.AddDir("d1");
+        dir.AddDir("d2");
+        for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
+            dir.AddFile(name);
+        inner = dir.AddDir("inner");
+        OpenInCurrentView(dir.Path());
+        SettleObjects();
+    }
+    void TearDown() override { StopApplication(); }
+
+    // The camera, still, at from, looking at to.
+    static void View(Vec3 from, Vec3 to)
+    {
+        float yaw, pitch;
+        LookAt(from, to, yaw, pitch);
+        FreezeCamera(from, yaw, pitch);
+    }
+
+    static Vec3 EntryPos(const std::string &name) { return FmManazer->items[size_t(IndexOfName(name))]->drawPos; }
+
+    // The depth of the scratch directory on the root file system.
+    int Depth() const { return int(std::count(dir.Path().begin(), dir.Path().end(), '/')); }
+
+    ScratchDir dir;
+    std::string inner;
+};
+
+QString PickedLine(int id) { return QStringLiteral("Id picked = %1").arg(id); }
+
+TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
+{
+    Vec3 f2 = EntryPos("f2"), d1 = EntryPos("d1");
+    Vec3 between = (f2 + d1) * 0.5f;
+    View(between + Vec3{3, 4, 45}, between);
+    int logFrom = LogLineCount();
+    ClickScene(ClientPointOf(f2));
+    EXPECT_EQ(CurrentName(), "f2");
+    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    int id = drawnDrives + drawnTrail + IndexOfName("f2") + 1;
+    EXPECT_EQ(drawnTrail, Depth() - 1);
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(id)));
+    EXPECT_EQ(pickedIndex, id - 1);
+
+    ClickScene(ClientPointOf(d1));
+    EXPECT_EQ(CurrentName(), "d1");
+    EXPECT_EQ(Forma->depth, Depth());
+}
+
+TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
+{
+    int added = AddDrive(inner);
+    SettleObjects();
+    Vec3 drive = FmManazer->drives->drawPos[size_t(added)];
+    View(drive + Vec3{0, 2, 20}, drive);
+    ClickScene(ClientPointOf(drive));
+    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(FmManazer->drives->currentDrive, added);
+    EXPECT_EQ(pickedIndex, added);
+    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+
+    Vec3 first = FmManazer->drives->drawPos[0];
+    ClickScene(ClientPointOf(first));
+    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(FmManazer->drives->currentDrive, 0);
+}
+
+// The trail stands along -z from the drive; seen from the side, each box
+// and the lines between them are apart on the screen.
+TEST_F(Picking, ClickOnATrailBoxReadsThatDirectory)
+{
+    ASSERT_EQ(FmManazer->trail[1].name, "tmp");
+    Vec3 tmpBox = FmManazer->trail[1].drawPos;
+    View({40, 12, -30}, {0, 0, -30});
+    int logFrom = LogLineCount();
+    ClickScene(ClientPointOf(tmpBox));
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(FmManazer->drives->driveCount + 1)));
+    EXPECT_EQ(Forma->depth, 2);
+    EXPECT_EQ(FmManazer->drives->path[0], "/tmp/");
+    EXPECT_EQ(FmManazer->drives->viewPath[0], "/tmp/");
+    EXPECT_EQ(CurrentName(), "..");
+    EXPECT_TRUE(FmManazer->drives->firstActive);
+    EXPECT_TRUE(Forma->Prvpohad1->isChecked());
+}
+
+TEST_F(Picking, ClickOnTheCurrentDirectorysOwnBoxReadsItAgainFromItsFirstEntry)
+{
+    dir.AddFile("inner/x");
+    OpenInCurrentView(inner);
+    SettleObjects();
+    FmManazer->SetCurrentRow(IndexOfName("x"));
+    int level = Forma->depth - 1;
+    ASSERT_EQ(FmManazer->trail[size_t(level)].name, "inner");
+    Vec3 box = FmManazer->trail[size_t(level)].drawPos;
+    View(box + Vec3{30, 10, 5}, box);
+    ClickScene(ClientPointOf(box));
+    EXPECT_EQ(FmManazer->drives->path[0], inner);
+    EXPECT_EQ(Forma->depth, level + 1);
+    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "x"}));
+}
+
+TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
+{
+    FmManazer->SetCurrentRow(IndexOfName("f3"));
+    Vec3 f3 = EntryPos("f3");
+    View(f3 + Vec3{0, 0, 30}, f3);
+    QPoint corner = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(3, 3));
+    int logFrom = LogLineCount();
+    ClickScene(corner);
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0)));
+    EXPECT_EQ(pickedIndex, -1);
+    EXPECT_EQ(CurrentName(), "f3");
+    Forma->FormDblClick();
+    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
+}
+
+// A connection line is drawn white, an identifier far above every object.
+TEST_F(Picking, ClickOnAConnectionLineSelectsNothing)
+{
+    FmManazer->SetCurrentRow(IndexOfName("d2"));
+    Vec3 between = (FmManazer->trail[1].drawPos + FmManazer->trail[2].drawPos) * 0.5f;
+    View({40, 12, -30}, {0, 0, -30});
+    int logFrom = LogLineCount();
+    ClickScene(ClientPointOf(between));
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0xFFFFFF)));
+    EXPECT_EQ(CurrentName(), "d2");
+    EXPECT_EQ(Forma->depth, Depth());
+    Forma->FormDblClick();  // acts on nothing either
+    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+}
+
+TEST_F(Picking, DoubleClickOnADirectoryEntersIt)
+{
+    Vec3 d1 = EntryPos("d1");
+    View(d1 + Vec3{0, 0, 30}, d1);
+    DoubleClickScene(ClientPointOf(d1));
+    EXPECT_EQ(Forma->depth, Depth() + 1);
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "d1/");
+}
+
+TEST_F(Picking, DoubleClickOnADriveFromADirectoryEntersThatDrive)
+{
+    int added = AddDrive(inner);
+    SettleObjects();
+    Vec3 drive = FmManazer->drives->drawPos[size_t(added)];
+    View(drive + Vec3{0, 2, 20}, drive);
+    DoubleClickScene(ClientPointOf(drive));
+    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(FmManazer->drives->path[size_t(added)], inner);
+    EXPECT_EQ(FmManazer->Drive->currentIndex(), added);
+}
+
+TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
+{
+    Vec3 f4 = EntryPos("f4");
+    View(f4 + Vec3{0, 0, 30}, f4);
+    drawingInProgress = true;  // left behind by a pass cut short
+    int logFrom = LogLineCount();
+    ClickScene(ClientPointOf(f4));
+    EXPECT_EQ(LogTexts(logFrom).count(QStringLiteral("Waiting for end of drawing...")), 1);
+    EXPECT_EQ(CurrentName(), "f4");
+    EXPECT_FALSE(drawingInProgress);
+}
+
+// The row read is exactly the one under the pointer: at the top edge of a
+// trail box (trail boxes do not spin), the first row inside picks the box
+// and the row above it does not.
+TEST_F(Picking, PickReadsThePixelUnderThePointer)
+{
+    Vec3 tmpBox = FmManazer->trail[1].drawPos;
+    View({40, 12, -30}, {0, 0, -30});
+    Forma->MakeGlCurrent();
+    glDrawBuffer(GL_BACK);
+    Forma->DrawScene(PickingPass);
+    Forma->DrawScene(PickingPass);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2], height = viewport[3];
+    std::vector<unsigned char> frame(size_t(width) * size_t(height) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    auto idAt = [&](int x, int row) {
+        const unsigned char *p = &frame[(size_t(row) * size_t(width) + size_t(x)) * 4];
+        return p[0] + 256 * p[1] + 65536 * p[2];
+    };
+    const int boxId = FmManazer->drives->driveCount + 1;
+    QPoint centre = ClientPointOf(tmpBox);
+    QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    int x = centre.x() - sceneTop.x();
+    int row = height - 1 - (centre.y() - sceneTop.y());
+    ASSERT_EQ(idAt(x, row), boxId);
+    while (row + 1 < height && idAt(x, row + 1) == boxId)
+        ++row;
+    ASSERT_LT(row + 1, height);
+    int clientY = sceneTop.y() + height - 1 - row;
+
+    int logFrom = LogLineCount();
+    ClickScene({centre.x(), clientY - 1});  // the row above the box
+    EXPECT_FALSE(LogTexts(logFrom).contains(PickedLine(boxId)));
+    EXPECT_EQ(Forma->depth, Depth());
+    ClickScene({centre.x(), clientY});  // the box's top row
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(boxId)));
+    EXPECT_EQ(Forma->depth, 2);
+}
+
+}  // namespace
