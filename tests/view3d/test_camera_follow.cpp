@@ -1,0 +1,195 @@
+// The camera in the running program: auto-move and auto-look bringing it
+// to the current object in both layouts, and the keys and the mouse
+// taking it over.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "view3d/glsurface.h"
+
+#include <QAction>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+float Distance(Vec3 a, Vec3 b)
+{
+    Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+struct Camera : ::testing::Test {
+    void SetUp() override
+    {
+        StartApplication();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000));
+        for (int i = 0; i < 15; ++i)
+            dir.AddFile("file" + std::to_string(100 + i));
+        OpenInCurrentView(dir.Path());
+        FmManazer->SetCurrentRow(12);
+    }
+    void TearDown() override { StopApplication(); }
+
+    static Vec3 Target() { return FmManazer->Current().drawPos; }
+    static QPoint SceneCentre() { return {Forma->glSurface->width() / 2, Forma->glSurface->height() / 2}; }
+
+    ScratchDir dir;
+};
+
+TEST_F(Camera, MatrixCameraWaitsForTheObjectsThenComesToRestInFrontOfTheCurrentOne)
+{
+    ASSERT_EQ(Forma->cameraPos, (Vec3{25, 25, 50}));  // placed by the view switch
+    DrawPasses(2);  // the objects fly out of the anchor: auto-move waits
+    Vec3 waiting = Forma->cameraPos;
+    float yaw = Forma->yaw;
+    DrawPasses(1);
+    EXPECT_FALSE(Forma->objectsSettled);
+    EXPECT_EQ(Forma->cameraPos, waiting);
+    EXPECT_NE(Forma->yaw, yaw);  // auto-look does not wait
+
+    DrawPasses(500);
+    Vec3 target = Target();
+    EXPECT_LT(Distance(Forma->cameraPos, target + Vec3{0, 0, 25}), 0.01f);
+    EXPECT_NEAR(Forma->yaw, 0, 0.05f);
+    EXPECT_NEAR(Forma->pitch, 0, 0.05f);
+}
+
+TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
+{
+    Forma->Pln1Click();
+    DrawPasses(600);
+    Vec3 t = Target();
+    float u = std::sqrt(t.x * t.x + t.z * t.z);
+    Vec3 goal{t.x / u * (u - 25), t.y - 1, t.z / u * (u - 25)};
+    EXPECT_LT(Distance(Forma->cameraPos, goal), 0.01f);
+}
+
+TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
+{
+    Forma->ObjRootClick();
+    Forma->Pln1Click();
+    DrawPasses(600);
+    Vec3 drive = FmManazer->drives->drawPos[size_t(FmManazer->drives->currentDrive)];
+    EXPECT_LT(Distance(Forma->cameraPos, {0, drive.y - 9, 0}), 0.01f);
+}
+
+TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
+{
+    Forma->Pln1Click();
+    DrawPasses(300);
+    DirEntry &current = FmManazer->Current();
+    current.layoutPos = current.drawPos = {0, -40, 0};
+    DrawPasses(1);
+    Vec3 before = Forma->cameraPos;
+    DrawPasses(20);
+    EXPECT_EQ(Forma->cameraPos, before);
+    EXPECT_TRUE(std::isfinite(Forma->yaw) && std::isfinite(Forma->pitch));
+}
+
+TEST_F(Camera, HeldCtrlShowsTheCrossAndPausesTheFollowing)
+{
+    DrawPasses(500);
+    QTest::keyPress(Forma->glSurface, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ctrlCameraMode; }, 5000));
+    EXPECT_EQ(Forma->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(Forma->glSurface->cursor().shape(), Qt::CrossCursor);
+    Vec3 rest = Forma->cameraPos;
+    float yaw = Forma->yaw;
+    FmManazer->SetCurrentRow(0);  // a new goal far to the left
+    DrawPasses(50);
+    EXPECT_EQ(Forma->cameraPos, rest);
+    EXPECT_EQ(Forma->yaw, yaw);
+
+    QTest::keyRelease(Forma->glSurface, Qt::Key_Control, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ctrlCameraMode; }, 5000));
+    EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
+    DrawPasses(500);
+    EXPECT_LT(Distance(Forma->cameraPos, Target() + Vec3{0, 0, 25}), 0.01f);
+}
+
+TEST_F(Camera, CtrlUpFliesForwardAndLeavesTheSelection)
+{
+    FreezeCamera({0, 0, 0}, 0, 0);
+    QTest::keyPress(Forma->glSurface, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(Forma->glSurface, Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->cameraPos.z < -2; }, 10000));
+    QTest::keyRelease(Forma->glSurface, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyRelease(Forma->glSurface, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(FmManazer->current, 12);
+    EXPECT_NEAR(Forma->cameraPos.x, 0, 1e-3f);
+    EXPECT_NEAR(Forma->cameraPos.y, 0, 1e-3f);
+}
+
+TEST_F(Camera, LeftDragTurnsTheViewAndLogsItsSteps)
+{
+    FreezeCamera({0, 0, 0}, 10, 5);
+    QPoint start = SceneCentre();
+    int logFrom = LogLineCount();
+    QTest::mousePress(Forma->glSurface, Qt::LeftButton, {}, start);
+    QTest::mouseMove(Forma->glSurface, start + QPoint(20, 0));   // starts the drag
+    QTest::mouseMove(Forma->glSurface, start + QPoint(60, 40));  // turns by the step since
+    EXPECT_TRUE(lookDragActive);
+    EXPECT_NEAR(Forma->yaw, 10 - 0.05f * 40, 1e-4f);
+    EXPECT_NEAR(Forma->pitch, 5 - 0.05f * 40, 1e-4f);
+    QTest::mouseRelease(Forma->glSurface, Qt::LeftButton, {}, start + QPoint(60, 40));
+    QTest::mouseMove(Forma->glSurface, start);
+    EXPECT_FALSE(lookDragActive);
+
+    QPoint client = start + Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    QStringList lines = LogTexts(logFrom);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Mouse down, X = %1, Y = %2").arg(client.x()).arg(client.y())));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Left = %1, Top = %2").arg(Forma->x()).arg(Forma->y())));
+    EXPECT_TRUE(lines.contains(QStringLiteral("X = %1, Y = %2").arg(client.x() + 60).arg(client.y() + 40)));
+    EXPECT_EQ(mouseX, client.x());
+    EXPECT_EQ(mouseY, client.y());
+}
+
+TEST_F(Camera, RightButtonFliesAlongTheView)
+{
+    FreezeCamera({0, 0, 0}, 90, 0);  // looking along -x
+    QTest::mousePress(Forma->glSurface, Qt::RightButton, {}, SceneCentre());
+    EXPECT_TRUE(rightButtonDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->cameraPos.x < -3; }, 10000));
+    QTest::mouseRelease(Forma->glSurface, Qt::RightButton, {}, SceneCentre());
+    EXPECT_FALSE(rightButtonDown);
+    EXPECT_NEAR(Forma->cameraPos.z, 0, 1e-3f);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->flySpeed == 0; }, 10000));
+}
+
+TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
+{
+    struct Switch {
+        QAction *menuItem, *button;
+        void (TForma::*handler)();
+    } switches[] = {{Forma->Automatickpohyb1, Forma->ToolButton9, &TForma::Automatickpohyb1Click},
+                    {Forma->Automatickpohad1, Forma->ToolButton11, &TForma::Automatickpohad1Click}};
+    for (const Switch &s : switches) {
+        ASSERT_TRUE(s.menuItem->isChecked());
+        s.button->trigger();
+        EXPECT_FALSE(s.menuItem->isChecked());
+        EXPECT_FALSE(s.button->isChecked());
+        s.menuItem->trigger();
+        EXPECT_TRUE(s.menuItem->isChecked());
+        EXPECT_TRUE(s.button->isChecked());
+        (Forma->*s.handler)();
+        EXPECT_FALSE(s.menuItem->isChecked());
+        EXPECT_FALSE(s.button->isChecked());
+    }
+    // both off: the camera stays where the view switch put it
+    DrawPasses(100);
+    EXPECT_EQ(Forma->cameraPos, (Vec3{25, 25, 50}));
+}
+
+TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
+{
+    Forma->Automatickpohyb1Click();
+    Forma->SwitchToSecondView();
+    EXPECT_EQ(Forma->cameraPos, (Forma->viewAnchor[1] + Vec3{2, 2, 20}));
+    Vec3 firstAnchor = Forma->viewAnchor[0];
+    Forma->SwitchToFirstView();
+    EXPECT_EQ(Forma->cameraPos, (firstAnchor + Vec3{2, 2, 20}));
+}
+
+}  // namespace
