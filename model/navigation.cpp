@@ -107,16 +107,23 @@ void TForma::ActivateEntry()
         StartFile(*this, manazer, entry);
 }
 
-// Entry 0 is ".." in every directory below a drive's root.
+// Entry 0 is ".." in every directory below a drive's root. A directory
+// that cannot be read lists no entry at all; Back then climbs by the path.
 void TForma::ObjBackClick()
 {
     if (depth <= 0)
         return;
-    FmManazer->SetCurrentRow(0);
-    if (depth == 1)
+    TFmManazer &manazer = *FmManazer;
+    manazer.SetCurrentRow(0);
+    if (depth == 1) {
         ObjRootClick();
-    else
+    } else if (manazer.count == 0 && DriveSelected(manazer)) {
+        Loguj(QStringLiteral("Vstup do adresára..."));
+        HourglassCursor hourglass(*this);
+        LeaveDirectory(*this, manazer);
+    } else {
         ActivateEntry();
+    }
 }
 
 // The listing stays as it is; the scene shows the drives.

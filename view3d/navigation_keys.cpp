@@ -43,17 +43,6 @@ void MarkAndStepOn(TFmManazer &manazer)
     manazer.SetCurrentRow(row + 1 < manazer.count ? row + 1 : row);
 }
 
-// Backspace leaves through entry 0, the ".." of every directory below a
-// drive's root; at a drive's root it goes to the drive level.
-void LeaveByBackspace(TForma &form, TFmManazer &manazer)
-{
-    manazer.SetCurrentRow(0);
-    if (form.depth == 1)
-        form.ObjRootClick();
-    else
-        form.ActivateEntry();
-}
-
 void KeyInDirectory(TForma &form, TFmManazer &manazer, uint16_t &key)
 {
     if (IsLetterOrDigit(key)) {
@@ -69,7 +58,7 @@ void KeyInDirectory(TForma &form, TFmManazer &manazer, uint16_t &key)
     } else if (key == VK_INSERT) {
         MarkAndStepOn(manazer);
     } else if (key == VK_BACK) {
-        LeaveByBackspace(form, manazer);
+        form.ObjBackClick();
     }
 }
 

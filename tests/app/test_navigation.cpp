@@ -228,21 +228,25 @@ TEST_F(Navigation, TrailIsNeverDeeperThanItHolds)
     EXPECT_EQ(Forma->depth, TrailCapacity - 1);
 }
 
-TEST_F(Navigation, EmptyListingHasNothingToActOn)
+TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
 {
     OpenInCurrentView(dir.Path() + "vanished/");
     ASSERT_EQ(FmManazer->count, 0);
     const int depth = Forma->depth;
     int logFrom = LogLineCount();
-    for (int key : {VK_RETURN, VK_BACK, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
+    for (int key : {VK_RETURN, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
         PressKey(key);
     Forma->ObjUrobClick();
-    Forma->ObjBackClick();
     EXPECT_EQ(Forma->depth, depth);
     EXPECT_EQ(FmManazer->markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
-    Forma->ObjRootClick();
-    EXPECT_EQ(Forma->depth, 0);
+
+    // No ".." to leave through: Back and Backspace climb by the path.
+    PressKey(VK_BACK);
+    EXPECT_EQ(Forma->depth, depth - 1);
+    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, depth - 2);
 }
 
 }  // namespace

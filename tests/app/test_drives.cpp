@@ -1,0 +1,83 @@
+// Entering drives from the drive level and changing them in the file
+// panel's drive box.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Drives : ::testing::Test {
+    void SetUp() override { StartApplication(); }
+    void TearDown() override { StopApplication(); }
+
+    void EnterFromDriveLevel(int drive)
+    {
+        Forma->ObjRootClick();
+        FmManazer->drives->currentDrive = drive;
+        Forma->ObjUrobClick();
+    }
+
+    void PickInDriveBox(int drive)
+    {
+        FmManazer->Drive->setCurrentIndex(drive);
+        FmManazer->DriveClick();
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
+{
+    dir.AddDir("deep");
+    dir.AddFile("file");
+    int drive = AddDrive(dir.Path());
+    DriveTable &drives = *FmManazer->drives;
+
+    int logFrom = LogLineCount();
+    EnterFromDriveLevel(drive);
+    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"deep", "file"}));
+    EXPECT_EQ(drives.viewDrive[0], drive);
+    EXPECT_EQ(FmManazer->Drive->currentIndex(), drive);
+    EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(dir.Path())));
+
+    FmManazer->SetCurrentRow(IndexOfName("deep"));
+    Forma->ObjUrobClick();
+    ASSERT_EQ(drives.path[size_t(drive)], dir.Path() + "deep/");
+    EnterFromDriveLevel(drive);
+    EXPECT_EQ(drives.path[size_t(drive)], dir.Path()) << "entered at the root, not where it was left";
+    EXPECT_EQ(Forma->depth, 1);
+
+    FmManazer->SetCurrentRow(IndexOfName("deep"));
+    Forma->ObjUrobClick();
+    PickInDriveBox(0);
+    EXPECT_EQ(drives.viewDrive[0], 0);
+    EXPECT_EQ(Forma->depth, Forma->SplitPath(drives.path[0]));
+    PickInDriveBox(drive);
+    EXPECT_EQ(drives.viewDrive[0], drive);
+    EXPECT_EQ(drives.viewPath[0], dir.Path() + "deep/");
+    EXPECT_EQ(Forma->depth, 2);
+    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(FmManazer->Panel2->text(), QStringLiteral(" [  ]"));
+
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, 1);
+    Forma->ObjBackClick();
+    EXPECT_EQ(Forma->depth, 0) << "Back at the new drive's root goes to the drive level";
+}
+
+TEST_F(Drives, DriveBoxListsEveryDriveRootInTableOrder)
+{
+    const DriveTable &drives = *FmManazer->drives;
+    ASSERT_EQ(FmManazer->Drive->count(), drives.driveCount);
+    for (int i = 0; i < drives.driveCount; ++i)
+        EXPECT_EQ(FmManazer->Drive->itemText(i), DisplayText(drives.root[size_t(i)]));
+    EXPECT_EQ(drives.path[0], drives.root[0]);
+}
+
+}  // namespace
