@@ -25,7 +25,8 @@ QStringList LogLines()
     return lines;
 }
 
-// Runs before any test changes the state the program starts with.
+// Runs before any test changes the state the program starts with: this
+// file sorts first among the test files, so its tests are registered first.
 TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
 {
     StartApplication();
