@@ -4,9 +4,9 @@
 #include <string>
 
 // Starts the whole application the way main() does: the windows in their
-// order, the main window shown and active, its first paint done. The
-// application is started once per test program; later calls return at once
-// (its start-up state is there to inspect only before tests change it).
+// order, the main window shown and active, its first paint done. While it
+// runs, further calls return at once; tests that need a fresh start stop it
+// in their tear-down.
 void StartApplication();
 // Destroys the windows in reverse order, as at the end of main(); the test
 // program's main() calls it after the last test.
