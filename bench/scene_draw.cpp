@@ -75,8 +75,6 @@ void OpenSettled(const std::string &path)
     FmManazer->SetCurrentRow(EntryCount / 2);
     for (int i = 0; i < FmManazer->count; ++i)
         FmManazer->items[i]->drawPos = FmManazer->items[i]->layoutPos;
-    for (int k = 0; k < Forma->depth; ++k)
-        FmManazer->trail[k].drawPos = FmManazer->trail[k].layoutPos;
     Vec3 target = FmManazer->Current().drawPos;
     Forma->cameraPos = target + Vec3{0, 0, Forma->followDistance};
     Forma->yaw = Forma->pitch = 0;

@@ -3,6 +3,7 @@
 // in the picking pass (every object in the colour of its identifier).
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
+#include "platform/drives.h"
 #include "view3d/cp1250.h"
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
@@ -24,9 +25,6 @@ int32_t drawnDrives = 0, drawnTrail = 0, drawnEntries = 0;
 namespace {
 
 EasingDice easingDice;
-
-constexpr int DriveRemovableKind = 2;
-constexpr int DriveCdRomKind = 5;
 
 void SetColour(const Rgba &c)
 {
@@ -177,9 +175,9 @@ private:
 
     void DrawDriveShape(int kind)
     {
-        if (kind == DriveRemovableKind) {
+        if (kind == platform::DriveRemovable) {
             glCallList(form_.floppyList);
-        } else if (kind == DriveCdRomKind) {
+        } else if (kind == platform::DriveCdRom) {
             glCallList(form_.cdList);
         } else {
             BindNearest(TextureOfSlot(form_.fixedTexture));
@@ -207,8 +205,7 @@ private:
     // 1 ... depth - 1), each joined to the previous one, the first to the drive.
     void DrawTrail()
     {
-        int last = std::min(form_.depth, TrailCapacity) - 1;
-        for (int k = 1; k <= last; ++k) {
+        for (int k = 1; k < form_.depth; ++k) {
             const DirEntry &record = listing_.trail[k];
             ++drawnTrail;
             glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.dirTexture));
