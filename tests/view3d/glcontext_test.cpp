@@ -5,7 +5,6 @@
 #include "tests/view3d/running_app.h"
 #include "view3d/glsurface.h"
 
-#include <QGuiApplication>
 #include <QListView>
 #include <QOpenGLContext>
 #include <GL/gl.h>
@@ -95,14 +94,14 @@ TEST(FirstPaint, SetsTheOneTimeOpenGLState)
     EXPECT_EQ(polygonModes[1], GL_LINE);
 }
 
-TEST(FirstPaint, HidesTheLogAndTheSplashAndGivesTheSceneTheKeyboard)
+// That the scene then takes the keyboard shows in the frame loop's test
+// with a second instance of the program.
+TEST(FirstPaint, HidesTheLogAndTheSplash)
 {
     StartDrawing();
     EXPECT_TRUE(firstPaintDone);
     EXPECT_FALSE(Forma->Log->isVisible());
     EXPECT_FALSE(Forma->splash->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == Forma->glSurface; }));
-    EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
 }
 
 } // namespace

@@ -22,12 +22,25 @@ protected:
         StartDrawing();
         if (Forma->depth > 0)
             Forma->ObjRootClick();
-        RunFrames(200);  // the camera settles on the current drive
         ForgetHeldKeys();
+        // The camera flies back to the drive after what other tests did and
+        // comes to rest there.
+        std::optional<QPoint> before;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, &before] {
+                drive = PointOnObject(1);
+                const bool resting = drive && before && (*drive - *before).manhattanLength() <= 2;
+                before = drive;
+                return resting;
+            },
+            10000));
     }
 
     void TearDown() override
     {
+        // A drag lasts until the pointer moves without the button, as a
+        // user's hand does after letting go.
+        QTest::mouseMove(Scene(), QPoint(500, 300));
         ForgetHeldKeys();
         if (Forma->depth > 0)
             Forma->ObjRootClick();
@@ -61,6 +74,8 @@ protected:
         return QPoint(int(sumX / count), height - 1 - int(sumY / count));  // rows counted from the top
     }
 
+    std::optional<QPoint> drive;  // a point on the drive, the object with identifier 1
+
     static int Count(const QStringList &lines, const QString &prefix)
     {
         return int(lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(prefix))).size());
@@ -87,8 +102,6 @@ TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
 
 TEST_F(SceneWindowEvents, AClickPicksTheObjectUnderThePointer)
 {
-    const auto drive = PointOnObject(1);
-    ASSERT_TRUE(drive.has_value());
     int from = LogSize();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 1")});
@@ -117,8 +130,6 @@ TEST_F(SceneWindowEvents, ADragTurnsTheCameraAndIsNoClick)
 
 TEST_F(SceneWindowEvents, ADoubleClickOnADriveEntersItAfterOnePick)
 {
-    const auto drive = PointOnObject(1);
-    ASSERT_TRUE(drive.has_value());
     const int from = LogSize();
     QTest::mouseDClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(Count(LogTexts(from), QStringLiteral("Id picked = ")), 1);

@@ -112,7 +112,12 @@ protected:
 TEST(Textures, StartUpLoadsAllEightPicturesIntoSlotsZeroToSeven)
 {
     StartApplication();
-    const QStringList lines = TextureLines(LogTexts(), DataRoot());
+    // The start-up's lines end with the line-width line; later tests load
+    // the textures again.
+    QStringList log = LogTexts();
+    while (!log.isEmpty() && !log.last().startsWith(QStringLiteral("Max line width = ")))
+        log.removeLast();
+    const QStringList lines = TextureLines(log, DataRoot());
     QStringList expected = LoadedLines({0, 1, 2, 3});
     expected << QStringLiteral("Id textúry pre disk = <name>") << LoadedLines({0, 1, 2, 3, 4, 5, 6, 7}).mid(4)
              << QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: 8 z 8");
