@@ -16,6 +16,9 @@ constexpr double kSimplifyTolerance = 0.35;
 // Share of the Hershey side bearings kept, and the least bearing (glyph units).
 constexpr double kBearingShare = 0.5;
 constexpr double kMinBearing = 0.06;
+// Horizontal scale of every glyph: the Hershey letters are wide, and a date
+// label ("24.12.2026 - 01:20") must fit the scene's 9.9-unit line.
+constexpr double kCondense = 0.7;
 // A closed stroke no larger than this (Hershey units) is a dot.
 constexpr double kDotSize = 2.0;
 // Half the height of the stroke that stands for a dot (Hershey units).
@@ -106,11 +109,11 @@ Glyph GlyphOutlines::normalised(const HersheyGlyph& source, const std::vector<Po
     const double leftBearing = std::max(kMinBearing, (ink.left() - source.left) * kBearingShare / unit_);
     const double rightBearing = std::max(kMinBearing, (source.right - ink.right()) * kBearingShare / unit_);
     auto toGlyphUnits = [&](QPointF p) {
-        return QPointF((p.x() - ink.left()) / unit_ + leftBearing, (baseline_ - p.y()) / unit_);
+        return QPointF(((p.x() - ink.left()) / unit_ + leftBearing) * kCondense, (baseline_ - p.y()) / unit_);
     };
 
     Glyph glyph;
-    glyph.advance = ink.width() / unit_ + leftBearing + rightBearing;
+    glyph.advance = (ink.width() / unit_ + leftBearing + rightBearing) * kCondense;
     for (const Polyline& line : strokes)
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
             glyph.segments.push_back({toGlyphUnits(line[i]), toGlyphUnits(line[i + 1])});

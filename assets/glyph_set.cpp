@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kSpaceAdvance = 0.45;
+constexpr double kSpaceAdvance = 0.35;
 
 // A hollow box, for codes no character maps to.
 Glyph placeholderGlyph()

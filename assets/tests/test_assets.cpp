@@ -165,15 +165,21 @@ TEST(Glyphs, SpaceIsBlankAndPrintableCharactersHaveInk)
         EXPECT_FALSE(glyphFile(code).segments.empty()) << "glyph " << code;
 }
 
-// About 13 to 15 characters of ordinary text fill the scene's 9.9-unit line.
-TEST(Glyphs, LowerCaseTextFitsAboutFourteenCharactersPerLine)
+// About 18 to 20 characters of ordinary text fill the scene's 9.9-unit line,
+// and a date label fits on one.
+TEST(Glyphs, LowerCaseTextFitsAboutNineteenCharactersPerLine)
 {
     double total = 0;
     for (int code = 'a'; code <= 'z'; ++code)
         total += glyphFile(code).advance + 0.05;
     const double perLine = 9.9 / (total / 26);
-    EXPECT_GE(perLine, 12.5);
-    EXPECT_LE(perLine, 16.0);
+    EXPECT_GE(perLine, 17.0);
+    EXPECT_LE(perLine, 21.0);
+
+    double date = -0.05;
+    for (char c : std::string("24.12.2026 - 01:20"))
+        date += glyphFile(c).advance + 0.05;
+    EXPECT_LE(date, 9.9);
 }
 
 double topOf(const std::vector<GlyphSegment>& segments)
