@@ -113,7 +113,6 @@ protected:
     {
         scratch.reset();
         StopApplication();
-        firstPaintDone = false;  // the next start's window sets up its own OpenGL state
     }
 
     void SetUp() override
