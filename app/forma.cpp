@@ -90,7 +90,7 @@ void TForma::BuildStatusBar()
     const Qt::Alignment alignments[4] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
     QFont small = font();
-    small.setPixelSize(11);  // the panels are sized for an 8-point face
+    small.setPixelSize(10);  // the panels are sized for a small 8-point face
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bottomStack);
         panel->setFont(small);

@@ -2,6 +2,7 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,20 +18,12 @@
 
 namespace {
 
-QStringList LogLines()
-{
-    QStringList lines;
-    for (int i = 0; i < Forma->logLines->rowCount(); ++i)
-        lines << Forma->logLines->Line(i).section(QStringLiteral(" : "), 1);
-    return lines;
-}
-
 // Runs before any test changes the state the program starts with: this
 // file sorts first among the test files, so its tests are registered first.
 TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
 {
     StartApplication();
-    QStringList lines = LogLines();
+    QStringList lines = LogTexts();
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Začiatok logu - aplikácia spustená"));
     EXPECT_EQ(lines[1], QStringLiteral("Vytvorenie OpenGL kontextu okna"));

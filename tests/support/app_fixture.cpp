@@ -24,6 +24,10 @@ void StartApplication()
     (void)QTest::qWaitForWindowActive(Forma);
     if (!QTest::qWaitFor([] { return firstPaintDone; }, 10000))
         throw std::runtime_error("first paint not done");
+    // Until the first buffer swaps the scene window's buffers are not yet
+    // sized for drawing and reading back.
+    if (!QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000))
+        throw std::runtime_error("no frames drawn");
 }
 
 void StopApplication()

@@ -4,7 +4,8 @@
 #include <string>
 
 // Starts the whole application the way main() does: the windows in their
-// order, the main window shown and active, its first paint done. While it
+// order, the main window shown and active, its first paint done and its
+// first frames drawn. While it
 // runs, further calls return at once; tests that need a fresh start stop it
 // in their tear-down.
 void StartApplication();

@@ -1,7 +1,8 @@
 // Labels drawn with the stroke font for real and read back: where the
 // lines stand, where the matrix is left, and a missing font folder.
 #include "app/forma.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/cp1250.h"
 #include "view3d/datafiles.h"
 #include "view3d/glyphs.h"
@@ -26,7 +27,7 @@ class TextDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StartDrawing();
+        StartApplication();
         ASSERT_TRUE(Forma->MakeGlCurrent());
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glViewport(0, 0, Side, Side);

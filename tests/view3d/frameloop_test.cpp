@@ -3,7 +3,8 @@
 // application has the focus.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ class FrameLoop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StartDrawing();
+        StartApplication();
         Forma->glSurface->requestActivate();
         ASSERT_TRUE(QTest::qWaitFor(Active));
     }

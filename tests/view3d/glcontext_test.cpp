@@ -2,7 +2,8 @@
 // first paint, as the started program has them.
 #include "app/forma.h"
 #include "panel/aboutbox.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
 
 #include <QListView>
@@ -14,7 +15,7 @@ namespace {
 
 TEST(RenderingContext, StartUpLogsItsCreationBetweenTheFirstLineAndTheFirstPaint)
 {
-    StartDrawing();
+    StartApplication();
     const QStringList log = LogTexts();
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], QStringLiteral("Začiatok logu - aplikácia spustená"));
@@ -35,7 +36,7 @@ TEST(RenderingContext, StartUpLogsItsCreationBetweenTheFirstLineAndTheFirstPaint
 
 TEST(RenderingContext, OffersEightBitsPerColourADepthBufferAndTwoBuffers)
 {
-    StartDrawing();
+    StartApplication();
     ASSERT_TRUE(Forma->glContext && Forma->glContext->isValid());
     EXPECT_EQ(QOpenGLContext::currentContext(), Forma->glContext);
     EXPECT_EQ(Forma->glContext->format().profile(), QSurfaceFormat::CompatibilityProfile);
@@ -55,7 +56,7 @@ TEST(RenderingContext, OffersEightBitsPerColourADepthBufferAndTwoBuffers)
 
 TEST(FirstPaint, SetsTheOneTimeOpenGLState)
 {
-    StartDrawing();
+    StartApplication();
     ASSERT_TRUE(Forma->MakeGlCurrent());
     auto floats = [](GLenum what, int n) {
         std::vector<GLfloat> values(4);
@@ -98,7 +99,7 @@ TEST(FirstPaint, SetsTheOneTimeOpenGLState)
 // with a second instance of the program.
 TEST(FirstPaint, HidesTheLogAndTheSplash)
 {
-    StartDrawing();
+    StartApplication();
     EXPECT_TRUE(firstPaintDone);
     EXPECT_FALSE(Forma->Log->isVisible());
     EXPECT_FALSE(Forma->splash->isVisible());

@@ -2,7 +2,8 @@
 // handlers with the key numbers and client coordinates they expect.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
 #include "view3d/keymap.h"
 
@@ -11,6 +12,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <GL/gl.h>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +21,7 @@ class SceneWindowEvents : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StartDrawing();
+        StartApplication();
         if (Forma->depth > 0)
             Forma->ObjRootClick();
         ForgetHeldKeys();
@@ -92,7 +94,7 @@ protected:
 
 TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
 {
-    const int from = LogSize();
+    const int from = LogLineCount();
     QTest::mousePress(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
     EXPECT_EQ(mouseX, 10);
     EXPECT_EQ(mouseY, 20 + Forma->ToolBar1->height() + Forma->Panel1->height());
@@ -102,12 +104,12 @@ TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
 
 TEST_F(SceneWindowEvents, AClickPicksTheObjectUnderThePointer)
 {
-    int from = LogSize();
+    int from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 1")});
     EXPECT_EQ(pickedIndex, 0);
 
-    from = LogSize();
+    from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, QPoint(3, 3));  // the sky
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 0")});
     EXPECT_EQ(pickedIndex, -1);
@@ -115,7 +117,7 @@ TEST_F(SceneWindowEvents, AClickPicksTheObjectUnderThePointer)
 
 TEST_F(SceneWindowEvents, ADragTurnsTheCameraAndIsNoClick)
 {
-    const int from = LogSize();
+    const int from = LogLineCount();
     QTest::mousePress(Scene(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(Scene(), QPoint(130, 100));
     QTest::mouseMove(Scene(), QPoint(160, 100));
@@ -130,7 +132,7 @@ TEST_F(SceneWindowEvents, ADragTurnsTheCameraAndIsNoClick)
 
 TEST_F(SceneWindowEvents, ADoubleClickOnADriveEntersItAfterOnePick)
 {
-    const int from = LogSize();
+    const int from = LogLineCount();
     QTest::mouseDClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(Count(LogTexts(from), QStringLiteral("Id picked = ")), 1);
     EXPECT_EQ(Forma->depth, 1);
@@ -140,7 +142,7 @@ TEST_F(SceneWindowEvents, ADoubleClickOnADriveEntersItAfterOnePick)
 
 TEST_F(SceneWindowEvents, TheWheelMovesOneStepPerNotch)
 {
-    const int from = LogSize();
+    const int from = LogLineCount();
     Wheel(240);
     EXPECT_EQ(Count(LogTexts(from), QStringLiteral("Wheel up...")), 2);
     Wheel(-60);

@@ -1,6 +1,7 @@
 // The viewport and the projection, read back from OpenGL.
 #include "app/forma.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QToolBar>
 #include <GL/gl.h>
 #include <cmath>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,7 +43,7 @@ class Projection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StartDrawing();
+        StartApplication();
         ASSERT_TRUE(Forma->MakeGlCurrent());
     }
 

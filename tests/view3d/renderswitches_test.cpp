@@ -1,7 +1,8 @@
 // The OpenGL and Objekty switches: the menu item, its toolbar twin and the
 // OpenGL state stay in step whichever control is used.
 #include "app/forma.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 
 #include <QAction>
 #include <GL/gl.h>
@@ -47,7 +48,7 @@ class RenderSwitches : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StartDrawing();
+        StartApplication();
         ASSERT_TRUE(Forma->MakeGlCurrent());
     }
 

@@ -24,7 +24,6 @@ struct Camera : ::testing::Test {
     void SetUp() override
     {
         StartApplication();
-        ASSERT_TRUE(QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000));
         for (int i = 0; i < 15; ++i)
             dir.AddFile("file" + std::to_string(100 + i));
         OpenInCurrentView(dir.Path());

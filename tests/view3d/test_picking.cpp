@@ -22,7 +22,6 @@ struct Picking : ::testing::Test {
     {
         StartApplication();
         // The frame buffer takes the window's size with the first frame shown.
-        ASSERT_TRUE(QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000));
         dir.AddDir("d1");
         dir.AddDir("d2");
         for (const char *name : {"f1", "f2", "f3", "f4", "f5"})

@@ -3,7 +3,8 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
-#include "tests/view3d/running_app.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
 #include "view3d/datafiles.h"
 #include "view3d/texturepicture.h"
 
@@ -92,7 +93,7 @@ protected:
         f.textureNames.fill(0);
         f.backgroundTexture = f.removableTexture = f.fixedTexture = f.cdTexture = 0;
         f.dirTexture = f.fileTexture = f.exeTexture = 0;
-        const int from = LogSize();
+        const int from = LogLineCount();
         EXPECT_TRUE(f.MakeGlCurrent());
         f.LoadTextures();
         return LogTexts(from);
