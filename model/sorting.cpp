@@ -2,6 +2,7 @@
 
 #include "model/listing.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -22,14 +23,51 @@ bool AsciiUpperLess(const std::string &a, const std::string &b)
     });
 }
 
-// Full upper-casing by the locale's rules; ASCII names skip the conversion,
-// since upper-casing them is the same as upper-casing a-z.
+// Length of the UTF-8 sequence at bytes[i], 0 when none valid starts there.
+size_t Utf8SequenceLength(const std::string &bytes, size_t i)
+{
+    const auto lead = (unsigned char)bytes[i];
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (!length || i + length > bytes.size())
+        return 0;
+    const QByteArray sequence(bytes.data() + i, qsizetype(length));
+    return QString::fromUtf8(sequence).toUtf8() == sequence ? length : 0;
+}
+
+// The name upper-cased by the locale's rules, as character codes. A byte
+// that starts no valid UTF-8 sequence stays a character of its own, coded
+// above every Unicode character, so names that differ in such bytes never
+// compare equal.
+std::u32string UpperCodes(const std::string &bytes)
+{
+    std::u32string codes;
+    QByteArray run;
+    auto flushRun = [&] {
+        for (char32_t code : QString::fromUtf8(run).toUpper().toUcs4())
+            codes += code;
+        run.clear();
+    };
+    for (size_t i = 0; i < bytes.size();) {
+        if (size_t length = Utf8SequenceLength(bytes, i)) {
+            run.append(bytes.data() + i, qsizetype(length));
+            i += length;
+        } else {
+            flushRun();
+            codes += char32_t(0x110000 + (unsigned char)bytes[i]);
+            ++i;
+        }
+    }
+    flushRun();
+    return codes;
+}
+
+// Full upper-casing, then character by character; ASCII names skip the
+// conversion, since upper-casing them is the same as upper-casing a-z.
 bool UpperLess(const std::string &a, const std::string &b)
 {
     if (IsAscii(a) && IsAscii(b))
         return AsciiUpperLess(a, b);
-    return QString::fromUtf8(a.data(), qsizetype(a.size())).toUpper()
-         < QString::fromUtf8(b.data(), qsizetype(b.size())).toUpper();
+    return UpperCodes(a) < UpperCodes(b);
 }
 
 // The text after the last full stop; empty when the name has none.

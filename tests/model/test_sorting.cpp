@@ -26,6 +26,12 @@ TEST(EntryLess, OrdersByKeyThenByName)
         {SortByName, File("b"), File("A"), false},
         {SortByName, File("ab"), File("abc"), true},
         {SortByName, File("ärger"), File("Zebra"), false},  // full upper-casing, then by character code
+        // bytes that are no UTF-8 stay characters of their own
+        {SortByName, File("x\xfe"), File("x\xff"), true},
+        {SortByName, File("x\xff"), File("x\xfe"), false},
+        {SortByName, File("x\xff"), File("X\xff"), false},
+        {SortByName, File("\xe4rger"), File("Zebra"), false},
+        {SortByExtension, File("a.\xfe"), File("b.\xff"), true},
         {SortByExtension, File("z"), File("a.txt"), true},   // no extension first
         {SortByExtension, File("a.TXT"), File("b.txt"), true},
         {SortByExtension, File("b.txt"), File("a.TXT"), false},
