@@ -57,7 +57,7 @@ void TForma::BuildForm()
     Panel1 = new QLabel(client);
     Panel1->setFixedHeight(PathPanelHeight);
     Panel1->setAutoFillBackground(true);
-    Panel1->setStyleSheet(QStringLiteral("background-color: rgb(128, 0, 0); color: white; font-weight: bold;"));
+    ColourPathPanel(0);
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     glSurface = new GlSurface(*this);

@@ -144,6 +144,11 @@ public:
     void ReloadView();
     int SplitPath(const std::string &path);
     void RunFile(const std::string &name, const std::string &directory);
+    // A view's location (a directory, or DriveChoice) on its toolbar button's
+    // hint (0 first view, 1 second) and, after a blank, in the path panel.
+    QAction *ViewButton(int view) const { return view == 0 ? ToolButton26 : ToolButton27; }
+    void ShowLocation(int view, const QString &location);
+    void ColourPathPanel(int view);  // dark red for the first view, green for the second
 
     // --- sorting commands (model/sortcommands.cpp)
     void Meno1Click();
@@ -254,6 +259,9 @@ private:
 };
 
 extern TForma *Forma;
+
+// The drive level's name: "Výber disku".
+extern const QString DriveChoice;
 
 // Process-wide flags of the frame loop, the scene and the input handlers.
 extern bool firstPaintDone;

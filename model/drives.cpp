@@ -36,9 +36,8 @@ void TFmManazer::FindDrives()
         if (i == 0) {
             drives->viewDrive = {0, 0};
             drives->viewPath = {std::string(), std::string()};
-            Forma->ToolButton26->setToolTip(QStringLiteral("Výber disku"));
-            Forma->ToolButton27->setToolTip(QStringLiteral("Výber disku"));
-            Forma->Panel1->setText(QStringLiteral(" Výber disku"));
+            Forma->ShowLocation(1, DriveChoice);
+            Forma->ShowLocation(0, DriveChoice);
         }
         ++drives->driveCount;
         Drive->addItem(DisplayText(found.root));

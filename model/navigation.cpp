@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString DriveChoice = QStringLiteral("Výber disku");
-
 // The current directory of the drive the listing is walked on.
 std::string &WalkedDrivePath(TFmManazer &manazer)
 {
@@ -135,8 +133,7 @@ void TForma::ObjRootClick()
     DriveTable &drives = *FmManazer->drives;
     size_t view = size_t(drives.ActiveView());
     drives.viewPath[view].clear();
-    (view == 0 ? ToolButton26 : ToolButton27)->setToolTip(DriveChoice);
-    Panel1->setText(QLatin1Char(' ') + DriveChoice);
+    ShowLocation(int(view), DriveChoice);
     drives.currentDrive = drives.viewDrive[view];
 }
 

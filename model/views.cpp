@@ -6,34 +6,12 @@
 #include "view3d/cursor.h"
 
 #include <QAction>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 
 bool reloadDone = true;
 
 namespace {
-
-struct ViewControls {
-    QAction *menuItem;
-    QAction *button;
-    QColor pathPanelColour;
-};
-
-ViewControls ControlsOf(TForma &form, int view)
-{
-    if (view == 0)
-        return {form.Prvpohad1, form.ToolButton26, QColor(128, 0, 0)};
-    return {form.Druhpohad1, form.ToolButton27, QColor(0, 128, 0)};
-}
-
-void ColourPathPanel(QLabel &panel, const QColor &colour)
-{
-    panel.setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); color: white; font-weight: bold;")
-                            .arg(colour.red())
-                            .arg(colour.green())
-                            .arg(colour.blue()));
-}
 
 // Reads the view's directory on the drive it was read on last.
 void ReadViewDirectory(TFmManazer &manazer, int view)
@@ -59,15 +37,14 @@ void PlaceCamera(TForma &form, int view)
 void SwitchToView(TForma &form, TFmManazer &manazer, int view)
 {
     DriveTable &drives = *manazer.drives;
-    ViewControls controls = ControlsOf(form, view);
     if (drives.ActiveView() != view) {
-        ColourPathPanel(*form.Panel1, controls.pathPanelColour);
+        form.ColourPathPanel(view);
         drives.firstActive = view == 0;
         const std::string &path = drives.viewPath[size_t(view)];
         std::string root = path.empty() ? std::string() : drives.root[size_t(drives.viewPathDrive[size_t(view)])];
         form.depth = BuildTrail(manazer.trail, root, path, {form.matrixLayout, form.levelGap});
         drives.currentDrive = drives.viewDrive[size_t(view)];
-        form.Panel1->setText(QStringLiteral(" Výber disku"));
+        form.Panel1->setText(QLatin1Char(' ') + DriveChoice);
         if (form.depth != 0)
             ReadViewDirectory(manazer, view);
         else if (manazer.isVisible())
@@ -75,11 +52,25 @@ void SwitchToView(TForma &form, TFmManazer &manazer, int view)
         PlaceCamera(form, view);
         manazer.LayoutEntries(true);
     }
-    controls.menuItem->setChecked(true);
-    controls.button->setChecked(true);
+    (view == 0 ? form.Prvpohad1 : form.Druhpohad1)->setChecked(true);
+    form.ViewButton(view)->setChecked(true);
 }
 
 }  // namespace
+
+const QString DriveChoice = QStringLiteral("Výber disku");
+
+void TForma::ShowLocation(int view, const QString &location)
+{
+    ViewButton(view)->setToolTip(location);
+    Panel1->setText(QLatin1Char(' ') + location);
+}
+
+void TForma::ColourPathPanel(int view)
+{
+    const QString colour = view == 0 ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
+    Panel1->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
+}
 
 void TForma::SwitchToFirstView() { SwitchToView(*this, *FmManazer, 0); }
 void TForma::SwitchToSecondView() { SwitchToView(*this, *FmManazer, 1); }

@@ -124,8 +124,7 @@ void TFmManazer::ShowPanelPath(const std::string &path) { Panel1->setText(QLatin
 void TFmManazer::DirectoryShown(const std::string &path)
 {
     int view = drives->ActiveView();
-    (view == 0 ? Forma->ToolButton26 : Forma->ToolButton27)->setToolTip(DisplayText(path));
-    Forma->Panel1->setText(QLatin1Char(' ') + DisplayText(path));
+    Forma->ShowLocation(view, DisplayText(path));
     drives->viewPath[size_t(view)] = path;
     drives->viewPathDrive[size_t(view)] = Drive->currentIndex();
 }
