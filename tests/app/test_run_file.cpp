@@ -3,15 +3,12 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/reporting_script.h"
 #include "tests/support/scene_driver.h"
 #include "view3d/keymap.h"
 
-#include <QTest>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -38,28 +35,8 @@ struct RunFile : ::testing::Test {
     }
     void TearDown() override { StopApplication(); }
 
-    // A script that writes its working directory and arguments to marker.
-    void AddReporter(const std::string &path)
-    {
-        std::ofstream(path) << "#!/bin/sh\n{ pwd; for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done; echo end; } > '"
-                            << marker << "'\n";
-        chmod(path.c_str(), 0755);
-    }
-
-    std::string Report()
-    {
-        std::string text;
-        QTest::qWaitFor(
-            [&] {
-                std::ifstream in(marker);
-                std::stringstream s;
-                s << in.rdbuf();
-                text = s.str();
-                return text.find("end\n") != std::string::npos;
-            },
-            5000);
-        return text;
-    }
+    void AddReporter(const std::string &path) { WriteReportingScript(path, marker); }
+    std::string Report() { return ReadReport(marker); }
 
     void ActOn(const std::string &name)
     {

@@ -1,38 +1,17 @@
 #include "platform/launch.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/reporting_script.h"
 
-#include <QTest>
 #include <cerrno>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
 
-std::string ReadWhenWritten(const std::string &path)
-{
-    std::string text;
-    QTest::qWaitFor(
-        [&] {
-            std::ifstream in(path);
-            std::stringstream s;
-            s << in.rdbuf();
-            text = s.str();
-            return text.find("end\n") != std::string::npos;
-        },
-        5000);
-    return text;
-}
-
-// A script that writes its working directory and its arguments, one a
-// line, to the file marker.
 std::string AddReportingScript(const ScratchDir &dir, const std::string &name, const std::string &marker)
 {
-    std::string path = dir.AddFile(name);
-    std::ofstream(path) << "#!/bin/sh\n{ pwd; for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done; echo end; } > '"
-                        << marker << "'\n";
-    chmod(path.c_str(), 0755);
+    std::string path = dir.Path() + name;
+    WriteReportingScript(path, marker);
     return path;
 }
 
@@ -43,7 +22,7 @@ TEST(StartDetached, StartsTheProgramInTheWorkingDirectoryWithEveryArgumentWhole)
     std::string work = dir.AddDir("work dir");
     std::string script = AddReportingScript(dir, "-odd name;$(x)", marker);
     ASSERT_EQ(platform::StartDetached({script, "two words", "-x", "*"}, work), 0);
-    EXPECT_EQ(ReadWhenWritten(marker),
+    EXPECT_EQ(ReadReport(marker),
               work.substr(0, work.size() - 1) + "\n" + script + "\ntwo words\n-x\n*\nend\n");
 }
 
