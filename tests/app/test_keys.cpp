@@ -17,7 +17,7 @@
 namespace {
 
 struct Keys : ::testing::Test {
-    void SetUp() override { StartApplication(); }
+    void SetUp() override { StartFreshApplication(); }
     void TearDown() override { StopApplication(); }
 
     // ".." and 29 files: 30 entries, rows of 11.

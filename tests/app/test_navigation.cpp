@@ -17,7 +17,7 @@
 namespace {
 
 struct Navigation : ::testing::Test {
-    void SetUp() override { StartApplication(); }
+    void SetUp() override { StartFreshApplication(); }
     void TearDown() override { StopApplication(); }
 
     // The path's depth on the root file system: "/" plus one per directory.

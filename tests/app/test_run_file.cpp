@@ -28,7 +28,7 @@ private:
 struct RunFile : ::testing::Test {
     void SetUp() override
     {
-        StartApplication();
+        StartFreshApplication();
         bin = tools.AddDir("bin");
         bin.pop_back();  // as PATH names it
         marker = tools.Path() + "marker";

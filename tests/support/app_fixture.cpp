@@ -40,6 +40,12 @@ void StopApplication()
     QCoreApplication::processEvents();
 }
 
+void StartFreshApplication()
+{
+    StopApplication();
+    StartApplication();
+}
+
 void OpenInCurrentView(const std::string &path)
 {
     DriveTable &drives = *FmManazer->drives;

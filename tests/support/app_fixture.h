@@ -12,6 +12,9 @@ void StartApplication();
 // Destroys the windows in reverse order, as at the end of main(); the test
 // program's main() calls it after the last test.
 void StopApplication();
+// Stops the application another test may have left running and starts it
+// again, so that a test begins from the state every run starts with.
+void StartFreshApplication();
 // Makes path (ending in "/", on the root file system's drive) the directory
 // of the current view and reads it, as a view switch does.
 void OpenInCurrentView(const std::string &path);
