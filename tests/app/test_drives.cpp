@@ -7,12 +7,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Drives : ::testing::Test {
-    void SetUp() override { StartApplication(); }
+    void SetUp() override { StartFreshApplication(); }
     void TearDown() override { StopApplication(); }
 
     void EnterFromDriveLevel(int drive)
@@ -55,9 +56,10 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
 
     FmManazer->SetCurrentRow(IndexOfName("deep"));
     Forma->ObjUrobClick();
+    drives.path[0] = dir.Path();  // the root file system's drive was left there
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
-    EXPECT_EQ(Forma->depth, Forma->SplitPath(drives.path[0]));
+    EXPECT_EQ(Forma->depth, int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
     PickInDriveBox(drive);
     EXPECT_EQ(drives.viewDrive[0], drive);
     EXPECT_EQ(drives.viewPath[0], dir.Path() + "deep/");

@@ -16,7 +16,7 @@ constexpr time_t Year2001 = 978350400, Year2010 = 1262347200, Year2015 = 1420113
 struct SortCommands : ::testing::Test {
     void SetUp() override
     {
-        StartApplication();
+        StartFreshApplication();
         dir.AddDir("zdir");
         dir.AddDir("adir");
         dir.AddFile("b.txt", 300, Year2010);
@@ -131,7 +131,6 @@ TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 TEST_F(SortCommands, AReadOfAnotherDirectoryKeepsTheKey)
 {
     Forma->Vekos1Click();
-    dir.AddDir("adir/inner");
     ScratchDir other;
     other.AddFile("big", 900);
     other.AddFile("small", 1);

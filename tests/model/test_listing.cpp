@@ -152,7 +152,7 @@ TEST_F(ListingTest, ADirectoryBeyondCapacityListsItsFirstEntriesAndSaysSo)
     EXPECT_EQ(listing.count, ListingCapacity);
     EXPECT_EQ(listing.allocated, ListingCapacity);
     EXPECT_EQ(listing.items[0]->name, "..");
-    EXPECT_TRUE(host.lines.filter(QString::number(ListingCapacity)).size() == 1);
+    EXPECT_EQ(host.lines.count(QStringLiteral("Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1);
 }
 
 TEST_F(ListingTest, OddNamesKeepTheirBytes)
@@ -209,7 +209,6 @@ TEST_F(ListingTest, AttributesComeFromModeAndStoredWord)
 TEST_F(ListingTest, UnreadableDirectoryListsAsEmptyAndCountsAsRead)
 {
     std::string locked = dir.AddDir("locked");
-    ScratchDir scratch;
     chmod(locked.c_str(), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
