@@ -26,16 +26,22 @@ ListingModel::~ListingModel()
 
 bool ListingModel::ReadDirectory(const std::string &path)
 {
+    return ReadDirectory(path, platform::SearchDirectory(path, path != host_.WalkedDriveRoot()));
+}
+
+bool ListingModel::ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot)
+{
     markedSize = totalSize = 0;
     markedCount = count = 0;
     restoreIndex = 0;
     truncated_ = false;
-    platform::DirectorySnapshot snapshot = platform::SearchDirectory(path, path != host_.WalkedDriveRoot());
     bool filesRead = false;
     int d = ReadPass(path, snapshot, Directories, 0);
     if (d == -1) {
-        // An empty listing must not keep the directory count of an earlier one.
+        // An empty listing keeps neither the directory count nor the table
+        // rows of an earlier one.
         dirCount = 0;
+        host_.SetGridRowCount(0);
     } else {
         SortDirectoryNames(d);
         dirCount = d;

@@ -49,6 +49,8 @@ public:
     // Refills the listing from the directory at path (ending in "/").
     // Returns false only when the drive is not ready.
     bool ReadDirectory(const std::string &path);
+    // The same with the directory already searched.
+    bool ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot);
     // Adds the entries of one kind from the snapshot after index base;
     // returns their number, or -1 when the drive is not ready.
     int ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot, PassKind kind,

@@ -226,6 +226,24 @@ TEST_F(ListingTest, UnreadableDirectoryListsAsEmptyAndCountsAsRead)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(ListingTest, DriveNotReadyEmptiesTheListingAndLeavesTheViewAlone)
+{
+    dir.AddDir("a");
+    dir.AddFile("b");
+    listing.ReadDirectory(dir.Path());
+    ASSERT_EQ(listing.dirCount, 2);
+    host.shownPath.clear();
+    platform::DirectorySnapshot notReady;
+    notReady.status = platform::SearchStatus::NotReady;
+    EXPECT_FALSE(listing.ReadDirectory("/media/cd/", notReady));
+    EXPECT_EQ(listing.count, 0);
+    EXPECT_EQ(listing.dirCount, 0);
+    EXPECT_EQ(host.gridRows, 0);
+    EXPECT_EQ(host.shownPath, "");
+    EXPECT_EQ(host.panelPath, "/media/cd/");
+    EXPECT_EQ(host.lines.back(), QStringLiteral("Vstup do adresára: /media/cd/"));
+}
+
 TEST_F(ListingTest, MissingDirectoryListsAsEmpty)
 {
     EXPECT_TRUE(listing.ReadDirectory(dir.Path() + "gone/"));
