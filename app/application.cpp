@@ -12,15 +12,21 @@ bool OrvantoApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ShowEscapedError(error.what());
     } catch (...) {
-        ShowEscapedError("Neznáma chyba");
+        ShowEscapedError();
     }
     return false;
 }
 
-void ShowEscapedError(const char *what)
+void ShowEscapedError()
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Orvanto"), QString::fromUtf8(what));
+    QString text;
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        text = QString::fromUtf8(error.what());
+    } catch (...) {
+        text = QStringLiteral("Neznáma chyba");
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Orvanto"), text);
 }

@@ -10,4 +10,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-void ShowEscapedError(const char *what);
+// Shows the error being handled in the standard error box; call it only
+// inside a catch block.
+void ShowEscapedError();

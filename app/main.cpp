@@ -1,8 +1,6 @@
 #include "app/application.h"
 #include "app/startup.h"
 
-#include <exception>
-
 int main(int argc, char **argv)
 {
     OrvantoApplication app(argc, argv);
@@ -10,8 +8,8 @@ int main(int argc, char **argv)
         CreateWindows();
         app.exec();
         DestroyWindows();
-    } catch (const std::exception &error) {
-        ShowEscapedError(error.what());
+    } catch (...) {
+        ShowEscapedError();
     }
     return 0;
 }
