@@ -8,6 +8,7 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "panel/fmmanazer.h"
+#include "view3d/texturebind.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -91,9 +92,7 @@ void DrawBareBoxes()
     gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
     for (int i = 0; i < FmManazer->count; ++i) {
         const DirEntry &e = *FmManazer->items[i];
-        glBindTexture(GL_TEXTURE_2D, f.textureNames[e.texture]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        BindNearest(f.textureNames[e.texture]);
         glPushMatrix();
         glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
         glRotatef(f.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);

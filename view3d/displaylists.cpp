@@ -1,6 +1,7 @@
 // The display lists of the scene's shapes, built once at the first paint
 // after the textures, since the drive shapes bind texture slots inside.
 #include "app/forma.h"
+#include "view3d/texturebind.h"
 
 #include <QLocale>
 #include <GL/gl.h>
@@ -31,13 +32,6 @@ void DrawFaces(std::initializer_list<Face> faces)
         }
     }
     glEnd();
-}
-
-void BindNearest(GLuint texture)
-{
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 struct QuadricDeleter {

@@ -2,6 +2,7 @@
 // Each handler starts from the menu item's state and leaves the item and
 // its button in step.
 #include "app/forma.h"
+#include "view3d/texturebind.h"
 
 #include <QAction>
 #include <GL/gl.h>
@@ -31,11 +32,8 @@ void SetTextureFilters(TForma &form, GLint filter)
 {
     if (!form.MakeGlCurrent())
         return;
-    for (int slot = 0; slot < form.textureCount; ++slot) {
-        glBindTexture(GL_TEXTURE_2D, form.textureNames[size_t(slot)]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    }
+    for (int slot = 0; slot < form.textureCount; ++slot)
+        BindFiltered(form.textureNames[size_t(slot)], filter);
 }
 
 void SetShadeModel(TForma &form, GLenum model)

@@ -9,6 +9,7 @@
 #include "view3d/labels.h"
 #include "view3d/layout.h"
 #include "view3d/scene_rules.h"
+#include "view3d/texturebind.h"
 #include "view3d/viewvolume.h"
 
 #include <QAction>
@@ -34,13 +35,6 @@ void SetColour(const Rgba &c)
 void Translate(Vec3 v)
 {
     glTranslatef(v.x, v.y, v.z);
-}
-
-void BindNearest(unsigned textureName)
-{
-    glBindTexture(GL_TEXTURE_2D, textureName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 ListingCounts CountsOf(const ListingModel &listing)

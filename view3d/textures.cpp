@@ -2,6 +2,7 @@
 #include "app/forma.h"
 
 #include "view3d/datafiles.h"
+#include "view3d/texturebind.h"
 #include "view3d/texturepicture.h"
 
 #include <GL/gl.h>
@@ -65,9 +66,7 @@ bool TForma::LoadTexture(TextureKind kind, const QString &path)
     GLuint &name = textureNames[size_t(textureCount)];
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    BindNearest(name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->side, picture->side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture->rgba.data());
     Loguj(QStringLiteral("Pripojená textúra č.%1 : %2 : %3").arg(textureCount).arg(name).arg(path));
