@@ -11,8 +11,6 @@ namespace {
 // Each stroke is drawn three times, shifted left and right by this much,
 // to thicken it horizontally.
 constexpr float StrokeShift = 0.025f;
-constexpr float LineHeight = 1.2f;
-constexpr float TextScale = 0.45f;  // scene units per glyph unit
 
 void EmitStrokes(const GlyphShape &glyph)
 {

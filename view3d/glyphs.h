@@ -47,6 +47,8 @@ struct TextLine {
 
 constexpr float LineWrapWidth = 9.9f;
 constexpr float GlyphSpacing = 0.05f;
+constexpr float LineHeight = 1.2f;  // from one line's baseline to the next
+constexpr float TextScale = 0.45f;  // scene units per glyph unit
 
 // Splits a text into lines: a line ends with the first character whose
 // advance takes the sum of advances past LineWrapWidth (that character
