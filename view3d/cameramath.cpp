@@ -5,6 +5,13 @@
 
 namespace {
 
+// How a speed grows while its key is held and dies away once it is not.
+struct SpeedRule {
+    float bound;
+    float step;
+    float deadZone;
+};
+
 constexpr float RadToDeg = 1.0f / DegToRad;
 constexpr SpeedRule MoveRule{1.0f, 0.25f, 0.125f};
 constexpr SpeedRule TurnRule{2.0f, 0.5f, 0.25f};
@@ -28,6 +35,31 @@ float ElevationGoal(float pitch, Vec3 toTarget)
     if (!(lengthSquared > 0))
         return pitch;
     return std::asin(std::clamp(toTarget.y / std::sqrt(lengthSquared), -1.0f, 1.0f)) * RadToDeg;
+}
+
+// Nine tenths of the speed, 0 once its size falls below the dead zone.
+float Damp(float speed, float deadZone)
+{
+    speed += speed / -10;
+    return std::fabs(speed) < deadZone ? 0 : speed;
+}
+
+// The speed rule of one key pair. Returns whether the speed is applied this
+// frame: it is not while a key of the pair is held outside the Ctrl camera
+// mode (the key then moves the selection instead).
+bool UpdateSpeed(float &speed, bool negativeHeld, bool positiveHeld, bool ctrlCameraMode, SpeedRule rule)
+{
+    if (!negativeHeld && !positiveHeld) {
+        speed = Damp(speed, rule.deadZone);
+        return true;
+    }
+    if (!ctrlCameraMode)
+        return false;
+    if (positiveHeld && speed < rule.bound)
+        speed += rule.step;
+    if (negativeHeld && speed > -rule.bound)
+        speed -= rule.step;
+    return true;
 }
 
 // Ctrl+NUM+ and Ctrl+NUM- change the follow distance; true when they did.
@@ -126,28 +158,7 @@ ViewVectors BuildViewVectors(Vec3 cameraPos, Heading heading)
     return v;
 }
 
-float Damp(float speed, float deadZone)
-{
-    speed += speed / -10;
-    return std::fabs(speed) < deadZone ? 0 : speed;
-}
-
 float ClampPitch(float pitch) { return std::clamp(pitch, -90.0f, 90.0f); }
-
-bool UpdateSpeed(float &speed, bool negativeHeld, bool positiveHeld, bool ctrlCameraMode, SpeedRule rule)
-{
-    if (!negativeHeld && !positiveHeld) {
-        speed = Damp(speed, rule.deadZone);
-        return true;
-    }
-    if (!ctrlCameraMode)
-        return false;
-    if (positiveHeld && speed < rule.bound)
-        speed += rule.step;
-    if (negativeHeld && speed > -rule.bound)
-        speed -= rule.step;
-    return true;
-}
 
 bool KeyboardCameraStep(CameraRig &rig, const CameraKeys &keys, const ViewVectors &view, float levelGap)
 {

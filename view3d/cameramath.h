@@ -62,17 +62,5 @@ struct CameraRig {
 // is held and no zoom step was made.
 bool KeyboardCameraStep(CameraRig &rig, const CameraKeys &keys, const ViewVectors &view, float levelGap);
 
-// The speed rule of one key pair. Returns whether the speed is applied this
-// frame: it is not while a key of the pair is held outside the Ctrl camera
-// mode (the key then moves the selection instead).
-struct SpeedRule {
-    float bound;
-    float step;
-    float deadZone;
-};
-bool UpdateSpeed(float &speed, bool negativeHeld, bool positiveHeld, bool ctrlCameraMode, SpeedRule rule);
-// Nine tenths of the speed, 0 once its size falls below the dead zone.
-float Damp(float speed, float deadZone);
-
 // Pitch kept within [-90, 90].
 float ClampPitch(float pitch);
