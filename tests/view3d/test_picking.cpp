@@ -41,6 +41,18 @@ struct Picking : ::testing::Test {
     }
 
     static Vec3 EntryPos(const std::string &name) { return FmManazer->items[size_t(IndexOfName(name))]->drawPos; }
+    static Vec3 DrivePos(int drive) { return FmManazer->drives->drawPos[size_t(drive)]; }
+
+    // Adds a drive at the inner directory and, everything settled, puts the
+    // camera in front of it; returns the drive's index.
+    int FaceNewDrive() const
+    {
+        int added = AddDrive(inner);
+        SettleObjects();
+        Vec3 drive = DrivePos(added);
+        View(drive + Vec3{0, 2, 20}, drive);
+        return added;
+    }
 
     // The depth of the scratch directory on the root file system.
     int Depth() const { return int(std::count(dir.Path().begin(), dir.Path().end(), '/')); }
@@ -72,18 +84,14 @@ TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
 
 TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
 {
-    int added = AddDrive(inner);
-    SettleObjects();
-    Vec3 drive = FmManazer->drives->drawPos[size_t(added)];
-    View(drive + Vec3{0, 2, 20}, drive);
-    ClickScene(ClientPointOf(drive));
+    int added = FaceNewDrive();
+    ClickScene(ClientPointOf(DrivePos(added)));
     EXPECT_EQ(Forma->depth, 0);
     EXPECT_EQ(FmManazer->drives->currentDrive, added);
     EXPECT_EQ(pickedIndex, added);
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
 
-    Vec3 first = FmManazer->drives->drawPos[0];
-    ClickScene(ClientPointOf(first));
+    ClickScene(ClientPointOf(DrivePos(0)));
     EXPECT_EQ(Forma->depth, 0);
     EXPECT_EQ(FmManazer->drives->currentDrive, 0);
 }
@@ -166,11 +174,8 @@ TEST_F(Picking, DoubleClickOnADirectoryEntersIt)
 
 TEST_F(Picking, DoubleClickOnADriveFromADirectoryEntersThatDrive)
 {
-    int added = AddDrive(inner);
-    SettleObjects();
-    Vec3 drive = FmManazer->drives->drawPos[size_t(added)];
-    View(drive + Vec3{0, 2, 20}, drive);
-    DoubleClickScene(ClientPointOf(drive));
+    int added = FaceNewDrive();
+    DoubleClickScene(ClientPointOf(DrivePos(added)));
     EXPECT_EQ(Forma->depth, 1);
     EXPECT_EQ(FmManazer->drives->path[size_t(added)], inner);
     EXPECT_EQ(FmManazer->Drive->currentIndex(), added);

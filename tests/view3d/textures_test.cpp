@@ -3,7 +3,6 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "view3d/datafiles.h"
 #include "view3d/texturepicture.h"
