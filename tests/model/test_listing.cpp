@@ -197,12 +197,12 @@ TEST_F(ListingTest, AttributesComeFromModeAndStoredWord)
         ADD_FAILURE() << name << " not listed";
         return 0u;
     };
-    if (geteuid() != 0)
-        EXPECT_EQ(attrOf("readonly"), uint32_t(AttrReadOnly));
+    EXPECT_EQ(attrOf("readonly"), uint32_t(AttrReadOnly));
     EXPECT_EQ(attrOf("dangling"), 0u);
     EXPECT_EQ(attrOf("linkdir"), uint32_t(AttrDirectory));
-    if (xattrs)
+    if (xattrs) {
         EXPECT_EQ(attrOf("stored"), uint32_t(AttrSystem | AttrArchive));
+    }
 }
 
 // Root reads everything, so the unreadable case runs as an ordinary user.
