@@ -59,9 +59,9 @@ void TFmManazer::ShowVolumeOfSelectedDrive()
 // Entering a drive from the drive level: always at its root.
 void TFmManazer::EnterCurrentDrive()
 {
-    size_t drive = size_t(drives->currentDrive);
     if (drives->currentDrive < 0 || drives->currentDrive >= drives->driveCount)
         return;
+    size_t drive = size_t(drives->currentDrive);
     Drive->setCurrentIndex(int(drive));
     drives->path[drive] = drives->root[drive];
     if (ReadDirectory(drives->path[drive])) {
@@ -75,26 +75,28 @@ void TFmManazer::EnterCurrentDrive()
     drives->volume[drive] = platform::VolumeLabel(drives->root[drive]);
 }
 
-// A drive picked in the drive box is entered where it was last left.
+// A drive picked in the drive box is entered where it was last left; one
+// that is not ready gives way to the current view's drive again.
 void TFmManazer::DriveClick()
 {
-    size_t picked = size_t(Drive->currentIndex());
-    if (Drive->currentIndex() >= 0) {
-        bool ready = ReadDirectory(drives->path[picked]);
-        SetCurrentRow(0);
-        size_t drive = picked;
-        if (ready) {
-            drives->viewDrive[size_t(drives->ActiveView())] = int(picked);
-        } else {
-            ReportDriveNotReady(drives->root[picked]);
-            drive = size_t(drives->viewDrive[size_t(drives->ActiveView())]);
-            Drive->setCurrentIndex(int(drive));
-            ReadDirectory(drives->path[drive]);
-            SetCurrentRow(0);
-        }
-        Forma->depth = Forma->SplitPath(drives->path[drive]);
-        LayoutEntries(false);
-        Grid->setFocus();
+    if (Drive->currentIndex() < 0) {
+        ShowVolumeOfSelectedDrive();
+        return;
     }
+    int &viewDrive = drives->viewDrive[size_t(drives->ActiveView())];
+    int picked = Drive->currentIndex();
+    bool ready = ReadDirectory(drives->path[size_t(picked)]);
+    SetCurrentRow(0);
+    if (ready) {
+        viewDrive = picked;
+    } else {
+        ReportDriveNotReady(drives->root[size_t(picked)]);
+        Drive->setCurrentIndex(viewDrive);
+        ReadDirectory(drives->path[size_t(viewDrive)]);
+        SetCurrentRow(0);
+    }
+    Forma->depth = Forma->SplitPath(drives->path[size_t(Drive->currentIndex())]);
+    LayoutEntries(false);
+    Grid->setFocus();
     ShowVolumeOfSelectedDrive();
 }
