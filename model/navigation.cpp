@@ -142,14 +142,14 @@ int TForma::SplitPath(const std::string &path)
     return BuildTrail(FmManazer->trail, FmManazer->WalkedDriveRoot(), path, {matrixLayout, levelGap});
 }
 
-// An executable file is started itself, anything else by the desktop's
+// A program or script is started itself, anything else by the desktop's
 // opener; name and directory go whole, as single arguments, never through a
 // shell. A start that fails is logged and nothing else happens.
 void TForma::RunFile(const std::string &name, const std::string &directory)
 {
     const std::string file = directory + name;
     std::vector<std::string> command{file};
-    if (!platform::IsExecutableFile(file))
+    if (!platform::StartsItself(file))
         command = {"xdg-open", file};
     if (platform::StartDetached(command, directory) != 0)
         Loguj(QStringLiteral("Nepodarilo sa spustiť súbor: ") + DisplayText(file));

@@ -1,6 +1,8 @@
 #include "platform/drives.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -305,6 +307,20 @@ std::string VolumeLabel(const std::string &root) {
 int DriveKindOf(const std::string &root) {
     std::optional<DriveMount> drive = SystemDriveAt(root, SystemDriveProbe());
     return drive ? drive->kind : DriveUnknown;
+}
+
+std::string FileSystemTypeOfDevice(const std::string &mountinfo, const std::string &device) {
+    for (const MountEntry &m : ParseMountInfo(mountinfo)) {
+        if (m.device == device) return m.fsType;
+    }
+    return "";
+}
+
+std::string FileSystemTypeOf(const std::string &path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return "";
+    std::string device = std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+    return FileSystemTypeOfDevice(ReadMountInfo(), device);
 }
 
 }  // namespace platform

@@ -56,6 +56,13 @@ std::string VolumeLabel(const std::string &root);
 // is not the mount point of a drive.
 int DriveKindOf(const std::string &root);
 
+// The type of the file system holding path (links followed) as the mount
+// table names it ("ext4", "vfat", "fuseblk"); "" when it cannot be told.
+std::string FileSystemTypeOf(const std::string &path);
+// The type of the file system whose device number ("major:minor") is device
+// in /proc/self/mountinfo text; "" when no mount has it.
+std::string FileSystemTypeOfDevice(const std::string &mountinfo, const std::string &device);
+
 // The parts of the system probe, with the system directories as parameters.
 // Whether the disk holding the block device at device (a partition's disk
 // for a partition) is removable, as sysfs mounted at sysRoot says.

@@ -1,7 +1,10 @@
 #include "platform/launch.h"
 
+#include <QFile>
+#include <QMimeDatabase>
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,6 +56,43 @@ private:
     int error_ = 0;
 };
 
+// How much of a file the MIME database is shown to judge its content by.
+constexpr size_t ContentSampleSize = 16384;
+
+// The first bytes of the file at path; none when it cannot be read.
+QByteArray ContentSample(const std::string &path)
+{
+    QByteArray sample;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return sample;
+    sample.resize(ContentSampleSize);
+    ssize_t got;
+    do
+        got = read(fd, sample.data(), ContentSampleSize);
+    while (got < 0 && errno == EINTR);
+    close(fd);
+    sample.resize(got > 0 ? got : 0);
+    return sample;
+}
+
+// ELF programs and the scripts the database knows (shell, Python, Perl...)
+// all derive from application/x-executable; libraries and documents do not.
+bool IsProgramType(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    QString name = QFile::decodeName(QByteArray::fromStdString(path.substr(slash == std::string::npos ? 0 : slash + 1)));
+    QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, ContentSample(path));
+    return type.inherits(QStringLiteral("application/x-executable"));
+}
+
+bool IsExecutableRegularFile(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+        && access(path.c_str(), X_OK) == 0;
+}
+
 // Reads the intermediate child's report: 0 or the errno of the spawn.
 int ReadReport(int fd)
 {
@@ -100,11 +140,16 @@ int StartDetached(const std::vector<std::string> &argv, const std::string &worki
     return result;
 }
 
-bool IsExecutableFile(const std::string &path)
+bool KeepsPermissions(const std::string &fileSystemType)
 {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
-        && access(path.c_str(), X_OK) == 0;
+    static const std::set<std::string> oneModeForAll = {"msdos", "vfat", "exfat", "ntfs",  "ntfs3",
+                                                        "fuseblk", "cifs", "smb3", "smbfs"};
+    return !oneModeForAll.contains(fileSystemType);
+}
+
+bool StartsItself(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf)
+{
+    return IsExecutableRegularFile(path) && KeepsPermissions(fileSystemTypeOf(path)) && IsProgramType(path);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/drives.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,19 @@ namespace platform {
 // (a working directory that cannot be entered, a program that cannot be run).
 int StartDetached(const std::vector<std::string> &argv, const std::string &workingDir);
 
-// True for a regular file (links followed) this user may execute.
-bool IsExecutableFile(const std::string &path);
+// Tells the type of the file system holding a path, as the mount table
+// names it ("ext4", "vfat"); "" when it cannot be told.
+using FileSystemTypeProbe = std::function<std::string(const std::string &path)>;
+
+// False for the file systems that give every file the one mode of their
+// mount options (FAT, exFAT, NTFS, SMB shares...), so that an execute bit
+// there says nothing about the file.
+bool KeepsPermissions(const std::string &fileSystemType);
+
+// Whether the file at path is started itself rather than opened with the
+// desktop's opener: a regular file (links followed) this user may execute,
+// on a file system that keeps permissions, whose type by name and content
+// (the MIME database) is an executable program or a script.
+bool StartsItself(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf = FileSystemTypeOf);
 
 }  // namespace platform

@@ -317,6 +317,14 @@ TEST_F(SystemProbeTree, LabelIsTheDecodedNameOfTheLinkToTheDevice) {
     EXPECT_EQ(DeviceLabel(Path("dev/sdb1"), Path("dev/disk/no-such-dir")), "");
 }
 
+TEST(FileSystemTypeOfDevice, NamesTheTypeOfTheMountWithThatDevice) {
+    EXPECT_EQ(FileSystemTypeOfDevice(DesktopMountInfo, "8:17"), "vfat");
+    EXPECT_EQ(FileSystemTypeOfDevice(DesktopMountInfo, "0:45"), "fuse.sshfs");
+    EXPECT_EQ(FileSystemTypeOfDevice(DesktopMountInfo, "259:2"), "ext4");
+    EXPECT_EQ(FileSystemTypeOfDevice(DesktopMountInfo, "8:1"), "");
+    EXPECT_EQ(FileSystemTypeOfDevice("", "259:2"), "");
+}
+
 TEST(FindMountedDrives, ThisMachineStartsWithTheRootFileSystem) {
     std::vector<DriveInfo> drives = FindMountedDrives();
     ASSERT_FALSE(drives.empty());

@@ -3,6 +3,7 @@
 #include "tests/support/reporting_script.h"
 
 #include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -37,17 +38,73 @@ TEST(StartDetached, ReportsWhyAProgramCannotBeStarted)
     EXPECT_EQ(platform::StartDetached({}, dir.Path()), EINVAL);
 }
 
-TEST(IsExecutableFile, OnlyRegularFilesWithAnExecuteBit)
+std::string FileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file is started itself only when its mode, its file system and its type
+// by name and content all say it is a program; every other one goes to the
+// opener. The file system is told by a stand-in probe.
+TEST(StartsItself, OnlyProgramsAndScriptsWithAnExecuteBitWherePermissionsAreKept)
+{
+    const std::string elf = FileBytes("/bin/true");
+    const std::string script = "#!/bin/sh\necho started\n";
+    const std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    struct Case {
+        const char *what;
+        std::string name, content;
+        mode_t mode;
+        std::string fileSystem;
+        bool startsItself;
+    } cases[] = {
+        {"ELF program", "tool", elf, 0755, "ext4", true},
+        {"ELF program on an unknown file system", "tool", elf, 0755, "", true},
+        {"ELF program without an execute bit", "tool", elf, 0644, "ext4", false},
+        {"script", "build", script, 0755, "ext4", true},
+        {"script with its usual suffix, odd name", "-x; $(y) \xff.sh", script, 0700, "btrfs", true},
+        {"script named as a picture", "photo.jpg", script, 0755, "ext4", false},
+        {"document with an execute bit on FAT", "report.pdf", pdf, 0755, "vfat", false},
+        {"script on exFAT, where every file has the bit", "build", script, 0755, "exfat", false},
+        {"ELF program on NTFS through FUSE", "tool", elf, 0755, "fuseblk", false},
+        {"text with an execute bit", "notes.txt", "just some words\n", 0755, "ext4", false},
+        {"plain document", "report.pdf", pdf, 0644, "ext4", false},
+    };
+    for (const Case &c : cases) {
+        ScratchDir dir;
+        std::string path = dir.Path() + c.name;
+        std::ofstream(path, std::ios::binary) << c.content;
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0) << c.what;
+        std::string askedAbout;
+        auto probe = [&](const std::string &asked) {
+            askedAbout = asked;
+            return c.fileSystem;
+        };
+        EXPECT_EQ(platform::StartsItself(path, probe), c.startsItself) << c.what;
+        if (c.mode & 0111)
+            EXPECT_EQ(askedAbout, path) << c.what;
+    }
+}
+
+TEST(StartsItself, NeverForWhatIsNoRegularFile)
 {
     ScratchDir dir;
-    std::string plain = dir.AddFile("plain");
-    std::string program = dir.AddFile("program");
-    chmod(program.c_str(), 0700);
-    std::string subdir = dir.AddDir("subdir");
-    EXPECT_FALSE(platform::IsExecutableFile(plain));
-    EXPECT_TRUE(platform::IsExecutableFile(program));
-    EXPECT_FALSE(platform::IsExecutableFile(subdir.substr(0, subdir.size() - 1)));
-    EXPECT_FALSE(platform::IsExecutableFile(dir.Path() + "missing"));
+    std::string subdir = dir.AddDir("programs");
+    chmod(subdir.c_str(), 0755);
+    auto ext4 = [](const std::string &) { return std::string("ext4"); };
+    EXPECT_FALSE(platform::StartsItself(subdir.substr(0, subdir.size() - 1), ext4));
+    EXPECT_FALSE(platform::StartsItself(dir.Path() + "missing", ext4));
+    EXPECT_FALSE(platform::StartsItself("/dev/null", ext4));
+}
+
+TEST(StartsItself, TheSystemProbeNamesTheFileSystemOfThePath)
+{
+    EXPECT_EQ(platform::FileSystemTypeOf("/proc/self/status"), "proc");
+    ScratchDir dir;
+    EXPECT_NE(platform::FileSystemTypeOf(dir.Path()), "");
+    EXPECT_EQ(platform::FileSystemTypeOf(dir.Path() + "missing"), "");
+    EXPECT_TRUE(platform::StartsItself("/bin/true"));
 }
 
 }  // namespace
