@@ -22,8 +22,8 @@ void TForma::Strun1Click()
     Strun1->setChecked(true);
     matrixLayout = true;
     ToolButton7->setChecked(true);
-    FmManazer->LayoutDrives(false);
-    FmManazer->LayoutEntries(false);
+    LayoutDrives(false);
+    LayoutEntries(false);
 }
 
 void TForma::Pln1Click()
@@ -31,8 +31,8 @@ void TForma::Pln1Click()
     Pln1->setChecked(true);
     matrixLayout = false;
     ToolButton8->setChecked(true);
-    FmManazer->LayoutDrives(false);
-    FmManazer->LayoutEntries(false);
+    LayoutDrives(false);
+    LayoutEntries(false);
 }
 
 void TForma::LogovacieoknoClick()
@@ -49,7 +49,7 @@ void TForma::Sborovpanel1Click()
 {
     if (Sborovpanel1->isChecked())
         FmManazer->hide();
-    else if (depth > 0)
+    else if (Nav().Depth() > 0)
         FmManazer->show();
 }
 
@@ -66,21 +66,23 @@ void TForma::UpdateCommandAvailability()
                                  ToolButton34, ToolButton35, ObjBack, ObjRoot, Sborovpanel1};
     // ObjBack remembers which way the group was switched last, so the group
     // changes only on the way into and out of the drive level.
+    const Navigator &nav = Nav();
+    const int depth = nav.Depth();
     if (depth > 0 && !ObjBack->isEnabled())
         SetEnabled(directoryGroup, true);
     if (depth == 0 && ObjBack->isEnabled())
         SetEnabled(directoryGroup, false);
 
-    bool parentCurrent = depth > 0 && FmManazer->HasCurrent() && FmManazer->Current().IsParent();
+    bool parentCurrent = nav.ParentCurrent();
     if (parentCurrent && Zmenaatribtov1->isEnabled())
         SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, false);
 
-    const DriveTable &drives = *FmManazer->drives;
+    const DriveTable &drives = nav.Drives();
     bool bothViewsListed = !drives.viewPath[0].empty() && !drives.viewPath[1].empty();
     SetEnabled({Kopruj2, ToolButton1, Premiestni1, ToolButton2}, bothViewsListed);
-    if (!bothViewsListed && FmManazer->markedCount == 0 && depth > 0 && !parentCurrent)
+    if (!bothViewsListed && nav.MarkedCount() == 0 && depth > 0 && !parentCurrent)
         SetEnabled({Premiestni1, ToolButton2}, true);
 
-    if (depth > 0 && (FmManazer->markedCount > 0 || (!parentCurrent && !Zmenaatribtov1->isEnabled())))
+    if (depth > 0 && (nav.MarkedCount() > 0 || (!parentCurrent && !Zmenaatribtov1->isEnabled())))
         SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, true);
 }

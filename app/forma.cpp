@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "panel/aboutbox.h"
+#include "view3d/cursor.h"
 #include "view3d/glsurface.h"
 
 #include <QApplication>
@@ -23,9 +24,10 @@ constexpr int StatusBarHeight = 19;
 constexpr int LogItemHeight = 13;
 }  // namespace
 
-TForma::TForma()
+TForma::TForma() : navigator_(std::make_unique<Navigator>(*this))
 {
     BuildForm();
+    ConnectNavigator();
     // Every setting starts at its member initialiser; the viewport follows
     // the client area.
     splash = new TAboutBox(this);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/navigator.h"
+#include "model/sorting.h"
 #include "model/vec3.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -18,6 +21,7 @@ class QToolBar;
 class QWidget;
 class EventLogModel;
 class GlSurface;
+class HourglassCursor;
 class TAboutBox;
 
 // Modifier keys of a key or mouse event.
@@ -36,12 +40,16 @@ constexpr int GlyphFirst = 32;
 constexpr int GlyphLast = 200;
 
 // The main window: the 3D view with its state, the menus, both toolbars,
-// the path panel, the event log and the status bar. Its members are
-// defined in one file per concern (app/, view3d/).
-class TForma : public QMainWindow {
+// the path panel, the event log and the status bar. It owns the navigator
+// and shows it. Its members are defined in one file per concern (app/,
+// view3d/).
+class TForma : public QMainWindow, public NavigatorHost {
 public:
     TForma();
     ~TForma() override;
+
+    Navigator &Nav() { return *navigator_; }
+    const Navigator &Nav() const { return *navigator_; }
 
     // --- start-up and exit (app/forma.cpp, app/startup.cpp)
     void FormCreate();
@@ -131,30 +139,33 @@ public:
     void ObjHoreClick();
     void ObjVpravoClick();
 
-    // --- navigation and views (model/navigation.cpp, model/views.cpp)
+    // --- navigation, views and sorting shown (app/navigation_view.cpp)
     void ObjUrobClick();
-    void ActivateEntry();
-    void ObjBackClick();
-    void ObjRootClick();
-    void SwitchToFirstView();
-    void SwitchToSecondView();
-    void Prvpohad1Click() { SwitchToFirstView(); }
-    void Druhpohad1Click() { SwitchToSecondView(); }
-    void Znovunataj1Click();
+    void ObjBackClick() { Nav().GoBack(); }
+    void ObjRootClick() { Nav().ShowDriveLevel(); }
+    void Prvpohad1Click() { Nav().SwitchToFirstView(); }
+    void Druhpohad1Click() { Nav().SwitchToSecondView(); }
+    void Znovunataj1Click() { Nav().ReReadView(); }
     void ReloadView();
-    int SplitPath(const std::string &path);
-    void RunFile(const std::string &name, const std::string &directory);
+    void Meno1Click() { Nav().SortListing(SortByName); }
+    void Prpona1Click() { Nav().SortListing(SortByExtension); }
+    void as1Click() { Nav().SortListing(SortByTime); }
+    void Vekos1Click() { Nav().SortListing(SortBySize); }
     // A view's location (a directory, or DriveChoice) on its toolbar button's
     // hint (0 first view, 1 second) and, after a blank, in the path panel.
     QAction *ViewButton(int view) const { return view == 0 ? ToolButton26 : ToolButton27; }
     void ShowLocation(int view, const QString &location);
     void ColourPathPanel(int view);  // dark red for the first view, green for the second
 
-    // --- sorting commands (model/sortcommands.cpp)
-    void Meno1Click();
-    void Prpona1Click();
-    void as1Click();
-    void Vekos1Click();
+    // --- NavigatorHost (view3d/layout_panel.cpp, app/navigation_view.cpp)
+    void LayoutEntries(bool fromAnchor) override;
+    void LayoutDrives(bool resetDrawn) override;
+    Vec3 ViewAnchor(int view) const override { return viewAnchor[size_t(view)]; }
+    TrailGeometry TrailLayout() const override { return {matrixLayout, levelGap}; }
+    int DirTexture() const override { return dirTexture; }
+    int FileTexture() const override { return fileTexture; }
+    void BeginWait() override;
+    void EndWait() override;
 
     // ================= state =================
     // camera
@@ -177,9 +188,6 @@ public:
     float levelGap = 20.0f;
     float orbitBaseRadius = 15.0f;
     std::array<Vec3, 2> viewAnchor{};
-    // listing and navigation
-    int sortKey = 0;
-    int depth = 0;
     // labels
     bool showNames = true, showAttributes = true, showSizes = true, showDates = true;
     // frame counter
@@ -249,6 +257,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void ConnectNavigator();
+    std::unique_ptr<Navigator> navigator_;
+    std::unique_ptr<HourglassCursor> wait_;
     void BuildForm();
     void BuildMainMenu();
     void BuildToolBars();

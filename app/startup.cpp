@@ -8,7 +8,7 @@ void CreateWindows()
 {
     Forma = new TForma;
     Forma->FormCreate();
-    FmManazer = new TFmManazer;
+    FmManazer = new TFmManazer(Forma->Nav());
     FmManazer->FormCreate();
     fmVyber = new TfmVyber;
     FmAttr = new TFmAttr;

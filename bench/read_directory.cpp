@@ -23,10 +23,10 @@ public:
     int DirTexture() const override { return 0; }
     int FileTexture() const override { return 1; }
     std::string WalkedDriveRoot() const override { return "/"; }
-    void SetGridRowCount(int) override {}
-    void SelectGridRow(int) override {}
-    void ShowPanelPath(const std::string &) override {}
-    void DirectoryShown(const std::string &) override {}
+    void EntriesReset(int) override {}
+    void CurrentSelected(int) override {}
+    void PathWalked(const std::string &) override {}
+    void DirectoryRead(const std::string &) override {}
 };
 
 std::string MakeTree(int dirs, int files)

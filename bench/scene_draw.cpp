@@ -65,18 +65,18 @@ void WaitForFirstFrame()
 // puts every object at its place and the camera where auto-move would rest.
 void OpenSettled(const std::string &path)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Forma->Nav().Drives();
     int view = drives.ActiveView();
     drives.viewPath[size_t(view)] = path;
     drives.viewPathDrive[size_t(view)] = 0;
     drives.viewDrive[size_t(view)] = 0;
     Forma->Znovunataj1Click();
-    if (FmManazer->count != EntryCount)
-        throw std::runtime_error("listing holds " + std::to_string(FmManazer->count) + " entries");
-    FmManazer->SetCurrentRow(EntryCount / 2);
-    for (int i = 0; i < FmManazer->count; ++i)
-        FmManazer->items[i]->drawPos = FmManazer->items[i]->layoutPos;
-    Vec3 target = FmManazer->Current().drawPos;
+    if (Forma->Nav().Listing().count != EntryCount)
+        throw std::runtime_error("listing holds " + std::to_string(Forma->Nav().Listing().count) + " entries");
+    Forma->Nav().SelectEntry(EntryCount / 2);
+    for (int i = 0; i < Forma->Nav().Listing().count; ++i)
+        Forma->Nav().Listing().items[i]->drawPos = Forma->Nav().Listing().items[i]->layoutPos;
+    Vec3 target = Forma->Nav().Current().drawPos;
     Forma->cameraPos = target + Vec3{0, 0, Forma->followDistance};
     Forma->yaw = Forma->pitch = 0;
 }
@@ -90,8 +90,8 @@ void DrawBareBoxes()
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
-    for (int i = 0; i < FmManazer->count; ++i) {
-        const DirEntry &e = *FmManazer->items[i];
+    for (int i = 0; i < Forma->Nav().Listing().count; ++i) {
+        const DirEntry &e = *Forma->Nav().Listing().items[i];
         BindNearest(f.textureNames[e.texture]);
         glPushMatrix();
         glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     Forma->MakeGlCurrent();
     std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n", Forma->showNames,
                 Forma->showAttributes, Forma->showDates, Forma->showSizes, Forma->viewportWidth,
-                Forma->viewportHeight, Forma->depth);
+                Forma->viewportHeight, Forma->Nav().Depth());
 
     FrameTimes t = MeasureFrameTimes();
 

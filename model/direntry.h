@@ -1,19 +1,10 @@
 #pragma once
 
 #include "model/vec3.h"
+#include "platform/fileattributes.h"
 
 #include <cstdint>
 #include <string>
-
-// Attribute bits of a listed object, in the DOS/Windows numbering the whole
-// program (labels, file panel, file operations) speaks.
-enum : uint32_t {
-    AttrReadOnly = 0x01,
-    AttrHidden = 0x02,
-    AttrSystem = 0x04,
-    AttrDirectory = 0x10,
-    AttrArchive = 0x20,
-};
 
 // One listed object: a file, a directory, the ".." entry, or a record of the
 // path trail.

@@ -1,102 +1,86 @@
-// The drive table: the drive scan at start-up, entering a drive from the
-// drive level, and changing drives in the file panel's drive box.
-#include "app/forma.h"
-#include "model/sorting.h"
-#include "panel/filegrid.h"
-#include "panel/fmmanazer.h"
+// The drive table: the drive scan at start-up, the current drive of the
+// drive level, entering a drive from there and changing drives in the file
+// panel's drive box.
+#include "model/navigator.h"
+
 #include "platform/drives.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QMessageBox>
-
-namespace {
-
-void ReportDriveNotReady(const std::string &root)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Chyba jednotky"),
-                    QStringLiteral("Zariadenie ") + DisplayText(root) + QStringLiteral(" nie je pripravené."),
-                    QMessageBox::Ok);
-    box.exec();
-}
-
-}  // namespace
-
-void TFmManazer::FindDrives()
+void Navigator::FindDrives()
 {
     for (const platform::DriveInfo &found : platform::FindMountedDrives()) {
-        if (drives->driveCount == DriveCapacity)
+        if (drives_.driveCount == DriveCapacity)
             break;
-        size_t i = size_t(drives->driveCount);
-        drives->volume[i] = found.volume;
-        drives->root[i] = found.root;
-        drives->path[i] = found.root;
-        drives->kind[i] = found.kind;
+        size_t i = size_t(drives_.driveCount);
+        drives_.volume[i] = found.volume;
+        drives_.root[i] = found.root;
+        drives_.path[i] = found.root;
+        drives_.kind[i] = found.kind;
         if (i == 0) {
-            drives->viewDrive = {0, 0};
-            drives->viewPath = {std::string(), std::string()};
-            Forma->ShowLocation(1, DriveChoice);
-            Forma->ShowLocation(0, DriveChoice);
+            drives_.viewDrive = {0, 0};
+            drives_.viewPath = {std::string(), std::string()};
+            emit locationShown(1, std::string());
+            emit locationShown(0, std::string());
         }
-        ++drives->driveCount;
-        Drive->addItem(DisplayText(found.root));
-        Drive->setCurrentIndex(drives->viewDrive[size_t(drives->ActiveView())]);
+        ++drives_.driveCount;
     }
-    LayoutDrives(true);
-    ResetSortHeaders();
-    HighlightSortHeader(SortByName);
-    ShowVolumeOfSelectedDrive();
+    if (drives_.driveCount > 0)
+        SetWalkedDrive(drives_.viewDrive[size_t(drives_.ActiveView())]);
+    host_.LayoutDrives(true);
 }
 
-void TFmManazer::ShowVolumeOfSelectedDrive()
+std::string Navigator::WalkedDriveRoot() const
 {
-    int drive = Drive->currentIndex();
-    std::string volume = drive >= 0 ? drives->volume[size_t(drive)] : std::string();
-    Panel2->setText(QStringLiteral(" [ ") + DisplayText(volume) + QStringLiteral(" ]"));
+    return walkedDrive_ >= 0 && walkedDrive_ < drives_.driveCount ? drives_.root[size_t(walkedDrive_)]
+                                                                   : std::string();
 }
 
-// Entering a drive from the drive level: always at its root.
-void TFmManazer::EnterCurrentDrive()
+bool Navigator::DriveSelected() const { return walkedDrive_ >= 0 && walkedDrive_ < drives_.driveCount; }
+
+std::string &Navigator::WalkedDrivePath() { return drives_.path[size_t(walkedDrive_)]; }
+
+void Navigator::SetWalkedDrive(int drive)
 {
-    if (drives->currentDrive < 0 || drives->currentDrive >= drives->driveCount)
+    walkedDrive_ = drive;
+    emit walkedDriveChanged(drive);
+}
+
+void Navigator::SelectDrive(int drive) { drives_.currentDrive = drive; }
+
+void Navigator::EnterCurrentDrive()
+{
+    if (drives_.currentDrive < 0 || drives_.currentDrive >= drives_.driveCount)
         return;
-    size_t drive = size_t(drives->currentDrive);
-    Drive->setCurrentIndex(int(drive));
-    drives->path[drive] = drives->root[drive];
-    if (ReadDirectory(drives->path[drive])) {
-        drives->viewDrive[size_t(drives->ActiveView())] = int(drive);
-        SetCurrentRow(0);
-        Forma->depth = 1;
-        LayoutEntries(true);
+    size_t drive = size_t(drives_.currentDrive);
+    SetWalkedDrive(int(drive));
+    drives_.path[drive] = drives_.root[drive];
+    if (listing_.ReadDirectory(drives_.path[drive])) {
+        drives_.viewDrive[size_t(drives_.ActiveView())] = int(drive);
+        SelectEntry(0);
+        depth_ = 1;
+        host_.LayoutEntries(true);
     } else {
-        ReportDriveNotReady(drives->root[drive]);
+        emit driveNotReady(drives_.root[drive]);
     }
-    drives->volume[drive] = platform::VolumeLabel(drives->root[drive]);
+    drives_.volume[drive] = platform::VolumeLabel(drives_.root[drive]);
 }
 
-// A drive picked in the drive box is entered where it was last left; one
-// that is not ready gives way to the current view's drive again.
-void TFmManazer::DriveClick()
+// A drive that is not ready gives way to the current view's drive again.
+void Navigator::ChangeDrive(int picked)
 {
-    if (Drive->currentIndex() < 0) {
-        ShowVolumeOfSelectedDrive();
+    if (picked < 0 || picked >= drives_.driveCount)
         return;
-    }
-    int &viewDrive = drives->viewDrive[size_t(drives->ActiveView())];
-    int picked = Drive->currentIndex();
-    bool ready = ReadDirectory(drives->path[size_t(picked)]);
-    SetCurrentRow(0);
+    SetWalkedDrive(picked);
+    int &viewDrive = drives_.viewDrive[size_t(drives_.ActiveView())];
+    bool ready = listing_.ReadDirectory(drives_.path[size_t(picked)]);
+    SelectEntry(0);
     if (ready) {
         viewDrive = picked;
     } else {
-        ReportDriveNotReady(drives->root[size_t(picked)]);
-        Drive->setCurrentIndex(viewDrive);
-        ReadDirectory(drives->path[size_t(viewDrive)]);
-        SetCurrentRow(0);
+        emit driveNotReady(drives_.root[size_t(picked)]);
+        SetWalkedDrive(viewDrive);
+        listing_.ReadDirectory(drives_.path[size_t(viewDrive)]);
+        SelectEntry(0);
     }
-    Forma->depth = Forma->SplitPath(drives->path[size_t(Drive->currentIndex())]);
-    LayoutEntries(false);
-    Grid->setFocus();
-    ShowVolumeOfSelectedDrive();
+    depth_ = SplitPath(drives_.path[size_t(walkedDrive_)]);
+    host_.LayoutEntries(false);
 }

@@ -7,10 +7,6 @@
 #include <utility>
 #include <vector>
 
-bool restoreSelection = false;
-std::string restoreName;
-int restoreIndex = 0;
-
 namespace {
 const QString TruncatedLine =
     QStringLiteral("Adresár má viac ako %1 položiek, ďalšie sa nezobrazia").arg(ListingCapacity);
@@ -33,7 +29,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
 {
     markedSize = totalSize = 0;
     markedCount = count = 0;
-    restoreIndex = 0;
+    restoreIndex_ = 0;
     truncated_ = false;
     bool filesRead = false;
     int d = ReadPass(path, snapshot, Directories, 0);
@@ -41,12 +37,12 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
         // An empty listing keeps neither the directory count nor the table
         // rows of an earlier one.
         dirCount = 0;
-        host_.SetGridRowCount(0);
+        host_.EntriesReset(0);
     } else {
         SortDirectoryNames(d);
         dirCount = d;
         filesRead = ReadPass(path, snapshot, Files, d) != -1;
-        host_.SetGridRowCount(count);
+        host_.EntriesReset(count);
         if (count - 1 > dirCount)
             SortFiles(*this, dirCount, count - 1, host_.SortKey());
     }
@@ -55,7 +51,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
     RestoreSelection();
     host_.Log(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(path));
     if (filesRead)
-        host_.DirectoryShown(path);
+        host_.DirectoryRead(path);
     return filesRead;
 }
 
@@ -73,10 +69,10 @@ int ListingModel::ReadPass(const std::string &path, const platform::DirectorySna
         }
         AddEntry(base + n + 1, found);
         ++n;
-        if (restoreSelection && found.name == restoreName)
-            restoreIndex = base + n;
+        if (restoreSelection_ && found.name == restoreName_)
+            restoreIndex_ = base + n;
     }
-    host_.ShowPanelPath(path);
+    host_.PathWalked(path);
     return snapshot.status == platform::SearchStatus::NotReady ? -1 : n;
 }
 
@@ -134,11 +130,11 @@ void ListingModel::SortDirectoryNames(int d)
     std::vector<DirEntry> sorted(length);
     for (int k = 0; k < n; ++k)
         sorted[size_t(k)] = std::move(*items[size_t(first + order[size_t(k)])]);
-    int restoreSlot = restoreIndex - 1 - first;
+    int restoreSlot = restoreIndex_ - 1 - first;
     for (int k = 0; k < n; ++k) {
         *items[size_t(first + k)] = std::move(sorted[size_t(k)]);
         if (order[size_t(k)] == restoreSlot)
-            restoreIndex = first + k + 1;
+            restoreIndex_ = first + k + 1;
     }
 }
 
@@ -151,23 +147,25 @@ void ListingModel::ExchangeSortDirectoryNames(int first, std::vector<std::string
                 continue;
             std::swap(*items[size_t(first + i)], *items[size_t(first + j)]);
             std::swap(keys[size_t(i)], keys[size_t(j)]);
-            if (restoreIndex == first + i + 1)
-                restoreIndex = first + j + 1;
-            else if (restoreIndex == first + j + 1)
-                restoreIndex = first + i + 1;
+            if (restoreIndex_ == first + i + 1)
+                restoreIndex_ = first + j + 1;
+            else if (restoreIndex_ == first + j + 1)
+                restoreIndex_ = first + i + 1;
         }
     }
 }
 
-// Selects the directory just left when one is to be restored; a name that
-// is no longer listed selects the first entry.
+// The directory just left becomes current when one is to be restored, else
+// (or when its name is no longer listed) the first entry.
 void ListingModel::RestoreSelection()
 {
-    if (!restoreSelection) {
-        host_.SelectGridRow(0);
-        return;
-    }
-    restoreSelection = false;
-    current = restoreIndex >= 1 && restoreIndex <= count ? restoreIndex - 1 : 0;
-    host_.SelectGridRow(current);
+    current = restoreSelection_ && restoreIndex_ >= 1 && restoreIndex_ <= count ? restoreIndex_ - 1 : 0;
+    restoreSelection_ = false;
+    host_.CurrentSelected(current);
+}
+
+void ListingModel::RestoreOnNextRead(const std::string &name)
+{
+    restoreName_ = name;
+    restoreSelection_ = true;
 }

@@ -11,13 +11,6 @@
 constexpr int ListingCapacity = 9999;
 constexpr int TrailCapacity = 100;
 
-// Selection restore: set before a directory is left, so that the next read
-// makes the directory just left current again. restoreIndex is the 1-based
-// position of restoreName found by the reader, 0 while not found.
-extern bool restoreSelection;
-extern std::string restoreName;
-extern int restoreIndex;
-
 // What a directory read tells and asks the windows around it.
 class ListingHost {
 public:
@@ -29,10 +22,10 @@ public:
     // Root ("/", "/home/") of the drive the path is walked on: its root
     // directory is the one place where ".." is not listed.
     virtual std::string WalkedDriveRoot() const = 0;
-    virtual void SetGridRowCount(int rows) = 0;
-    virtual void SelectGridRow(int row) = 0;
-    virtual void ShowPanelPath(const std::string &path) = 0;   // file panel's path bar
-    virtual void DirectoryShown(const std::string &path) = 0;  // a read succeeded
+    virtual void EntriesReset(int count) = 0;               // the listing was refilled
+    virtual void CurrentSelected(int index) = 0;            // the read chose the current entry
+    virtual void PathWalked(const std::string &path) = 0;   // a pass over the directory ended
+    virtual void DirectoryRead(const std::string &path) = 0;  // a read succeeded
 };
 
 // The entries of the one directory the current view shows: directories
@@ -58,7 +51,13 @@ public:
     void AddEntry(int needed, const platform::FoundEntry &found);
 
     DirEntry &Current() { return *items[current]; }
+    const DirEntry &Current() const { return *items[current]; }
     bool HasCurrent() const { return current >= 0 && current < count; }
+
+    // The next read makes the entry of this name current (the directory
+    // just left), or the first entry when the name is no longer listed.
+    void RestoreOnNextRead(const std::string &name);
+    bool RestorePending() const { return restoreSelection_; }
 
     std::array<DirEntry *, ListingCapacity> items{};
     int count = 0;
@@ -76,4 +75,7 @@ private:
     void RestoreSelection();
     ListingHost &host_;
     bool truncated_ = false;
+    bool restoreSelection_ = false;
+    std::string restoreName_;
+    int restoreIndex_ = 0;  // 1-based position of restoreName_ in the read, 0 while not found
 };

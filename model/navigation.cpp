@@ -1,156 +1,152 @@
 // Moving through the file system one level at a time: acting on the current
 // object, entering and leaving directories, going back and to the drive
 // level, and starting files.
-#include "app/forma.h"
-#include "model/trail.h"
-#include "panel/fmmanazer.h"
-#include "platform/launch.h"
-#include "view3d/cursor.h"
+#include "model/navigator.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
+#include "platform/launch.h"
 
 namespace {
 
-// The current directory of the drive the listing is walked on.
-std::string &WalkedDrivePath(TFmManazer &manazer)
-{
-    return manazer.drives->path[size_t(manazer.Drive->currentIndex())];
-}
+// Ends the wait the host shows, however the read ends.
+class Wait {
+public:
+    explicit Wait(NavigatorHost &host) : host_(host) { host_.BeginWait(); }
+    ~Wait() { host_.EndWait(); }
+    Wait(const Wait &) = delete;
+    Wait &operator=(const Wait &) = delete;
 
-bool DriveSelected(const TFmManazer &manazer)
-{
-    int drive = manazer.Drive->currentIndex();
-    return drive >= 0 && drive < manazer.drives->driveCount;
-}
+private:
+    NavigatorHost &host_;
+};
+
+}  // namespace
 
 // Leaves the directory through "..": the parent is read with the directory
 // just left current, and that one stands at its place at once while the
 // others fly out of the anchor.
-void LeaveDirectory(TForma &form, TFmManazer &manazer)
+void Navigator::LeaveDirectory()
 {
-    std::string &path = WalkedDrivePath(manazer);
+    std::string &path = WalkedDrivePath();
     std::string parent = path.substr(0, path.size() - 1);
     size_t slash = parent.rfind('/');
     size_t keep = slash == std::string::npos ? 0 : slash + 1;
-    restoreName = parent.substr(keep);
-    restoreSelection = true;
+    listing_.RestoreOnNextRead(parent.substr(keep));
     path = parent.substr(0, keep);
-    manazer.ReadDirectory(path);
-    --form.depth;
-    manazer.LayoutEntries(true);
-    int row = manazer.GridRow();
-    if (row >= 0 && row < manazer.count)
-        manazer.items[size_t(row)]->drawPos = manazer.items[size_t(row)]->layoutPos;
+    listing_.ReadDirectory(path);
+    --depth_;
+    host_.LayoutEntries(true);
+    if (listing_.HasCurrent())
+        listing_.Current().drawPos = listing_.Current().layoutPos;
 }
 
 // Enters a directory; the trail records it, standing where it was entered.
 // The trail holds the drive root and the directories below it, so a
 // directory that would go deeper than the trail holds is not entered.
-void EnterDirectory(TForma &form, TFmManazer &manazer, const DirEntry &entry)
+void Navigator::EnterDirectory(const DirEntry &entry)
 {
-    if (form.depth >= TrailCapacity) {
-        form.Loguj(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ")
-                       .arg(TrailCapacity)
-                   + DisplayText(entry.name));
+    if (depth_ >= TrailCapacity) {
+        emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ")
+                         .arg(TrailCapacity)
+                     + QString::fromStdString(entry.name));
         return;
     }
-    DirEntry &record = manazer.trail[size_t(form.depth)];
+    DirEntry &record = listing_.trail[size_t(depth_)];
     record = entry;
-    record.layoutPos = form.viewAnchor[size_t(manazer.drives->ActiveView())];
-    std::string &path = WalkedDrivePath(manazer);
+    record.layoutPos = host_.ViewAnchor(drives_.ActiveView());
+    std::string &path = WalkedDrivePath();
     path += entry.name + "/";
-    manazer.ReadDirectory(path);
-    manazer.SetCurrentRow(0);
-    ++form.depth;
-    manazer.LayoutEntries(true);
+    listing_.ReadDirectory(path);
+    SelectEntry(0);
+    ++depth_;
+    host_.LayoutEntries(true);
 }
 
-void StartFile(TForma &form, TFmManazer &manazer, const DirEntry &entry)
+void Navigator::StartFile(const DirEntry &entry)
 {
-    const std::string &directory = WalkedDrivePath(manazer);
-    form.Loguj(QStringLiteral("Spustený súbor: ") + DisplayText(directory + entry.name));
-    form.RunFile(entry.name, directory);
+    const std::string &directory = WalkedDrivePath();
+    emit logLine(QStringLiteral("Spustený súbor: ") + QString::fromStdString(directory + entry.name));
+    RunFile(entry.name, directory);
 }
 
-}  // namespace
-
-void TForma::ObjUrobClick()
+void Navigator::ActOnCurrentObject()
 {
-    if (depth == 0) {
-        FmManazer->EnterCurrentDrive();
-        return;
-    }
-    int row = FmManazer->GridRow();
-    if (row >= 0 && row < FmManazer->count)
-        viewAnchor[size_t(FmManazer->drives->ActiveView())] = FmManazer->items[size_t(row)]->layoutPos;
-    ActivateEntry();
+    if (depth_ == 0)
+        EnterCurrentDrive();
+    else
+        ActivateEntry();
 }
 
 // An empty listing (a directory that cannot be read) has no entry to act on.
-void TForma::ActivateEntry()
+void Navigator::ActivateEntry()
 {
-    TFmManazer &manazer = *FmManazer;
-    if (!manazer.HasCurrent() || !DriveSelected(manazer))
+    if (!listing_.HasCurrent() || !DriveSelected())
         return;
-    Loguj(QStringLiteral("Vstup do adresára..."));
-    HourglassCursor hourglass(*this);
-    const DirEntry entry = manazer.Current();  // a copy: the read reuses the record
+    emit logLine(QStringLiteral("Vstup do adresára..."));
+    Wait wait(host_);
+    const DirEntry entry = listing_.Current();  // a copy: the read reuses the record
     if (entry.IsDirectory() && entry.IsParent())
-        LeaveDirectory(*this, manazer);
+        LeaveDirectory();
     else if (entry.IsDirectory())
-        EnterDirectory(*this, manazer, entry);
+        EnterDirectory(entry);
     else
-        StartFile(*this, manazer, entry);
+        StartFile(entry);
 }
 
 // Entry 0 is ".." in every directory below a drive's root. A directory
 // that cannot be read lists no entry at all; Back then climbs by the path.
-void TForma::ObjBackClick()
+void Navigator::GoBack()
 {
-    if (depth <= 0)
+    if (depth_ <= 0)
         return;
-    TFmManazer &manazer = *FmManazer;
-    manazer.SetCurrentRow(0);
-    if (depth == 1) {
-        ObjRootClick();
-    } else if (manazer.count == 0 && DriveSelected(manazer)) {
-        Loguj(QStringLiteral("Vstup do adresára..."));
-        HourglassCursor hourglass(*this);
-        LeaveDirectory(*this, manazer);
+    SelectEntry(0);
+    if (depth_ == 1) {
+        ShowDriveLevel();
+    } else if (listing_.count == 0 && DriveSelected()) {
+        emit logLine(QStringLiteral("Vstup do adresára..."));
+        Wait wait(host_);
+        LeaveDirectory();
     } else {
         ActivateEntry();
     }
 }
 
 // The listing stays as it is; the scene shows the drives.
-void TForma::ObjRootClick()
+void Navigator::ShowDriveLevel()
 {
-    depth = 0;
-    if (FmManazer->isVisible())
-        FmManazer->hide();
-    DriveTable &drives = *FmManazer->drives;
-    size_t view = size_t(drives.ActiveView());
-    drives.viewPath[view].clear();
-    ShowLocation(int(view), DriveChoice);
-    drives.currentDrive = drives.viewDrive[view];
+    depth_ = 0;
+    emit driveLevelShown();
+    size_t view = size_t(drives_.ActiveView());
+    drives_.viewPath[view].clear();
+    emit locationShown(int(view), std::string());
+    drives_.currentDrive = drives_.viewDrive[view];
 }
 
-int TForma::SplitPath(const std::string &path)
+// A trail box: its directory becomes the view's directory and is read
+// anew through the view's own switch.
+void Navigator::OpenTrailLevel(int level)
 {
-    return BuildTrail(FmManazer->trail, FmManazer->WalkedDriveRoot(), path, {matrixLayout, levelGap});
+    std::string path = WalkedDriveRoot();
+    for (int k = 1; k <= level; ++k)
+        path += listing_.trail[size_t(k)].name + "/";
+    drives_.viewPath[size_t(drives_.ActiveView())] = path;
+    SelectEntry(0);
+    ReReadView();
+}
+
+int Navigator::SplitPath(const std::string &path)
+{
+    return BuildTrail(listing_.trail, WalkedDriveRoot(), path, host_.TrailLayout());
 }
 
 // A program or script is started itself, anything else by the desktop's
 // opener; name and directory go whole, as single arguments, never through a
 // shell. A start that fails is logged and nothing else happens.
-void TForma::RunFile(const std::string &name, const std::string &directory)
+void Navigator::RunFile(const std::string &name, const std::string &directory)
 {
     const std::string file = directory + name;
     std::vector<std::string> command{file};
     if (!platform::StartsItself(file))
         command = {"xdg-open", file};
     if (platform::StartDetached(command, directory) != 0)
-        Loguj(QStringLiteral("Nepodarilo sa spustiť súbor: ") + DisplayText(file));
+        emit logLine(QStringLiteral("Nepodarilo sa spustiť súbor: ") + QString::fromStdString(file));
 }

@@ -7,7 +7,7 @@
 
 class FileGrid::Rows : public QAbstractTableModel {
 public:
-    explicit Rows(ListingModel &listing, QObject *parent) : QAbstractTableModel(parent), listing_(listing) {}
+    explicit Rows(const ListingModel &listing, QObject *parent) : QAbstractTableModel(parent), listing_(listing) {}
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
@@ -27,11 +27,11 @@ public:
     }
 
 private:
-    ListingModel &listing_;
+    const ListingModel &listing_;
     int rows_ = 0;
 };
 
-FileGrid::FileGrid(ListingModel &listing, QWidget *parent) : QTableView(parent), rows_(new Rows(listing, this))
+FileGrid::FileGrid(const ListingModel &listing, QWidget *parent) : QTableView(parent), rows_(new Rows(listing, this))
 {
     setModel(rows_);
     setSelectionBehavior(QAbstractItemView::SelectRows);

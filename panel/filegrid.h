@@ -9,7 +9,7 @@ class ListingModel;
 // the listing's current entry.
 class FileGrid : public QTableView {
 public:
-    FileGrid(ListingModel &listing, QWidget *parent);
+    FileGrid(const ListingModel &listing, QWidget *parent);
     void SetRowCount(int rows);
     int Row() const { return row_; }
     void SetRow(int row);

@@ -1,6 +1,7 @@
 #include "panel/fmmanazer.h"
 
 #include "app/forma.h"
+#include "model/navigator.h"
 #include "panel/filegrid.h"
 
 #include <QAction>
@@ -28,11 +29,11 @@ const QString ActiveHeader = QStringLiteral("background-color: rgb(150, 205, 235
 
 }  // namespace
 
-TFmManazer::TFmManazer()
-    : QWidget(Forma, Qt::Tool | Qt::WindowStaysOnTopHint), ListingModel(static_cast<ListingHost &>(*this)),
-      drives(std::make_unique<DriveTable>())
+TFmManazer::TFmManazer(Navigator &navigator)
+    : QWidget(Forma, Qt::Tool | Qt::WindowStaysOnTopHint), navigator_(navigator)
 {
     BuildForm();
+    ConnectNavigator();
 }
 
 TFmManazer::~TFmManazer() = default;
@@ -62,15 +63,62 @@ void TFmManazer::BuildForm()
     PDatum->setGeometry(342, 35, 109, 16);
     PAtrib = NewPanel(QStringLiteral(" Ext"), InactiveHeader, this);
     PAtrib->setGeometry(452, 35, 49, 16);
-    Grid = new FileGrid(*this, this);
+    Grid = new FileGrid(navigator_.Listing(), this);
     Grid->setGeometry(0, 50, 501, 210);
     Stav = NewPanel(QString(), QStringLiteral("font-weight: bold;"), this);
     Stav->setGeometry(0, 259, 501, 19);
 }
 
+void TFmManazer::ConnectNavigator()
+{
+    connect(&navigator_, &Navigator::entriesReset, Grid, &FileGrid::SetRowCount);
+    connect(&navigator_, &Navigator::currentChanged, Grid, &FileGrid::SetRow);
+    connect(&navigator_, &Navigator::pathWalked, this,
+            [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
+    connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);
+    connect(&navigator_, &Navigator::sortKeyChanged, this, [this](int key) {
+        ResetSortHeaders();
+        HighlightSortHeader(key);
+    });
+    connect(&navigator_, &Navigator::driveLevelShown, this, [this] {
+        if (isVisible())
+            hide();
+    });
+}
+
 void TFmManazer::FormCreate()
 {
-    FindDrives();
+    navigator_.FindDrives();
+    FillDriveBox();
+    ResetSortHeaders();
+    HighlightSortHeader(navigator_.SortKey());
+    ShowVolumeOfSelectedDrive();
+}
+
+void TFmManazer::FillDriveBox()
+{
+    const DriveTable &drives = navigator_.Drives();
+    Drive->clear();
+    for (int i = 0; i < drives.driveCount; ++i)
+        Drive->addItem(DisplayText(drives.root[size_t(i)]));
+    Drive->setCurrentIndex(navigator_.WalkedDrive());
+}
+
+void TFmManazer::ShowVolumeOfSelectedDrive()
+{
+    int drive = navigator_.WalkedDrive();
+    std::string volume = drive >= 0 ? navigator_.Drives().volume[size_t(drive)] : std::string();
+    Panel2->setText(QStringLiteral(" [ ") + DisplayText(volume) + QStringLiteral(" ]"));
+}
+
+// A drive picked in the drive box is entered where it was last left.
+void TFmManazer::DriveClick()
+{
+    if (Drive->currentIndex() >= 0) {
+        navigator_.ChangeDrive(Drive->currentIndex());
+        Grid->setFocus();
+    }
+    ShowVolumeOfSelectedDrive();
 }
 
 void TFmManazer::ResetSortHeaders()
@@ -87,12 +135,6 @@ void TFmManazer::HighlightSortHeader(int key)
 
 int TFmManazer::GridRow() const { return Grid->Row(); }
 
-void TFmManazer::SetCurrentRow(int row)
-{
-    current = row;
-    Grid->SetRow(row);
-}
-
 void TFmManazer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -104,27 +146,4 @@ void TFmManazer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     Forma->Sborovpanel1->setChecked(false);
-}
-
-void TFmManazer::Log(const QString &line) { Forma->Loguj(line); }
-int TFmManazer::SortKey() const { return Forma->sortKey; }
-int TFmManazer::DirTexture() const { return Forma->dirTexture; }
-int TFmManazer::FileTexture() const { return Forma->fileTexture; }
-
-std::string TFmManazer::WalkedDriveRoot() const
-{
-    int drive = Drive->currentIndex();
-    return drive >= 0 && drive < drives->driveCount ? drives->root[size_t(drive)] : std::string();
-}
-
-void TFmManazer::SetGridRowCount(int rows) { Grid->SetRowCount(rows); }
-void TFmManazer::SelectGridRow(int row) { Grid->SetRow(row); }
-void TFmManazer::ShowPanelPath(const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); }
-
-void TFmManazer::DirectoryShown(const std::string &path)
-{
-    int view = drives->ActiveView();
-    Forma->ShowLocation(view, DisplayText(path));
-    drives->viewPath[size_t(view)] = path;
-    drives->viewPathDrive[size_t(view)] = Drive->currentIndex();
 }

@@ -1,58 +1,33 @@
 #pragma once
 
-#include "model/drivetable.h"
-#include "model/listing.h"
-
 #include <QWidget>
-#include <memory>
+#include <string>
 
 class QComboBox;
 class QLabel;
 class FileGrid;
+class Navigator;
 
-// The file panel window "Prehliadač". It also owns the listing model of the
-// current view and the drive table.
-class TFmManazer : public QWidget, public ListingModel, public ListingHost {
+// The file panel window "Prehliadač": the navigator's listing as a table,
+// its walked drive in the drive box, the sort key in the header cells.
+class TFmManazer : public QWidget {
 public:
-    TFmManazer();
+    explicit TFmManazer(Navigator &navigator);
     ~TFmManazer() override;
 
     void FormCreate();
 
-    // drives and the drive level (model/drives.cpp)
-    void FindDrives();
+    // drives (panel/fmmanazer.cpp)
+    void FillDriveBox();  // one item per drive of the table, the walked drive chosen
     void DriveClick();
-    void EnterCurrentDrive();
     void ShowVolumeOfSelectedDrive();
 
-    // layout (view3d/layout.cpp)
-    void LayoutEntries(bool fromAnchor);
-    void LayoutDrives(bool resetDrawn);
-
-    // header cells (panel/fmmanazer.cpp)
+    // header cells
     void ResetSortHeaders();
     void HighlightSortHeader(int key);
 
-    // the table's selected row, which always equals the listing's current index
+    // the table's selected row, which always equals the navigator's current entry
     int GridRow() const;
-    void SetCurrentRow(int row);  // sets current and the selected row together
-
-    // marking one entry (model/marking.cpp): marks or unmarks the entry at
-    // the table's selected row, keeping the marked totals
-    void ToggleMark();
-
-    // ListingHost
-    void Log(const QString &line) override;
-    int SortKey() const override;
-    int DirTexture() const override;
-    int FileTexture() const override;
-    std::string WalkedDriveRoot() const override;
-    void SetGridRowCount(int rows) override;
-    void SelectGridRow(int row) override;
-    void ShowPanelPath(const std::string &path) override;
-    void DirectoryShown(const std::string &path) override;
-
-    std::unique_ptr<DriveTable> drives;
 
     QComboBox *Drive = nullptr;
     QLabel *Panel2 = nullptr;
@@ -67,6 +42,8 @@ protected:
 
 private:
     void BuildForm();
+    void ConnectNavigator();
+    Navigator &navigator_;
 };
 
 extern TFmManazer *FmManazer;

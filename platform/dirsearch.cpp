@@ -1,6 +1,6 @@
 #include "platform/dirsearch.h"
 
-#include "model/direntry.h"
+#include "platform/fileattributes.h"
 #include "platform/dosattr.h"
 
 #include <cerrno>

@@ -12,7 +12,7 @@ struct FoundEntry {
     std::string name;
     int64_t size = 0;
     uint32_t time = 0;  // packed DOS date and time, local time
-    uint32_t attr = 0;  // AttrReadOnly ... AttrArchive bits (model/direntry.h)
+    uint32_t attr = 0;  // AttrReadOnly ... AttrArchive bits (platform/fileattributes.h)
 };
 
 enum class SearchStatus {

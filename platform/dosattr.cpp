@@ -1,6 +1,6 @@
 #include "platform/dosattr.h"
 
-#include "model/direntry.h"
+#include "platform/fileattributes.h"
 
 #include <cerrno>
 #include <cstdlib>

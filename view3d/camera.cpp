@@ -2,7 +2,6 @@
 // keyboard camera with its speeds, the mouse look and flight, and the two
 // switches of auto-move and auto-look.
 #include "app/forma.h"
-#include "panel/fmmanazer.h"
 #include "view3d/cameramath.h"
 #include "view3d/cursor.h"
 #include "view3d/keymap.h"
@@ -24,14 +23,14 @@ bool leftButtonDown = false;  // a left press on the scene not yet released
 // no current object.
 bool CurrentObjectPosition(const TForma &form, Vec3 &position)
 {
-    const TFmManazer &manazer = *FmManazer;
-    if (form.depth > 0) {
-        if (!manazer.HasCurrent())
+    const Navigator &nav = form.Nav();
+    if (nav.Depth() > 0) {
+        if (!nav.HasCurrent())
             return false;
-        position = manazer.items[size_t(manazer.current)]->drawPos;
+        position = nav.Current().drawPos;
         return true;
     }
-    const DriveTable &drives = *manazer.drives;
+    const DriveTable &drives = nav.Drives();
     if (drives.currentDrive < 0 || drives.currentDrive >= drives.driveCount)
         return false;
     position = drives.drawPos[size_t(drives.currentDrive)];
@@ -115,7 +114,7 @@ void TForma::CameraStep()
     Vec3 target;
     bool hasTarget = CurrentObjectPosition(*this, target);
     if (hasTarget && Automatickpohyb1->isChecked() && !CameraDrivenByHand() && objectsSettled) {
-        Vec3 goal = AutoMoveGoal(target, cameraPos, {matrixLayout, depth, followDistance});
+        Vec3 goal = AutoMoveGoal(target, cameraPos, {matrixLayout, Nav().Depth(), followDistance});
         cameraPos = AutoMoveStep(cameraPos, goal);
     }
     if (hasTarget && Automatickpohad1->isChecked() && !CameraDrivenByHand()) {

@@ -1,7 +1,6 @@
-// The layout operations of the file panel, run with the main window's
-// settings at the moment of the call.
+// The layout of the navigator's entries and drives, run with the main
+// window's settings at the moment of the call.
 #include "app/forma.h"
-#include "panel/fmmanazer.h"
 #include "view3d/layout.h"
 
 #include <algorithm>
@@ -9,18 +8,20 @@
 LayoutSettings LayoutSettingsOf(const TForma &form)
 {
     return {form.matrixLayout, form.matrixLastColumn, form.matrixSpacing, form.levelGap, form.orbitBaseRadius,
-            form.depth};
+            form.Nav().Depth()};
 }
 
-void TFmManazer::LayoutEntries(bool fromAnchor)
+void TForma::LayoutEntries(bool fromAnchor)
 {
-    LayoutEntryPositions(LayoutSettingsOf(*Forma), std::span(items.data(), std::max(count, 0)), fromAnchor,
-                         Forma->viewAnchor[drives->ActiveView()]);
+    ListingModel &listing = Nav().Listing();
+    LayoutEntryPositions(LayoutSettingsOf(*this), std::span(listing.items.data(), std::max(listing.count, 0)),
+                         fromAnchor, viewAnchor[size_t(Nav().ActiveView())]);
 }
 
-void TFmManazer::LayoutDrives(bool resetDrawn)
+void TForma::LayoutDrives(bool resetDrawn)
 {
-    int n = std::clamp(drives->driveCount, 0, DriveCapacity);
-    LayoutDrivePositions(LayoutSettingsOf(*Forma), std::span(drives->layoutPos.data(), n),
-                         std::span(drives->drawPos.data(), n), resetDrawn);
+    DriveTable &drives = Nav().Drives();
+    int n = std::clamp(drives.driveCount, 0, DriveCapacity);
+    LayoutDrivePositions(LayoutSettingsOf(*this), std::span(drives.layoutPos.data(), n),
+                         std::span(drives.drawPos.data(), n), resetDrawn);
 }

@@ -1,7 +1,6 @@
 // Moving the selection with the keys, the arrow buttons and the double
 // click, and the arrow buttons' availability.
 #include "app/forma.h"
-#include "panel/fmmanazer.h"
 #include "view3d/keymap.h"
 #include "view3d/selection_moves.h"
 
@@ -25,9 +24,9 @@ bool IsLetterOrDigit(uint16_t key) { return (key >= 'A' && key <= 'Z') || (key >
 
 // In the Matrix layout a camera that has gone behind the wall looks along
 // +z, so left and right on the screen are the other way round.
-void MirrorBehindWall(const TForma &form, const TFmManazer &manazer, uint16_t &key)
+void MirrorBehindWall(const TForma &form, const Navigator &nav, uint16_t &key)
 {
-    if (!form.matrixLayout || !manazer.HasCurrent() || manazer.items[size_t(manazer.current)]->drawPos.z <= form.eye.z)
+    if (!form.matrixLayout || !nav.HasCurrent() || nav.Current().drawPos.z <= form.eye.z)
         return;
     if (key == VK_LEFT)
         key = VK_RIGHT;
@@ -35,37 +34,39 @@ void MirrorBehindWall(const TForma &form, const TFmManazer &manazer, uint16_t &k
         key = VK_LEFT;
 }
 
-// Insert marks the entry at the table's row and steps on to the next row.
-void MarkAndStepOn(TFmManazer &manazer)
+// Insert marks the current entry and steps on to the next one.
+void MarkAndStepOn(Navigator &nav)
 {
-    manazer.ToggleMark();
-    int row = manazer.GridRow();
-    manazer.SetCurrentRow(row + 1 < manazer.count ? row + 1 : row);
+    nav.ToggleMark();
+    int row = nav.CurrentIndex();
+    nav.SelectEntry(row + 1 < nav.Listing().count ? row + 1 : row);
 }
 
-void KeyInDirectory(TForma &form, TFmManazer &manazer, uint16_t &key)
+void KeyInDirectory(TForma &form, Navigator &nav, uint16_t &key)
 {
+    const ListingModel &listing = nav.Listing();
     if (IsLetterOrDigit(key)) {
-        int found = LetterJump({manazer.items.data(), size_t(manazer.count)}, manazer.current, char(key));
+        int found = LetterJump({listing.items.data(), size_t(listing.count)}, listing.current, char(key));
         if (found >= 0)
-            manazer.SetCurrentRow(found);
+            nav.SelectEntry(found);
     }
-    MirrorBehindWall(form, manazer, key);
+    MirrorBehindWall(form, nav, key);
     if (std::optional<Arrow> arrow = ArrowOf(key)) {
-        int moved = MoveInListing(*arrow, manazer.current, manazer.count, form.matrixLastColumn);
-        if (moved != manazer.current)
-            manazer.SetCurrentRow(moved);
+        int moved = MoveInListing(*arrow, listing.current, listing.count, form.matrixLastColumn);
+        if (moved != listing.current)
+            nav.SelectEntry(moved);
     } else if (key == VK_INSERT) {
-        MarkAndStepOn(manazer);
+        MarkAndStepOn(nav);
     } else if (key == VK_BACK) {
-        form.ObjBackClick();
+        nav.GoBack();
     }
 }
 
-void KeyAtDriveLevel(const TForma &form, DriveTable &drives, uint16_t key)
+void KeyAtDriveLevel(const TForma &form, Navigator &nav, uint16_t key)
 {
+    const DriveTable &drives = nav.Drives();
     if (std::optional<Arrow> arrow = ArrowOf(key))
-        drives.currentDrive = MoveAmongDrives(*arrow, drives.currentDrive, drives.driveCount, form.matrixLayout);
+        nav.SelectDrive(MoveAmongDrives(*arrow, drives.currentDrive, drives.driveCount, form.matrixLayout));
 }
 
 void EnableArrows(TForma &form, const ArrowMoves &moves)
@@ -88,10 +89,10 @@ void TForma::FormKeyDown(uint16_t &key, ShiftState shift)
         ObjUrobClick();
     if (ctrl)
         return;
-    if (depth > 0)
-        KeyInDirectory(*this, *FmManazer, key);
+    if (Nav().Depth() > 0)
+        KeyInDirectory(*this, Nav(), key);
     else
-        KeyAtDriveLevel(*this, *FmManazer->drives, key);
+        KeyAtDriveLevel(*this, Nav(), key);
 }
 
 void TForma::ObjVlavoClick() { PressKey(*this, VK_LEFT); }
@@ -105,17 +106,17 @@ void TForma::ObjVpravoClick() { PressKey(*this, VK_RIGHT); }
 void TForma::FormDblClick()
 {
     int objects = drawnDrives + drawnTrail;
-    if (depth > 0 ? pickedIndex >= objects && pickedIndex < objects + drawnEntries
+    if (Nav().Depth() > 0 ? pickedIndex >= objects && pickedIndex < objects + drawnEntries
                   : pickedIndex >= 0 && pickedIndex < drawnDrives)
         ObjUrobClick();
 }
 
 void TForma::UpdateArrowButtons()
 {
-    if (depth > 0) {
-        EnableArrows(*this, ListingMoves(FmManazer->current, FmManazer->count, matrixLastColumn));
+    if (Nav().Depth() > 0) {
+        EnableArrows(*this, ListingMoves(Nav().CurrentIndex(), Nav().Listing().count, matrixLastColumn));
     } else {
-        const DriveTable &drives = *FmManazer->drives;
+        const DriveTable &drives = Nav().Drives();
         EnableArrows(*this, DriveMoves(drives.currentDrive, drives.driveCount, matrixLayout));
     }
 }

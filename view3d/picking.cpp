@@ -2,7 +2,6 @@
 // colour of its identifier, and the pixel under the mouse tells what was
 // clicked.
 #include "app/forma.h"
-#include "panel/fmmanazer.h"
 
 #include <QWidget>
 #include <GL/gl.h>
@@ -54,21 +53,6 @@ int ReadPickedId(const TForma &form)
     return rgba[0] + 256 * rgba[1] + 65536 * rgba[2];
 }
 
-// A trail box: its directory becomes the view's directory and is read
-// anew through the view's own switch, which the view's mark is first
-// turned away from so that it runs completely.
-void OpenTrailLevel(TForma &form, int level)
-{
-    TFmManazer &manazer = *FmManazer;
-    std::string path = manazer.WalkedDriveRoot();
-    for (int k = 1; k <= level; ++k)
-        path += manazer.trail[size_t(k)].name + "/";
-    DriveTable &drives = *manazer.drives;
-    drives.viewPath[size_t(drives.ActiveView())] = path;
-    manazer.SetCurrentRow(0);
-    form.Znovunataj1Click();
-}
-
 // Identifiers count the drives, then the trail boxes, then the entries, as
 // the picking pass drew them. Anything above them (a connection line, a
 // colour the frame buffer altered) selects nothing.
@@ -76,13 +60,13 @@ void SelectPicked(TForma &form, int id)
 {
     int drives = drawnDrives, trail = drawnTrail, entries = drawnEntries;
     if (id >= 1 && id <= drives) {
-        if (form.depth > 0)
-            form.ObjRootClick();
-        FmManazer->drives->currentDrive = id - 1;
+        if (form.Nav().Depth() > 0)
+            form.Nav().ShowDriveLevel();
+        form.Nav().SelectDrive(id - 1);
     } else if (id > drives && id <= drives + trail) {
-        OpenTrailLevel(form, id - drives);
+        form.Nav().OpenTrailLevel(id - drives);
     } else if (id > drives + trail && id <= drives + trail + entries) {
-        FmManazer->SetCurrentRow(id - 1 - drives - trail);
+        form.Nav().SelectEntry(id - 1 - drives - trail);
     }
 }
 

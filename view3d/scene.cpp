@@ -45,11 +45,11 @@ ListingCounts CountsOf(const ListingModel &listing)
 
 class ScenePass {
 public:
-    ScenePass(TForma &form, TFmManazer &manazer, int pass)
+    ScenePass(TForma &form, QLabel *stav, int pass)
         : form_(form),
-          listing_(manazer),
-          stav_(manazer.Stav),
-          drives_(*manazer.drives),
+          listing_(form.Nav().Listing()),
+          stav_(stav),
+          drives_(form.Nav().Drives()),
           picking_(pass == PickingPass),
           texturing_(form.Povolen1->isChecked()),
           lighting_(form.Zapnut1->isChecked()),
@@ -64,9 +64,9 @@ public:
             DrawSky();
         DrawDrives();
         DrawTrail();
-        if (form_.depth > 0 && listing_.count > 0)
+        if (form_.Nav().Depth() > 0 && listing_.count > 0)
             DrawEntries();
-        if (form_.depth == 0)
+        if (form_.Nav().Depth() == 0)
             form_.objectsSettled = true;
         WriteSummary();
         End();
@@ -156,7 +156,7 @@ private:
         glPushMatrix();
         Translate(drives_.drawPos[i]);
         glRotatef(form_.spinAngle + 45.0f * i, 0, 1, 0);
-        bool current = form_.depth == 0 && i == drives_.currentDrive;
+        bool current = form_.Nav().Depth() == 0 && i == drives_.currentDrive;
         if (current)
             ActiveAnchor() = drives_.layoutPos[i];
         ++drawnDrives;
@@ -199,7 +199,7 @@ private:
     // 1 ... depth - 1), each joined to the previous one, the first to the drive.
     void DrawTrail()
     {
-        for (int k = 1; k < form_.depth; ++k) {
+        for (int k = 1; k < form_.Nav().Depth(); ++k) {
             const DirEntry &record = listing_.trail[k];
             ++drawnTrail;
             glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.dirTexture));
@@ -344,7 +344,7 @@ private:
     // Panel 3 is empty at the drive level, where Stav keeps the last summary.
     void WriteSummary()
     {
-        if (form_.depth <= 0) {
+        if (form_.Nav().Depth() <= 0) {
             form_.StatusBar[3]->setText(QString());
             return;
         }
@@ -375,6 +375,6 @@ private:
 
 bool TForma::DrawScene(int pass)
 {
-    ScenePass(*this, *FmManazer, pass).Draw();
+    ScenePass(*this, FmManazer->Stav, pass).Draw();
     return true;
 }

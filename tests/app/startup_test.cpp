@@ -39,12 +39,12 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
     EXPECT_EQ(Forma->ToolBar1->height() + Forma->Panel1->height(), 40);
     EXPECT_FALSE(Forma->Log->isVisible());
     EXPECT_FALSE(Forma->Logovacieokno->isChecked());
-    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
     EXPECT_EQ(Forma->ToolButton26->toolTip(), QStringLiteral("Výber disku"));
     EXPECT_FALSE(FmManazer->isVisible());
-    EXPECT_GE(FmManazer->drives->driveCount, 1);
-    EXPECT_EQ(FmManazer->drives->root[0], "/");
+    EXPECT_GE(Nav().Drives().driveCount, 1);
+    EXPECT_EQ(Nav().Drives().root[0], "/");
 }
 
 TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)

@@ -19,7 +19,7 @@ struct Drives : ::testing::Test {
     void EnterFromDriveLevel(int drive)
     {
         Forma->ObjRootClick();
-        FmManazer->drives->currentDrive = drive;
+        Nav().Drives().currentDrive = drive;
         Forma->ObjUrobClick();
     }
 
@@ -37,45 +37,45 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     dir.AddDir("deep");
     dir.AddFile("file");
     int drive = AddDrive(dir.Path());
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
 
     int logFrom = LogLineCount();
     EnterFromDriveLevel(drive);
-    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"deep", "file"}));
     EXPECT_EQ(drives.viewDrive[0], drive);
     EXPECT_EQ(FmManazer->Drive->currentIndex(), drive);
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(dir.Path())));
 
-    FmManazer->SetCurrentRow(IndexOfName("deep"));
+    Nav().SelectEntry(IndexOfName("deep"));
     Forma->ObjUrobClick();
     ASSERT_EQ(drives.path[size_t(drive)], dir.Path() + "deep/");
     EnterFromDriveLevel(drive);
     EXPECT_EQ(drives.path[size_t(drive)], dir.Path()) << "entered at the root, not where it was left";
-    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(Nav().Depth(), 1);
 
-    FmManazer->SetCurrentRow(IndexOfName("deep"));
+    Nav().SelectEntry(IndexOfName("deep"));
     Forma->ObjUrobClick();
     drives.path[0] = dir.Path();  // the root file system's drive was left there
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
-    EXPECT_EQ(Forma->depth, int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
+    EXPECT_EQ(Nav().Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
     PickInDriveBox(drive);
     EXPECT_EQ(drives.viewDrive[0], drive);
     EXPECT_EQ(drives.viewPath[0], dir.Path() + "deep/");
-    EXPECT_EQ(Forma->depth, 2);
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().Depth(), 2);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->Panel2->text(), QStringLiteral(" [  ]"));
 
     Forma->ObjBackClick();
-    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(Nav().Depth(), 1);
     Forma->ObjBackClick();
-    EXPECT_EQ(Forma->depth, 0) << "Back at the new drive's root goes to the drive level";
+    EXPECT_EQ(Nav().Depth(), 0) << "Back at the new drive's root goes to the drive level";
 }
 
 TEST_F(Drives, DriveBoxListsEveryDriveRootInTableOrder)
 {
-    const DriveTable &drives = *FmManazer->drives;
+    const DriveTable &drives = Nav().Drives();
     ASSERT_EQ(FmManazer->Drive->count(), drives.driveCount);
     for (int i = 0; i < drives.driveCount; ++i)
         EXPECT_EQ(FmManazer->Drive->itemText(i), DisplayText(drives.root[size_t(i)]));

@@ -26,7 +26,7 @@ struct Keys : ::testing::Test {
         for (int i = 0; i < 29; ++i)
             dir.AddFile(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')).toStdString());
         OpenInCurrentView(dir.Path());
-        ASSERT_EQ(FmManazer->count, 30);
+        ASSERT_EQ(Nav().Listing().count, 30);
     }
 
     ScratchDir dir;
@@ -52,7 +52,7 @@ TEST_F(Keys, LetterVisitsTheEntriesBeginningWithItInTurn)
         visited.push_back(CurrentName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"a1", "a2", "A3", "a1"}));
-    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
     TypeKey(Qt::Key_9);  // matches nothing
     EXPECT_EQ(CurrentName(), "a1");
     TypeKey(Qt::Key_B);
@@ -75,74 +75,74 @@ TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
                              {VK_UP, 11, 0},    {VK_UP, 29, 18},   {VK_LEFT, 0, 0},   {VK_LEFT, 7, 6},
                              {VK_RIGHT, 29, 29}, {VK_RIGHT, 28, 29}};
     for (const RowCase &c : cases) {
-        FmManazer->SetCurrentRow(c.from);
+        Nav().SelectEntry(c.from);
         PressKey(c.key);
-        EXPECT_EQ(FmManazer->current, c.to) << "key " << c.key << " from " << c.from;
+        EXPECT_EQ(Nav().CurrentIndex(), c.to) << "key " << c.key << " from " << c.from;
         EXPECT_EQ(FmManazer->GridRow(), c.to);
     }
-    FmManazer->SetCurrentRow(18);
+    Nav().SelectEntry(18);
     TypeKey(Qt::Key_Down);
-    EXPECT_EQ(FmManazer->current, 29);
+    EXPECT_EQ(Nav().CurrentIndex(), 29);
     TypeKey(Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(FmManazer->current, 29);
+    EXPECT_EQ(Nav().CurrentIndex(), 29);
 }
 
 TEST_F(Keys, PlanetaryLayoutUsesTheSameRowArithmetic)
 {
     OpenThirtyEntries();
     Forma->Pln1Click();
-    FmManazer->SetCurrentRow(3);
+    Nav().SelectEntry(3);
     PressKey(VK_DOWN);
-    EXPECT_EQ(FmManazer->current, 14);
+    EXPECT_EQ(Nav().CurrentIndex(), 14);
 }
 
 TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
 {
     OpenThirtyEntries();
-    FmManazer->SetCurrentRow(18);
+    Nav().SelectEntry(18);
     DrawPasses(1);
     EXPECT_TRUE(Forma->ObjDole->isEnabled());
     EXPECT_TRUE(Forma->ObjHore->isEnabled());
     Forma->ObjDole->trigger();
-    EXPECT_EQ(FmManazer->current, 29);
+    EXPECT_EQ(Nav().CurrentIndex(), 29);
     DrawPasses(1);
     EXPECT_FALSE(Forma->ObjDole->isEnabled());
     EXPECT_FALSE(Forma->ObjVpravo->isEnabled());
     EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
     Forma->ObjVlavoClick();
     Forma->ObjHoreClick();
-    EXPECT_EQ(FmManazer->current, 17);
-    FmManazer->SetCurrentRow(10);
+    EXPECT_EQ(Nav().CurrentIndex(), 17);
+    Nav().SelectEntry(10);
     DrawPasses(1);
     EXPECT_FALSE(Forma->ObjHore->isEnabled());
     Forma->ObjVpravoClick();
-    EXPECT_EQ(FmManazer->current, 11);
+    EXPECT_EQ(Nav().CurrentIndex(), 11);
 }
 
 TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
 {
     OpenThirtyEntries();
-    FmManazer->SetCurrentRow(5);
+    Nav().SelectEntry(5);
     SettleObjects();
-    Vec3 wall = FmManazer->Current().drawPos;
+    Vec3 wall = Nav().Current().drawPos;
     FreezeCamera({wall.x, wall.y, wall.z - 30}, 180, 0);  // behind, looking along +z
     ASSERT_LT(Forma->eye.z, wall.z);
     EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
-    EXPECT_EQ(FmManazer->current, 6);
+    EXPECT_EQ(Nav().CurrentIndex(), 6);
     Forma->ObjVlavoClick();
-    EXPECT_EQ(FmManazer->current, 7);
+    EXPECT_EQ(Nav().CurrentIndex(), 7);
     EXPECT_EQ(PressKey(VK_RIGHT), VK_LEFT);
-    EXPECT_EQ(FmManazer->current, 6);
+    EXPECT_EQ(Nav().CurrentIndex(), 6);
     EXPECT_EQ(PressKey(VK_UP), VK_UP);
 
     FreezeCamera({wall.x, wall.y, wall.z + 30}, 0, 0);  // in front again
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
-    EXPECT_EQ(FmManazer->current, 5);
+    EXPECT_EQ(Nav().CurrentIndex(), 5);
 
     Forma->Pln1Click();  // no wall in the Planetary layout
     FreezeCamera({0, -200, -500}, 0, 0);
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
-    EXPECT_EQ(FmManazer->current, 4);
+    EXPECT_EQ(Nav().CurrentIndex(), 4);
 }
 
 TEST_F(Keys, InsertMarksAndStepsOnButNeverMarksTheParent)
@@ -152,27 +152,27 @@ TEST_F(Keys, InsertMarksAndStepsOnButNeverMarksTheParent)
     OpenInCurrentView(dir.Path());
     ASSERT_EQ(CurrentName(), "..");
     TypeKey(Qt::Key_Insert);
-    EXPECT_FALSE(FmManazer->items[0]->marked);
+    EXPECT_FALSE(Nav().Listing().items[0]->marked);
     EXPECT_EQ(CurrentName(), "one");
-    EXPECT_EQ(FmManazer->markedCount, 0);
+    EXPECT_EQ(Nav().Listing().markedCount, 0);
 
-    FmManazer->SetCurrentRow(2);
+    Nav().SelectEntry(2);
     TypeKey(Qt::Key_Insert);  // the last entry: marked, and the selection stays
-    EXPECT_TRUE(FmManazer->items[2]->marked);
-    EXPECT_EQ(FmManazer->current, 2);
+    EXPECT_TRUE(Nav().Listing().items[2]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 2);
     EXPECT_EQ(FmManazer->GridRow(), 2);
-    EXPECT_EQ(FmManazer->markedCount, 1);
-    EXPECT_EQ(FmManazer->markedSize, 250);
+    EXPECT_EQ(Nav().Listing().markedCount, 1);
+    EXPECT_EQ(Nav().Listing().markedSize, 250);
 
-    FmManazer->SetCurrentRow(1);
+    Nav().SelectEntry(1);
     PressKey(VK_INSERT);
-    EXPECT_EQ(FmManazer->markedCount, 2);
-    EXPECT_EQ(FmManazer->markedSize, 350);
-    EXPECT_EQ(FmManazer->current, 2);
+    EXPECT_EQ(Nav().Listing().markedCount, 2);
+    EXPECT_EQ(Nav().Listing().markedSize, 350);
+    EXPECT_EQ(Nav().CurrentIndex(), 2);
     PressKey(VK_INSERT);  // unmarks the last one again
-    EXPECT_FALSE(FmManazer->items[2]->marked);
-    EXPECT_EQ(FmManazer->markedCount, 1);
-    EXPECT_EQ(FmManazer->markedSize, 100);
+    EXPECT_FALSE(Nav().Listing().items[2]->marked);
+    EXPECT_EQ(Nav().Listing().markedCount, 1);
+    EXPECT_EQ(Nav().Listing().markedSize, 100);
 }
 
 TEST_F(Keys, WheelMovesLikeUpAndDownAndNotWithCtrl)
@@ -180,20 +180,20 @@ TEST_F(Keys, WheelMovesLikeUpAndDownAndNotWithCtrl)
     OpenThirtyEntries();
     int logFrom = LogLineCount();
     Wheel(-120);
-    EXPECT_EQ(FmManazer->current, 11);
+    EXPECT_EQ(Nav().CurrentIndex(), 11);
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Wheel down...")));
     Wheel(120);
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Wheel up...")));
     Wheel(-120, Qt::ControlModifier);
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
 }
 
 TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
 {
     AddDrive(dir.Path());
     AddDrive(dir.AddDir("second"));
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     ASSERT_GE(drives.driveCount, 3);
     ASSERT_EQ(drives.currentDrive, 0);
     // Matrix: a column
@@ -220,7 +220,7 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     DrawPasses(1);
     EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
     EXPECT_FALSE(Forma->ObjDole->isEnabled());
-    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
 }
 
 }  // namespace

@@ -34,22 +34,22 @@ TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
     dir.AddFile("a.txt");
     OpenInCurrentView(dir.Path());
     const int depth = DepthOf(dir.Path());
-    ASSERT_EQ(Forma->depth, depth);
+    ASSERT_EQ(Nav().Depth(), depth);
 
     TypeKey(Qt::Key_Z);
     ASSERT_EQ(CurrentName(), "zeta");
-    const Vec3 enteredAt = FmManazer->Current().layoutPos;
+    const Vec3 enteredAt = Nav().Current().layoutPos;
     int logFrom = LogLineCount();
     TypeKey(Qt::Key_Return);
 
     const std::string inner = dir.Path() + "zeta/";
-    EXPECT_EQ(Forma->depth, depth + 1);
-    EXPECT_EQ(FmManazer->drives->path[0], inner);
+    EXPECT_EQ(Nav().Depth(), depth + 1);
+    EXPECT_EQ(Nav().Drives().path[0], inner);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->GridRow(), 0);
-    EXPECT_EQ(FmManazer->trail[size_t(depth)].name, "zeta");
-    EXPECT_EQ(FmManazer->trail[size_t(depth)].layoutPos, enteredAt);
+    EXPECT_EQ(Nav().Listing().trail[size_t(depth)].name, "zeta");
+    EXPECT_EQ(Nav().Listing().trail[size_t(depth)].layoutPos, enteredAt);
     QStringList lines = LogTexts(logFrom);
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Vstup do adresára..."));
@@ -58,44 +58,44 @@ TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
     EXPECT_EQ(Forma->ToolButton26->toolTip(), QString::fromStdString(inner));
 
     TypeKey(Qt::Key_Backspace);
-    EXPECT_EQ(Forma->depth, depth);
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+    EXPECT_EQ(Nav().Depth(), depth);
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path());
     EXPECT_EQ(CurrentName(), "zeta");
-    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
     // the directory just left stands at its place at once
-    EXPECT_EQ(FmManazer->Current().drawPos, FmManazer->Current().layoutPos);
+    EXPECT_EQ(Nav().Current().drawPos, Nav().Current().layoutPos);
 }
 
 TEST_F(Navigation, ParentEntryAndBackClimbToTheDriveLevel)
 {
     OpenInCurrentView("/tmp/");
-    ASSERT_EQ(Forma->depth, 2);
+    ASSERT_EQ(Nav().Depth(), 2);
     FmManazer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
 
     Forma->ObjBackClick();
-    EXPECT_EQ(Forma->depth, 1);
-    EXPECT_EQ(FmManazer->drives->path[0], "/");
+    EXPECT_EQ(Nav().Depth(), 1);
+    EXPECT_EQ(Nav().Drives().path[0], "/");
     EXPECT_EQ(CurrentName(), "tmp");
     EXPECT_EQ(IndexOfName(".."), -1);  // a drive's root lists no ".."
 
     Forma->ObjBackClick();
-    EXPECT_EQ(Forma->depth, 0);
-    EXPECT_TRUE(FmManazer->drives->viewPath[0].empty());
+    EXPECT_EQ(Nav().Depth(), 0);
+    EXPECT_TRUE(Nav().Drives().viewPath[0].empty());
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
     EXPECT_EQ(Forma->ToolButton26->toolTip(), QStringLiteral("Výber disku"));
-    EXPECT_EQ(FmManazer->drives->currentDrive, FmManazer->drives->viewDrive[0]);
+    EXPECT_EQ(Nav().Drives().currentDrive, Nav().Drives().viewDrive[0]);
     EXPECT_FALSE(FmManazer->isVisible());
 }
 
 TEST_F(Navigation, BackspaceAtADriveRootShowsTheDrivesAndEnterGoesBackIn)
 {
     TypeKey(Qt::Key_Return);  // enters the current drive, "/"
-    ASSERT_EQ(Forma->depth, 1);
-    EXPECT_EQ(FmManazer->drives->path[0], "/");
-    EXPECT_EQ(FmManazer->current, 0);
+    ASSERT_EQ(Nav().Depth(), 1);
+    EXPECT_EQ(Nav().Drives().path[0], "/");
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     TypeKey(Qt::Key_Backspace);
-    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
 }
 
@@ -107,10 +107,10 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     OpenInCurrentView(dir.Path() + "alpha/");
     FmManazer->show();
 
-    Forma->SwitchToSecondView();  // the second view starts at the drive level
-    EXPECT_EQ(Forma->depth, 0);
+    Nav().SwitchToSecondView();  // the second view starts at the drive level
+    EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_FALSE(FmManazer->isVisible());
-    EXPECT_FALSE(FmManazer->drives->firstActive);
+    EXPECT_FALSE(Nav().Drives().firstActive);
     EXPECT_TRUE(Forma->Druhpohad1->isChecked());
     EXPECT_TRUE(Forma->ToolButton27->isChecked());
     EXPECT_FALSE(Forma->Prvpohad1->isChecked());
@@ -120,22 +120,22 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     OpenInCurrentView(dir.Path() + "beta/");
     ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
 
-    Forma->SwitchToFirstView();
-    EXPECT_EQ(Forma->depth, DepthOf(dir.Path()) + 1);
+    Nav().SwitchToFirstView();
+    EXPECT_EQ(Nav().Depth(), DepthOf(dir.Path()) + 1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "alpha/");
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "alpha/");
     EXPECT_TRUE(Forma->Panel1->styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
-    EXPECT_EQ(FmManazer->trail[size_t(Forma->depth - 1)].name, "alpha");
+    EXPECT_EQ(Nav().Listing().trail[size_t(Nav().Depth() - 1)].name, "alpha");
 
     int logFrom = LogLineCount();
-    Forma->SwitchToFirstView();  // already current: nothing is read
+    Nav().SwitchToFirstView();  // already current: nothing is read
     EXPECT_TRUE(LogTexts(logFrom).isEmpty());
     EXPECT_TRUE(Forma->Prvpohad1->isChecked());
 
-    Forma->SwitchToSecondView();
+    Nav().SwitchToSecondView();
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "beta/");
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "beta/");
 }
 
 TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
@@ -143,34 +143,34 @@ TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
     dir.AddDir("alpha");
     int scratchDrive = AddDrive(dir.Path());
     OpenInCurrentView("/tmp/");
-    ASSERT_EQ(Forma->depth, 2);
+    ASSERT_EQ(Nav().Depth(), 2);
 
-    Forma->SwitchToSecondView();
-    ASSERT_EQ(Forma->depth, 0);
-    FmManazer->drives->currentDrive = scratchDrive;
+    Nav().SwitchToSecondView();
+    ASSERT_EQ(Nav().Depth(), 0);
+    Nav().Drives().currentDrive = scratchDrive;
     PressKey(VK_RETURN);  // enters the scratch drive at its root
-    ASSERT_EQ(Forma->depth, 1);
+    ASSERT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(IndexOfName(".."), -1);
-    FmManazer->SetCurrentRow(IndexOfName("alpha"));
+    Nav().SelectEntry(IndexOfName("alpha"));
     PressKey(VK_RETURN);
-    ASSERT_EQ(Forma->depth, 2);
+    ASSERT_EQ(Nav().Depth(), 2);
 
-    Forma->SwitchToFirstView();
+    Nav().SwitchToFirstView();
     EXPECT_EQ(FmManazer->Drive->currentIndex(), 0);
-    EXPECT_EQ(Forma->depth, 2);
-    EXPECT_EQ(FmManazer->trail[1].name, "tmp");
+    EXPECT_EQ(Nav().Depth(), 2);
+    EXPECT_EQ(Nav().Listing().trail[1].name, "tmp");
 
-    Forma->SwitchToSecondView();
+    Nav().SwitchToSecondView();
     EXPECT_EQ(FmManazer->Drive->currentIndex(), scratchDrive);
     // walked on the scratch drive: its root, then alpha
-    EXPECT_EQ(Forma->depth, 2);
-    EXPECT_EQ(FmManazer->trail[0].name, dir.Path().substr(0, dir.Path().size() - 1));
-    EXPECT_EQ(FmManazer->trail[1].name, "alpha");
-    EXPECT_EQ(FmManazer->drives->path[size_t(scratchDrive)], dir.Path() + "alpha/");
+    EXPECT_EQ(Nav().Depth(), 2);
+    EXPECT_EQ(Nav().Listing().trail[0].name, dir.Path().substr(0, dir.Path().size() - 1));
+    EXPECT_EQ(Nav().Listing().trail[1].name, "alpha");
+    EXPECT_EQ(Nav().Drives().path[size_t(scratchDrive)], dir.Path() + "alpha/");
     TypeKey(Qt::Key_Backspace);
-    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(Nav().Depth(), 1);
     TypeKey(Qt::Key_Backspace);
-    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
 }
 
 TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
@@ -178,11 +178,11 @@ TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
     dir.AddDir("b");
     dir.AddDir("c");
     OpenInCurrentView(dir.Path());
-    FmManazer->SetCurrentRow(IndexOfName("c"));
+    Nav().SelectEntry(IndexOfName("c"));
     Forma->Znovunataj1Click();
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->GridRow(), 0);
-    EXPECT_TRUE(FmManazer->drives->firstActive);
+    EXPECT_TRUE(Nav().Drives().firstActive);
 }
 
 TEST_F(Navigation, ReturningToTheApplicationReadsTheViewAgainKeepingTheSelectedName)
@@ -190,8 +190,8 @@ TEST_F(Navigation, ReturningToTheApplicationReadsTheViewAgainKeepingTheSelectedN
     dir.AddDir("b");
     dir.AddDir("c");
     OpenInCurrentView(dir.Path());
-    FmManazer->SetCurrentRow(IndexOfName("c"));
-    ASSERT_EQ(FmManazer->current, 2);
+    Nav().SelectEntry(IndexOfName("c"));
+    ASSERT_EQ(Nav().CurrentIndex(), 2);
 
     ASSERT_TRUE(DeactivateApplication());
     ASSERT_TRUE(QTest::qWaitFor([] { return !reloadDone; }, 5000));
@@ -216,37 +216,37 @@ TEST_F(Navigation, TrailIsNeverDeeperThanItHolds)
         path += "d/";
     }
     OpenInCurrentView(deepest);
-    ASSERT_EQ(Forma->depth, TrailCapacity);
-    FmManazer->SetCurrentRow(IndexOfName("d"));
+    ASSERT_EQ(Nav().Depth(), TrailCapacity);
+    Nav().SelectEntry(IndexOfName("d"));
     int logFrom = LogLineCount();
     PressKey(VK_RETURN);
-    EXPECT_EQ(Forma->depth, TrailCapacity);
-    EXPECT_EQ(FmManazer->drives->path[0], deepest);
+    EXPECT_EQ(Nav().Depth(), TrailCapacity);
+    EXPECT_EQ(Nav().Drives().path[0], deepest);
     EXPECT_EQ(CurrentName(), "d");
     EXPECT_TRUE(LogTexts(logFrom).last().startsWith(QStringLiteral("Hĺbka adresárov je obmedzená na 100 úrovní")));
     PressKey(VK_BACK);
-    EXPECT_EQ(Forma->depth, TrailCapacity - 1);
+    EXPECT_EQ(Nav().Depth(), TrailCapacity - 1);
 }
 
 TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
 {
     OpenInCurrentView(dir.Path() + "vanished/");
-    ASSERT_EQ(FmManazer->count, 0);
-    const int depth = Forma->depth;
+    ASSERT_EQ(Nav().Listing().count, 0);
+    const int depth = Nav().Depth();
     int logFrom = LogLineCount();
     for (int key : {VK_RETURN, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
         PressKey(key);
     Forma->ObjUrobClick();
-    EXPECT_EQ(Forma->depth, depth);
-    EXPECT_EQ(FmManazer->markedCount, 0);
+    EXPECT_EQ(Nav().Depth(), depth);
+    EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
 
     // No ".." to leave through: Back and Backspace climb by the path.
     PressKey(VK_BACK);
-    EXPECT_EQ(Forma->depth, depth - 1);
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+    EXPECT_EQ(Nav().Depth(), depth - 1);
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path());
     Forma->ObjBackClick();
-    EXPECT_EQ(Forma->depth, depth - 2);
+    EXPECT_EQ(Nav().Depth(), depth - 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct RunFile : ::testing::Test {
     void ActOn(const std::string &name)
     {
         OpenInCurrentView(dir.Path());
-        FmManazer->SetCurrentRow(IndexOfName(name));
+        Nav().SelectEntry(IndexOfName(name));
         ASSERT_EQ(CurrentName(), name);
         PressKey(VK_RETURN);
     }
@@ -63,7 +63,7 @@ TEST_F(RunFile, ProgramIsStartedItselfInItsDirectoryAndLogged)
     EXPECT_TRUE(lines.contains(QStringLiteral("Vstup do adresára...")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Spustený súbor: ") + QString::fromStdString(dir.Path() + name)));
     EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Forma->depth, int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
+    EXPECT_EQ(Nav().Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
 }
 
 TEST_F(RunFile, DocumentGoesToTheOpenerAsOneArgument)
@@ -86,7 +86,7 @@ TEST_F(RunFile, FailedStartIsLoggedAndTheProgramGoesOn)
                                            + QString::fromStdString(dir.Path() + "document.txt")));
     EXPECT_EQ(CurrentName(), "document.txt");
     PressKey(VK_BACK);
-    EXPECT_EQ(FmManazer->drives->path[0], "/tmp/");
+    EXPECT_EQ(Nav().Drives().path[0], "/tmp/");
 }
 
 }  // namespace

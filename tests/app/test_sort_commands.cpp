@@ -67,7 +67,7 @@ TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories
     for (const Command &c : Commands) {
         (Forma->*c.handler)();
         EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
-        EXPECT_EQ(Forma->sortKey, c.key) << c.name;
+        EXPECT_EQ(Nav().SortKey(), c.key) << c.name;
         EXPECT_TRUE((Forma->*c.menuItem)->isChecked()) << c.name;
         EXPECT_TRUE((Forma->*c.button)->isChecked()) << c.name;
         for (const Command &other : Commands) {
@@ -82,11 +82,11 @@ TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories
 
 TEST_F(SortCommands, TheCurrentEntryStaysCurrentThroughASort)
 {
-    FmManazer->SetCurrentRow(IndexOfName("c"));
+    Nav().SelectEntry(IndexOfName("c"));
     for (const Command &c : Commands) {
         (Forma->*c.handler)();
         EXPECT_EQ(CurrentName(), "c") << c.name;
-        EXPECT_EQ(FmManazer->GridRow(), FmManazer->current) << c.name;
+        EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex()) << c.name;
     }
 }
 
@@ -94,16 +94,16 @@ TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
 {
     SettleObjects();
     int e = IndexOfName("e.big");
-    Vec3 before = FmManazer->items[size_t(e)]->drawPos;
+    Vec3 before = Nav().Listing().items[size_t(e)]->drawPos;
     Forma->Prpona1Click();  // e.big moves from the last cell to the second file cell
-    const DirEntry &moved = *FmManazer->items[size_t(IndexOfName("e.big"))];
+    const DirEntry &moved = *Nav().Listing().items[size_t(IndexOfName("e.big"))];
     EXPECT_EQ(moved.drawPos, before);
     EXPECT_NE(moved.layoutPos, before);
 }
 
 TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 {
-    DirEntry &first = *FmManazer->items[3];
+    DirEntry &first = *Nav().Listing().items[3];
     first.layoutPos = {123, 456, 789};
     Forma->Meno1Click();
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
@@ -117,12 +117,12 @@ TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 {
     Forma->Vekos1->trigger();
-    EXPECT_EQ(Forma->sortKey, 2);
+    EXPECT_EQ(Nav().SortKey(), 2);
     EXPECT_TRUE(Forma->Vekos1->isChecked());
     EXPECT_FALSE(Forma->Meno1->isChecked());
     EXPECT_TRUE(Forma->ToolButton35->isChecked());
     Forma->ToolButton33->trigger();
-    EXPECT_EQ(Forma->sortKey, 1);
+    EXPECT_EQ(Nav().SortKey(), 1);
     EXPECT_TRUE(Forma->Prpona1->isChecked());
     EXPECT_FALSE(Forma->Vekos1->isChecked());
     EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, Commands[0].files));

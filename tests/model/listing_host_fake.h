@@ -13,10 +13,10 @@ public:
     int DirTexture() const override { return 7; }
     int FileTexture() const override { return 9; }
     std::string WalkedDriveRoot() const override { return driveRoot; }
-    void SetGridRowCount(int rows) override { gridRows = rows; }
-    void SelectGridRow(int row) override { gridRow = row; }
-    void ShowPanelPath(const std::string &path) override { panelPath = path; }
-    void DirectoryShown(const std::string &path) override { shownPath = path; }
+    void EntriesReset(int count) override { gridRows = count; }
+    void CurrentSelected(int index) override { gridRow = index; }
+    void PathWalked(const std::string &path) override { panelPath = path; }
+    void DirectoryRead(const std::string &path) override { shownPath = path; }
 
     QStringList lines;
     int sortKey = 0;

@@ -106,10 +106,9 @@ TEST(ListingRestore, RestoredSelectionFollowsTheDirectoryThroughTheNameSort)
         ScratchDir dir;
         for (const std::string &name : names)
             dir.AddDir(name);
-        restoreSelection = true;
-        restoreName = "left";
+        listing.RestoreOnNextRead("left");
         listing.ReadDirectory(dir.Path());
-        EXPECT_FALSE(restoreSelection);
+        EXPECT_FALSE(listing.RestorePending());
         ASSERT_EQ(listing.items[size_t(listing.current)]->name, "left");
         EXPECT_EQ(host.gridRow, listing.current);
         EXPECT_EQ(listing.items[1]->name, "aa");
@@ -120,8 +119,7 @@ TEST_F(ListingTest, RestoringANameNoLongerListedSelectsTheFirstEntry)
 {
     dir.AddDir("kept");
     listing.current = 1;
-    restoreSelection = true;
-    restoreName = "removed";
+    listing.RestoreOnNextRead("removed");
     listing.ReadDirectory(dir.Path());
     EXPECT_EQ(listing.current, 0);
     EXPECT_EQ(host.gridRow, 0);

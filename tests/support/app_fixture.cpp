@@ -46,9 +46,11 @@ void StartFreshApplication()
     StartApplication();
 }
 
+Navigator &Nav() { return Forma->Nav(); }
+
 void OpenInCurrentView(const std::string &path)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     int view = drives.ActiveView();
     drives.viewPath[size_t(view)] = path;
     drives.viewPathDrive[size_t(view)] = 0;

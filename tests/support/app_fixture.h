@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+class Navigator;
+
 // Starts the whole application the way main() does: the windows in their
 // order, the main window shown and active, its first paint done and its
 // first frames drawn. While it
@@ -15,6 +17,8 @@ void StopApplication();
 // Stops the application another test may have left running and starts it
 // again, so that a test begins from the state every run starts with.
 void StartFreshApplication();
+// The running application's navigator.
+Navigator &Nav();
 // Makes path (ending in "/", on the root file system's drive) the directory
 // of the current view and reads it, as a view switch does.
 void OpenInCurrentView(const std::string &path);

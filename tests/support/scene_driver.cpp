@@ -1,6 +1,7 @@
 #include "tests/support/scene_driver.h"
 
 #include "app/eventlog.h"
+#include "tests/support/app_fixture.h"
 #include "panel/fmmanazer.h"
 #include "view3d/glsurface.h"
 
@@ -33,20 +34,20 @@ uint16_t PressKey(int virtualKey, ShiftState shift)
 
 void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Forma->glSurface, key, modifiers); }
 
-std::string CurrentName() { return FmManazer->HasCurrent() ? FmManazer->Current().name : std::string(); }
+std::string CurrentName() { return Nav().HasCurrent() ? Nav().Current().name : std::string(); }
 
 std::vector<std::string> ListedNames()
 {
     std::vector<std::string> names;
-    for (int i = 0; i < FmManazer->count; ++i)
-        names.push_back(FmManazer->items[size_t(i)]->name);
+    for (int i = 0; i < Nav().Listing().count; ++i)
+        names.push_back(Nav().Listing().items[size_t(i)]->name);
     return names;
 }
 
 int IndexOfName(const std::string &name)
 {
-    for (int i = 0; i < FmManazer->count; ++i)
-        if (FmManazer->items[size_t(i)]->name == name)
+    for (int i = 0; i < Nav().Listing().count; ++i)
+        if (Nav().Listing().items[size_t(i)]->name == name)
             return i;
     return -1;
 }
@@ -67,13 +68,13 @@ bool Near(Vec3 a, Vec3 b)
 
 bool AllSettled()
 {
-    const DriveTable &drives = *FmManazer->drives;
+    const DriveTable &drives = Nav().Drives();
     for (int i = 0; i < drives.driveCount; ++i)
         if (!Near(drives.drawPos[size_t(i)], drives.layoutPos[size_t(i)]))
             return false;
-    if (Forma->depth > 0)
-        for (int i = 0; i < FmManazer->count; ++i)
-            if (!Near(FmManazer->items[size_t(i)]->drawPos, FmManazer->items[size_t(i)]->layoutPos))
+    if (Nav().Depth() > 0)
+        for (int i = 0; i < Nav().Listing().count; ++i)
+            if (!Near(Nav().Listing().items[size_t(i)]->drawPos, Nav().Listing().items[size_t(i)]->layoutPos))
                 return false;
     return true;
 }
@@ -148,14 +149,14 @@ void DoubleClickScene(QPoint clientPoint)
 
 int AddDrive(const std::string &root)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     size_t i = size_t(drives.driveCount++);
     drives.root[i] = root;
     drives.path[i] = root;
     drives.kind[i] = 3;
     drives.volume[i].clear();
     FmManazer->Drive->addItem(QString::fromStdString(root));
-    FmManazer->LayoutDrives(true);
+    Forma->LayoutDrives(true);
     return int(i);
 }
 

@@ -105,7 +105,7 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     ScratchDir dir;
     dir.AddFile("first.txt");
     OpenInCurrentView(dir.Path());
-    ASSERT_EQ(FmManazer->count, 2);  // ".." and first.txt
+    ASSERT_EQ(Nav().Listing().count, 2);  // ".." and first.txt
 
     QProcess other;
     other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanto"));
@@ -122,7 +122,7 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
         EXPECT_EQ(f.framesDrawn, frames);
         EXPECT_EQ(f.StatusBar[1]->text(), clock);
         EXPECT_FALSE(reloadDone);
-        EXPECT_EQ(FmManazer->count, 2);
+        EXPECT_EQ(Nav().Listing().count, 2);
     }
     other.kill();
     other.waitForFinished();
@@ -139,7 +139,7 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     const int frames = f.framesDrawn;
     EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames; }));
     EXPECT_TRUE(reloadDone);
-    EXPECT_EQ(FmManazer->count, 3);
+    EXPECT_EQ(Nav().Listing().count, 3);
     f.ObjRootClick();
 }
 

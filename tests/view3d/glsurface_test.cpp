@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         StartApplication();
-        if (Forma->depth > 0)
+        if (Nav().Depth() > 0)
             Forma->ObjRootClick();
         ForgetHeldKeys();
         // The camera flies back to the drive after what other tests did and
@@ -44,7 +44,7 @@ protected:
         // user's hand does after letting go.
         QTest::mouseMove(Scene(), QPoint(500, 300));
         ForgetHeldKeys();
-        if (Forma->depth > 0)
+        if (Nav().Depth() > 0)
             Forma->ObjRootClick();
     }
 
@@ -135,9 +135,9 @@ TEST_F(SceneWindowEvents, ADoubleClickOnADriveEntersItAfterOnePick)
     const int from = LogLineCount();
     QTest::mouseDClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(Count(LogTexts(from), QStringLiteral("Id picked = ")), 1);
-    EXPECT_EQ(Forma->depth, 1);
+    EXPECT_EQ(Nav().Depth(), 1);
     QTest::keyClick(Scene(), Qt::Key_Backspace);
-    EXPECT_EQ(Forma->depth, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
 }
 
 TEST_F(SceneWindowEvents, TheWheelMovesOneStepPerNotch)
@@ -157,16 +157,16 @@ TEST_F(SceneWindowEvents, KeysMoveTheSelectionByTheirNumbers)
     for (const char *name : {"alpha.txt", "beta.txt", "gamma.txt"})
         dir.AddFile(name);
     OpenInCurrentView(dir.Path());
-    ASSERT_EQ(FmManazer->count, 4);
-    ASSERT_EQ(FmManazer->current, 0);
+    ASSERT_EQ(Nav().Listing().count, 4);
+    ASSERT_EQ(Nav().CurrentIndex(), 0);
     QTest::keyClick(Scene(), Qt::Key_Right);
-    EXPECT_EQ(FmManazer->current, 1);
+    EXPECT_EQ(Nav().CurrentIndex(), 1);
     QTest::keyClick(Scene(), Qt::Key_G);
-    EXPECT_EQ(FmManazer->items[size_t(FmManazer->current)]->name, "gamma.txt");
+    EXPECT_EQ(Nav().Listing().items[size_t(Nav().CurrentIndex())]->name, "gamma.txt");
     QTest::keyClick(Scene(), Qt::Key_Left, Qt::ControlModifier);  // left to the camera
-    EXPECT_EQ(FmManazer->items[size_t(FmManazer->current)]->name, "gamma.txt");
+    EXPECT_EQ(Nav().Listing().items[size_t(Nav().CurrentIndex())]->name, "gamma.txt");
     QTest::keyClick(Scene(), Qt::Key_Left);
-    EXPECT_EQ(FmManazer->items[size_t(FmManazer->current)]->name, "beta.txt");
+    EXPECT_EQ(Nav().Listing().items[size_t(Nav().CurrentIndex())]->name, "beta.txt");
 }
 
 TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWithTheFocus)

@@ -118,9 +118,9 @@ protected:
     void SetUp() override
     {
         OpenInCurrentView(scratch->Path());
-        ASSERT_EQ(Forma->depth, 3);
-        ASSERT_EQ(FmManazer->count, 6);
-        ASSERT_EQ(FmManazer->items[0]->name, "..");
+        ASSERT_EQ(Nav().Depth(), 3);
+        ASSERT_EQ(Nav().Listing().count, 6);
+        ASSERT_EQ(Nav().Listing().items[0]->name, "..");
         ASSERT_TRUE(Forma->MakeGlCurrent());
         SettleEverything();
     }
@@ -134,13 +134,13 @@ protected:
 
     static void SettleEverything()
     {
-        DriveTable &drives = *FmManazer->drives;
+        DriveTable &drives = Nav().Drives();
         for (int i = 0; i < drives.driveCount; ++i)
             drives.drawPos[i] = drives.layoutPos[i];
-        for (int k = 0; k < Forma->depth; ++k)
-            FmManazer->trail[k].drawPos = FmManazer->trail[k].layoutPos;
-        for (int i = 0; i < FmManazer->count; ++i)
-            FmManazer->items[i]->drawPos = FmManazer->items[i]->layoutPos;
+        for (int k = 0; k < Nav().Depth(); ++k)
+            Nav().Listing().trail[k].drawPos = Nav().Listing().trail[k].layoutPos;
+        for (int i = 0; i < Nav().Listing().count; ++i)
+            Nav().Listing().items[i]->drawPos = Nav().Listing().items[i]->layoutPos;
     }
 
     // The camera offset from a point, looking along -z (front) or straight
@@ -165,7 +165,7 @@ std::unique_ptr<ScratchDir> ScenePass::scratch;
 
 TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     struct Object {
         Vec3 place;
         Viewpoint viewpoint;  // trail objects are seen from above, clear of the lines joining them
@@ -175,18 +175,18 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
     int id = 0;
     for (int i = 0; i < drives.driveCount; ++i)
         objects.push_back({drives.layoutPos[i], Front, ++id});
-    for (int k = 1; k < Forma->depth; ++k)
-        objects.push_back({FmManazer->trail[k].layoutPos, Above, ++id});
-    for (int i = 0; i < FmManazer->count; ++i)
-        objects.push_back({FmManazer->items[i]->layoutPos, Front, ++id});
+    for (int k = 1; k < Nav().Depth(); ++k)
+        objects.push_back({Nav().Listing().trail[k].layoutPos, Above, ++id});
+    for (int i = 0; i < Nav().Listing().count; ++i)
+        objects.push_back({Nav().Listing().items[i]->layoutPos, Front, ++id});
 
     for (const Object &object : objects) {
         LookAt(object.place, object.viewpoint);
         Forma->DrawScene(PickingPass);
         Forma->DrawScene(PickingPass);
         EXPECT_EQ(drawnDrives, drives.driveCount);
-        EXPECT_EQ(drawnTrail, Forma->depth - 1);
-        EXPECT_EQ(drawnEntries, FmManazer->count);
+        EXPECT_EQ(drawnTrail, Nav().Depth() - 1);
+        EXPECT_EQ(drawnEntries, Nav().Listing().count);
         WindowPoint p = Project(object.place);
         ASSERT_TRUE(p.inside) << "object " << object.id;
         EXPECT_EQ(Identifier(ReadPixel(p)), object.id) << "object " << object.id;
@@ -195,8 +195,8 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
 
 TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
 {
-    int id = FmManazer->drives->driveCount + Forma->depth - 1 + 4;  // entry 3
-    Vec3 place = FmManazer->items[3]->layoutPos;
+    int id = Nav().Drives().driveCount + Nav().Depth() - 1 + 4;  // entry 3
+    Vec3 place = Nav().Listing().items[3]->layoutPos;
     LookAt(place, Front);
     Forma->DrawScene(PickingPass);
     Forma->DrawScene(PickingPass);
@@ -209,10 +209,10 @@ TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
 TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
 {
     PureColours();
-    FmManazer->SetCurrentRow(1);
-    DirEntry &current = *FmManazer->items[1], &marked = *FmManazer->items[2], &plain = *FmManazer->items[3];
+    Nav().SelectEntry(1);
+    DirEntry &current = *Nav().Listing().items[1], &marked = *Nav().Listing().items[2], &plain = *Nav().Listing().items[3];
     marked.marked = true;
-    LookAt(FmManazer->items[2]->layoutPos, Front, 20);
+    LookAt(Nav().Listing().items[2]->layoutPos, Front, 20);
     Forma->DrawScene(RenderPass);
     EXPECT_TRUE(Near(ReadPixel(Project(current.layoutPos)), {128, 128, 255}));
     EXPECT_TRUE(Near(ReadPixel(Project(marked.layoutPos)), {255, 255, 38}));
@@ -227,19 +227,18 @@ TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
 TEST_F(ScenePass, CurrentDriveIsLightYellowAtTheDriveLevel)
 {
     PureColours();
-    DriveTable &drives = *FmManazer->drives;
-    Forma->depth = 0;
+    DriveTable &drives = Nav().Drives();
+    Nav().ShowDriveLevel();
     LookAt(drives.layoutPos[drives.currentDrive], Front);
     Forma->DrawScene(RenderPass);
     EXPECT_TRUE(Near(ReadPixel(Project(drives.layoutPos[drives.currentDrive])), {255, 255, 128}));
-    Forma->depth = 3;
 }
 
 TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
 {
     PureColours();
-    FmManazer->SetCurrentRow(0);
-    DirEntry &e = *FmManazer->items[4];
+    Nav().SelectEntry(0);
+    DirEntry &e = *Nav().Listing().items[4];
     const Rgb dateColour{64, 191, 64};
     // Where the date label of an entry drawn at p stands.
     auto datePixels = [&](Vec3 p) {
@@ -263,8 +262,8 @@ TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
 TEST_F(ScenePass, LabelsReachingIntoTheViewAreDrawnThoughTheirEntryIsOutside)
 {
     PureColours();
-    FmManazer->SetCurrentRow(0);
-    Vec3 place = FmManazer->items[1]->layoutPos;
+    Nav().SelectEntry(0);
+    Vec3 place = Nav().Listing().items[1]->layoutPos;
     GLfloat projection[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     const float distance = 10, halfWidth = distance / projection[0];
@@ -282,26 +281,26 @@ TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
     PureColours();
     Forma->showAttributes = Forma->showSizes = Forma->showDates = false;
     Forma->showNames = false;
-    FmManazer->SetCurrentRow(1);
+    Nav().SelectEntry(1);
     auto namePixels = [](const DirEntry &e) {
         return CountPixels(e.layoutPos + Vec3{-2.5f, -2.3f, 0}, e.layoutPos + Vec3{2.5f, -1.6f, 0}, {255, 255, 255});
     };
-    LookAt(FmManazer->items[1]->layoutPos, Front, 20);
+    LookAt(Nav().Listing().items[1]->layoutPos, Front, 20);
     Forma->DrawScene(RenderPass);
-    EXPECT_EQ(namePixels(*FmManazer->items[2]), 0);
-    EXPECT_GT(CountPixels(FmManazer->items[1]->layoutPos + Vec3{-2.5f, -2.3f, 0},
-                          FmManazer->items[1]->layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
+    EXPECT_EQ(namePixels(*Nav().Listing().items[2]), 0);
+    EXPECT_GT(CountPixels(Nav().Listing().items[1]->layoutPos + Vec3{-2.5f, -2.3f, 0},
+                          Nav().Listing().items[1]->layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
               5);
     Forma->showNames = true;
     Forma->DrawScene(RenderPass);
-    EXPECT_GT(namePixels(*FmManazer->items[2]), 5);
+    EXPECT_GT(namePixels(*Nav().Listing().items[2]), 5);
 }
 
 TEST_F(ScenePass, EveryPassEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     for (int round = 0; round < 20; ++round) {
-        DirEntry &e = *FmManazer->items[5];
+        DirEntry &e = *Nav().Listing().items[5];
         e.drawPos = e.layoutPos + Vec3{46, -23, 69};
         drives.drawPos[0] = drives.layoutPos[0] + Vec3{-23, 46, 0};
         Forma->DrawScene(round % 2 ? PickingPass : RenderPass);
@@ -318,10 +317,10 @@ TEST_F(ScenePass, EveryPassEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 
 TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 {
-    DriveTable &drives = *FmManazer->drives;
+    DriveTable &drives = Nav().Drives();
     int view = drives.ActiveView();
-    FmManazer->SetCurrentRow(2);
-    DirEntry &current = *FmManazer->items[2];
+    Nav().SelectEntry(2);
+    DirEntry &current = *Nav().Listing().items[2];
 
     // Still beyond levelGap / 1.5 also after its own easing step.
     current.drawPos = current.layoutPos + Vec3{0, 0, 15};
@@ -333,39 +332,37 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
     Forma->DrawScene(PickingPass);
     EXPECT_TRUE(Forma->objectsSettled);
 
-    Forma->depth = 0;
+    Nav().ShowDriveLevel();
     current.drawPos = current.layoutPos + Vec3{0, 0, 40};
     Forma->objectsSettled = false;
     Forma->DrawScene(RenderPass);
     EXPECT_TRUE(Forma->objectsSettled);
     EXPECT_EQ(Forma->viewAnchor[view], drives.layoutPos[drives.currentDrive]);
-    Forma->depth = 3;
 }
 
 TEST_F(ScenePass, SummaryGoesToTheStatusBarAndStavInADirectoryOnly)
 {
-    DirEntry &marked = *FmManazer->items[4];
+    DirEntry &marked = *Nav().Listing().items[4];
     ASSERT_EQ(marked.name, "jeden.txt");
     marked.marked = true;
-    FmManazer->markedCount = 1;
-    FmManazer->markedSize = marked.size;
+    Nav().Listing().markedCount = 1;
+    Nav().Listing().markedSize = marked.size;
     Forma->DrawScene(RenderPass);
     const QString expected = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
     EXPECT_EQ(Forma->StatusBar[3]->text(), expected);
     EXPECT_EQ(FmManazer->Stav->text(), expected);
 
-    Forma->depth = 0;
+    Nav().ShowDriveLevel();
     Forma->DrawScene(PickingPass);
     EXPECT_EQ(Forma->StatusBar[3]->text(), QString());
     EXPECT_EQ(FmManazer->Stav->text(), expected);
-    Forma->depth = 3;
 }
 
 TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
 {
-    FmManazer->items[3]->time = 0;
-    FmManazer->SetCurrentRow(3);
-    LookAt(FmManazer->items[3]->layoutPos, Front);
+    Nav().Listing().items[3]->time = 0;
+    Nav().SelectEntry(3);
+    LookAt(Nav().Listing().items[3]->layoutPos, Front);
     int logLines = Forma->logLines->rowCount();
     float spin = Forma->spinAngle;
     GLint stackBefore = 0, stackAfter = 0;

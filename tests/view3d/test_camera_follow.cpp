@@ -27,11 +27,11 @@ struct Camera : ::testing::Test {
         for (int i = 0; i < 15; ++i)
             dir.AddFile("file" + std::to_string(100 + i));
         OpenInCurrentView(dir.Path());
-        FmManazer->SetCurrentRow(12);
+        Nav().SelectEntry(12);
     }
     void TearDown() override { StopApplication(); }
 
-    static Vec3 Target() { return FmManazer->Current().drawPos; }
+    static Vec3 Target() { return Nav().Current().drawPos; }
     static QPoint SceneCentre() { return {Forma->glSurface->width() / 2, Forma->glSurface->height() / 2}; }
 
     ScratchDir dir;
@@ -70,7 +70,7 @@ TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
     Forma->ObjRootClick();
     Forma->Pln1Click();
     DrawPasses(600);
-    Vec3 drive = FmManazer->drives->drawPos[size_t(FmManazer->drives->currentDrive)];
+    Vec3 drive = Nav().Drives().drawPos[size_t(Nav().Drives().currentDrive)];
     EXPECT_LT(Distance(Forma->cameraPos, {0, drive.y - 9, 0}), 0.01f);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
 {
     Forma->Pln1Click();
     DrawPasses(300);
-    DirEntry &current = FmManazer->Current();
+    DirEntry &current = Nav().Listing().Current();
     current.layoutPos = current.drawPos = {0, -40, 0};
     DrawPasses(1);
     Vec3 before = Forma->cameraPos;
@@ -96,7 +96,7 @@ TEST_F(Camera, HeldCtrlShowsTheCrossAndPausesTheFollowing)
     EXPECT_EQ(Forma->glSurface->cursor().shape(), Qt::CrossCursor);
     Vec3 rest = Forma->cameraPos;
     float yaw = Forma->yaw;
-    FmManazer->SetCurrentRow(0);  // a new goal far to the left
+    Nav().SelectEntry(0);  // a new goal far to the left
     DrawPasses(50);
     EXPECT_EQ(Forma->cameraPos, rest);
     EXPECT_EQ(Forma->yaw, yaw);
@@ -116,7 +116,7 @@ TEST_F(Camera, CtrlUpFliesForwardAndLeavesTheSelection)
     ASSERT_TRUE(QTest::qWaitFor([] { return Forma->cameraPos.z < -2; }, 10000));
     QTest::keyRelease(Forma->glSurface, Qt::Key_Up, Qt::ControlModifier);
     QTest::keyRelease(Forma->glSurface, Qt::Key_Control, Qt::NoModifier);
-    EXPECT_EQ(FmManazer->current, 12);
+    EXPECT_EQ(Nav().CurrentIndex(), 12);
     EXPECT_NEAR(Forma->cameraPos.x, 0, 1e-3f);
     EXPECT_NEAR(Forma->cameraPos.y, 0, 1e-3f);
 }
@@ -184,10 +184,10 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
 TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
 {
     Forma->Automatickpohyb1Click();
-    Forma->SwitchToSecondView();
+    Nav().SwitchToSecondView();
     EXPECT_EQ(Forma->cameraPos, (Forma->viewAnchor[1] + Vec3{2, 2, 20}));
     Vec3 firstAnchor = Forma->viewAnchor[0];
-    Forma->SwitchToFirstView();
+    Nav().SwitchToFirstView();
     EXPECT_EQ(Forma->cameraPos, (firstAnchor + Vec3{2, 2, 20}));
 }
 

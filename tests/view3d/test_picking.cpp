@@ -40,8 +40,8 @@ struct Picking : ::testing::Test {
         FreezeCamera(from, yaw, pitch);
     }
 
-    static Vec3 EntryPos(const std::string &name) { return FmManazer->items[size_t(IndexOfName(name))]->drawPos; }
-    static Vec3 DrivePos(int drive) { return FmManazer->drives->drawPos[size_t(drive)]; }
+    static Vec3 EntryPos(const std::string &name) { return Nav().Listing().items[size_t(IndexOfName(name))]->drawPos; }
+    static Vec3 DrivePos(int drive) { return Nav().Drives().drawPos[size_t(drive)]; }
 
     // Adds a drive at the inner directory and, everything settled, puts the
     // camera in front of it; returns the drive's index.
@@ -71,7 +71,7 @@ TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(f2));
     EXPECT_EQ(CurrentName(), "f2");
-    EXPECT_EQ(FmManazer->GridRow(), FmManazer->current);
+    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
     int id = drawnDrives + drawnTrail + IndexOfName("f2") + 1;
     EXPECT_EQ(drawnTrail, Depth() - 1);
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(id)));
@@ -79,38 +79,38 @@ TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
 
     ClickScene(ClientPointOf(d1));
     EXPECT_EQ(CurrentName(), "d1");
-    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_EQ(Nav().Depth(), Depth());
 }
 
 TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
 {
     int added = FaceNewDrive();
     ClickScene(ClientPointOf(DrivePos(added)));
-    EXPECT_EQ(Forma->depth, 0);
-    EXPECT_EQ(FmManazer->drives->currentDrive, added);
+    EXPECT_EQ(Nav().Depth(), 0);
+    EXPECT_EQ(Nav().Drives().currentDrive, added);
     EXPECT_EQ(pickedIndex, added);
     EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
 
     ClickScene(ClientPointOf(DrivePos(0)));
-    EXPECT_EQ(Forma->depth, 0);
-    EXPECT_EQ(FmManazer->drives->currentDrive, 0);
+    EXPECT_EQ(Nav().Depth(), 0);
+    EXPECT_EQ(Nav().Drives().currentDrive, 0);
 }
 
 // The trail stands along -z from the drive; seen from the side, each box
 // and the lines between them are apart on the screen.
 TEST_F(Picking, ClickOnATrailBoxReadsThatDirectory)
 {
-    ASSERT_EQ(FmManazer->trail[1].name, "tmp");
-    Vec3 tmpBox = FmManazer->trail[1].drawPos;
+    ASSERT_EQ(Nav().Listing().trail[1].name, "tmp");
+    Vec3 tmpBox = Nav().Listing().trail[1].drawPos;
     View({40, 12, -30}, {0, 0, -30});
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(tmpBox));
-    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(FmManazer->drives->driveCount + 1)));
-    EXPECT_EQ(Forma->depth, 2);
-    EXPECT_EQ(FmManazer->drives->path[0], "/tmp/");
-    EXPECT_EQ(FmManazer->drives->viewPath[0], "/tmp/");
+    EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(Nav().Drives().driveCount + 1)));
+    EXPECT_EQ(Nav().Depth(), 2);
+    EXPECT_EQ(Nav().Drives().path[0], "/tmp/");
+    EXPECT_EQ(Nav().Drives().viewPath[0], "/tmp/");
     EXPECT_EQ(CurrentName(), "..");
-    EXPECT_TRUE(FmManazer->drives->firstActive);
+    EXPECT_TRUE(Nav().Drives().firstActive);
     EXPECT_TRUE(Forma->Prvpohad1->isChecked());
 }
 
@@ -119,21 +119,21 @@ TEST_F(Picking, ClickOnTheCurrentDirectorysOwnBoxReadsItAgainFromItsFirstEntry)
     dir.AddFile("inner/x");
     OpenInCurrentView(inner);
     SettleObjects();
-    FmManazer->SetCurrentRow(IndexOfName("x"));
-    int level = Forma->depth - 1;
-    ASSERT_EQ(FmManazer->trail[size_t(level)].name, "inner");
-    Vec3 box = FmManazer->trail[size_t(level)].drawPos;
+    Nav().SelectEntry(IndexOfName("x"));
+    int level = Nav().Depth() - 1;
+    ASSERT_EQ(Nav().Listing().trail[size_t(level)].name, "inner");
+    Vec3 box = Nav().Listing().trail[size_t(level)].drawPos;
     View(box + Vec3{30, 10, 5}, box);
     ClickScene(ClientPointOf(box));
-    EXPECT_EQ(FmManazer->drives->path[0], inner);
-    EXPECT_EQ(Forma->depth, level + 1);
-    EXPECT_EQ(FmManazer->current, 0);
+    EXPECT_EQ(Nav().Drives().path[0], inner);
+    EXPECT_EQ(Nav().Depth(), level + 1);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "x"}));
 }
 
 TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
 {
-    FmManazer->SetCurrentRow(IndexOfName("f3"));
+    Nav().SelectEntry(IndexOfName("f3"));
     Vec3 f3 = EntryPos("f3");
     View(f3 + Vec3{0, 0, 30}, f3);
     QPoint corner = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(3, 3));
@@ -143,24 +143,24 @@ TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
     EXPECT_EQ(pickedIndex, -1);
     EXPECT_EQ(CurrentName(), "f3");
     Forma->FormDblClick();
-    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_EQ(Nav().Depth(), Depth());
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
 }
 
 // A connection line is drawn white, an identifier far above every object.
 TEST_F(Picking, ClickOnAConnectionLineSelectsNothing)
 {
-    FmManazer->SetCurrentRow(IndexOfName("d2"));
-    Vec3 between = (FmManazer->trail[1].drawPos + FmManazer->trail[2].drawPos) * 0.5f;
+    Nav().SelectEntry(IndexOfName("d2"));
+    Vec3 between = (Nav().Listing().trail[1].drawPos + Nav().Listing().trail[2].drawPos) * 0.5f;
     View({40, 12, -30}, {0, 0, -30});
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(between));
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0xFFFFFF)));
     EXPECT_EQ(CurrentName(), "d2");
-    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_EQ(Nav().Depth(), Depth());
     Forma->FormDblClick();  // acts on nothing either
-    EXPECT_EQ(Forma->depth, Depth());
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path());
+    EXPECT_EQ(Nav().Depth(), Depth());
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path());
 }
 
 TEST_F(Picking, DoubleClickOnADirectoryEntersIt)
@@ -168,16 +168,16 @@ TEST_F(Picking, DoubleClickOnADirectoryEntersIt)
     Vec3 d1 = EntryPos("d1");
     View(d1 + Vec3{0, 0, 30}, d1);
     DoubleClickScene(ClientPointOf(d1));
-    EXPECT_EQ(Forma->depth, Depth() + 1);
-    EXPECT_EQ(FmManazer->drives->path[0], dir.Path() + "d1/");
+    EXPECT_EQ(Nav().Depth(), Depth() + 1);
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "d1/");
 }
 
 TEST_F(Picking, DoubleClickOnADriveFromADirectoryEntersThatDrive)
 {
     int added = FaceNewDrive();
     DoubleClickScene(ClientPointOf(DrivePos(added)));
-    EXPECT_EQ(Forma->depth, 1);
-    EXPECT_EQ(FmManazer->drives->path[size_t(added)], inner);
+    EXPECT_EQ(Nav().Depth(), 1);
+    EXPECT_EQ(Nav().Drives().path[size_t(added)], inner);
     EXPECT_EQ(FmManazer->Drive->currentIndex(), added);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
 // and the row above it does not.
 TEST_F(Picking, PickReadsThePixelUnderThePointer)
 {
-    Vec3 tmpBox = FmManazer->trail[1].drawPos;
+    Vec3 tmpBox = Nav().Listing().trail[1].drawPos;
     View({40, 12, -30}, {0, 0, -30});
     Forma->MakeGlCurrent();
     glDrawBuffer(GL_BACK);
@@ -215,7 +215,7 @@ TEST_F(Picking, PickReadsThePixelUnderThePointer)
         const unsigned char *p = &frame[(size_t(row) * size_t(width) + size_t(x)) * 4];
         return p[0] + 256 * p[1] + 65536 * p[2];
     };
-    const int boxId = FmManazer->drives->driveCount + 1;
+    const int boxId = Nav().Drives().driveCount + 1;
     QPoint centre = ClientPointOf(tmpBox);
     QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
     int x = centre.x() - sceneTop.x();
@@ -229,10 +229,10 @@ TEST_F(Picking, PickReadsThePixelUnderThePointer)
     int logFrom = LogLineCount();
     ClickScene({centre.x(), clientY - 1});  // the row above the box
     EXPECT_FALSE(LogTexts(logFrom).contains(PickedLine(boxId)));
-    EXPECT_EQ(Forma->depth, Depth());
+    EXPECT_EQ(Nav().Depth(), Depth());
     ClickScene({centre.x(), clientY});  // the box's top row
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(boxId)));
-    EXPECT_EQ(Forma->depth, 2);
+    EXPECT_EQ(Nav().Depth(), 2);
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ TEST_F(TextureSlots, WithoutTheFileIconFilesFallBackToSlotZero)
     dir.AddFile("notes.txt", 10);
     dir.AddDir("sub");
     OpenInCurrentView(dir.Path());
-    for (int i = 0; i < FmManazer->count; ++i) {
-        const DirEntry &entry = *FmManazer->items[size_t(i)];
+    for (int i = 0; i < Nav().Listing().count; ++i) {
+        const DirEntry &entry = *Nav().Listing().items[size_t(i)];
         EXPECT_EQ(entry.texture, entry.IsDirectory() ? 5 : 0) << entry.name;
     }
     Forma->ObjRootClick();

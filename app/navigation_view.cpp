@@ -1,0 +1,90 @@
+// The main window's side of the navigator: the path panel and the view
+// buttons follow its locations and views, its log lines go to the log, and
+// the wait it asks for shows as the hourglass.
+#include "app/forma.h"
+
+#include "panel/fmmanazer.h"
+#include "view3d/cursor.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+
+bool reloadDone = true;
+
+const QString DriveChoice = QStringLiteral("Výber disku");
+
+namespace {
+
+void ReportDriveNotReady(const std::string &root)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Chyba jednotky"),
+                    QStringLiteral("Zariadenie ") + DisplayText(root) + QStringLiteral(" nie je pripravené."),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+void TForma::ConnectNavigator()
+{
+    Navigator &nav = Nav();
+    connect(&nav, &Navigator::logLine, this, &TForma::Loguj);
+    connect(&nav, &Navigator::locationShown, this, [this](int view, const std::string &path) {
+        ShowLocation(view, path.empty() ? DriveChoice : DisplayText(path));
+    });
+    connect(&nav, &Navigator::activeViewChanged, this, [this](int view) {
+        ColourPathPanel(view);
+        Panel1->setText(QLatin1Char(' ') + DriveChoice);
+        // With auto-move the camera starts from a fixed point of overview,
+        // else just beside and in front of the object the view was at.
+        if (Automatickpohyb1->isChecked())
+            cameraPos = {25, 25, 50};
+        else
+            cameraPos = viewAnchor[size_t(view)] + Vec3{2, 2, levelGap};
+    });
+    connect(&nav, &Navigator::viewShown, this, [this](int view) {
+        (view == 0 ? Prvpohad1 : Druhpohad1)->setChecked(true);
+        ViewButton(view)->setChecked(true);
+    });
+    connect(&nav, &Navigator::sortKeyChanged, this, [this](int key) {
+        QAction *menuItems[] = {Meno1, Prpona1, Vekos1, as1};  // by sort key
+        QAction *buttons[] = {ToolButton6, ToolButton33, ToolButton35, ToolButton34};
+        menuItems[key]->setChecked(true);
+        buttons[key]->setChecked(true);
+    });
+    connect(&nav, &Navigator::driveNotReady, this, &ReportDriveNotReady);
+}
+
+void TForma::ShowLocation(int view, const QString &location)
+{
+    ViewButton(view)->setToolTip(location);
+    Panel1->setText(QLatin1Char(' ') + location);
+}
+
+void TForma::ColourPathPanel(int view)
+{
+    const QString colour = view == 0 ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
+    Panel1->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
+}
+
+// Inside a directory the current entry becomes the view's anchor first: the
+// directory entered stands there on the trail.
+void TForma::ObjUrobClick()
+{
+    Navigator &nav = Nav();
+    if (nav.Depth() > 0 && nav.HasCurrent())
+        viewAnchor[size_t(nav.ActiveView())] = nav.Current().layoutPos;
+    nav.ActOnCurrentObject();
+}
+
+void TForma::ReloadView()
+{
+    reloadDone = true;
+    SetFormCursor(*this, Qt::WaitCursor);
+    Nav().ReReadViewKeepingSelection();
+    SetFormCursor(*this, Qt::PointingHandCursor);
+}
+
+void TForma::BeginWait() { wait_ = std::make_unique<HourglassCursor>(*this); }
+void TForma::EndWait() { wait_.reset(); }

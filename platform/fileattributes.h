@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Attribute bits of a file system object in the DOS/Windows numbering that
+// the DOS attribute word stores and the whole program (labels, file panel,
+// file operations) speaks.
+enum : uint32_t {
+    AttrReadOnly = 0x01,
+    AttrHidden = 0x02,
+    AttrSystem = 0x04,
+    AttrDirectory = 0x10,
+    AttrArchive = 0x20,
+};
