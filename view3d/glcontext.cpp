@@ -7,7 +7,7 @@
 #include <QOpenGLContext>
 
 namespace {
-const QString VersionText = QStringLiteral("1.04");
+const QString VersionText = QStringLiteral(ORVANTO_VERSION);
 }
 
 void TForma::FormCreate()

@@ -82,8 +82,9 @@ TEST(StartsItself, OnlyProgramsAndScriptsWithAnExecuteBitWherePermissionsAreKept
             return c.fileSystem;
         };
         EXPECT_EQ(platform::StartsItself(path, probe), c.startsItself) << c.what;
-        if (c.mode & 0111)
+        if (c.mode & 0111) {
             EXPECT_EQ(askedAbout, path) << c.what;
+        }
     }
 }
 

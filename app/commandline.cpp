@@ -1,0 +1,222 @@
+#include "app/commandline.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+const char HelpText[] =
+    "Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n"
+    "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
+    "bez neho začne výberom disku.\n"
+    "\n"
+    "  -h, --help     vypíše túto pomoc a skončí\n"
+    "      --version  vypíše verziu a skončí\n"
+    "  --             ďalší argument nie je voľba, ani keď začína „-“\n";
+
+const char DriveLevelNote[] = "; začínam výberom disku.\n";
+
+// The argument as a message may show it: control bytes (C0, DEL and the
+// UTF-8 form of C1) written as \xHH, so that a name cannot drive the
+// terminal; every other byte stays.
+std::string Shown(const std::string &argument)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string shown;
+    for (size_t i = 0; i < argument.size(); ++i) {
+        auto byte = static_cast<unsigned char>(argument[i]);
+        auto next = i + 1 < argument.size() ? static_cast<unsigned char>(argument[i + 1]) : 0;
+        bool c1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
+        if (byte >= 0x20 && byte != 0x7f && !c1) {
+            shown += char(byte);
+            continue;
+        }
+        for (unsigned char b : c1 ? std::string{char(byte), char(next)} : std::string{char(byte)})
+            shown += std::string("\\x") + digits[b >> 4] + digits[b & 15];
+        i += c1 ? 1 : 0;
+    }
+    return "„" + shown + "“";
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Percent escapes decoded to the bytes they stand for; none when an escape
+// is malformed or codes a NUL byte, which no name can hold.
+std::optional<std::string> PercentDecoded(const std::string &text)
+{
+    std::string bytes;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        int high = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        if (low < 0 || (high | low) == 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        i += 2;
+    }
+    return bytes;
+}
+
+bool StartsWithNoCase(const std::string &text, const std::string &prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+// "scheme://..." (a letter, then letters, digits, "+", "-", "."): a URL, not
+// a path. "./http://x" names the relative path.
+bool IsUrl(const std::string &argument)
+{
+    size_t colon = argument.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(argument[0])))
+        return false;
+    for (size_t i = 1; i < colon; ++i) {
+        auto c = static_cast<unsigned char>(argument[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// Where the argument points, or the message saying why it points nowhere.
+struct Location {
+    std::string path;
+    std::string problem;
+};
+
+// file:/p, file:///p and file://localhost/p name the local path p, its
+// escapes decoded to bytes; a query or a fragment is no part of it.
+Location FileUrlPath(const std::string &url)
+{
+    std::string rest = url.substr(5);
+    if (rest.starts_with("//")) {
+        size_t pathStart = rest.find('/', 2);
+        std::string host = rest.substr(2, pathStart == std::string::npos ? std::string::npos : pathStart - 2);
+        bool local = host.empty() || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
+        if (!local)
+            return {"", Shown(url) + " nie je súbor tohto počítača"};
+        rest = pathStart == std::string::npos ? "" : rest.substr(pathStart);
+    }
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    std::optional<std::string> path = PercentDecoded(rest);
+    if (!path || !path->starts_with('/'))
+        return {"", Shown(url) + " nie je platná adresa file://"};
+    return {*path, ""};
+}
+
+// The absolute form of path with "." and empty components dropped and ".."
+// taking away the component before it, as the shell's cd does; ends in "/".
+std::string CleanAbsolute(const std::string &path, const std::string &workingDirectory)
+{
+    std::string full = path.starts_with('/') ? path : workingDirectory + "/" + path;
+    std::vector<std::string> components;
+    for (size_t start = 0; start <= full.size();) {
+        size_t end = std::min(full.find('/', start), full.size());
+        std::string component = full.substr(start, end - start);
+        if (component == "..") {
+            if (!components.empty())
+                components.pop_back();
+        } else if (!component.empty() && component != ".") {
+            components.push_back(component);
+        }
+        start = end + 1;
+    }
+    std::string clean = "/";
+    for (const std::string &component : components)
+        clean += component + "/";
+    return clean;
+}
+
+Location Locate(const std::string &argument, const std::string &workingDirectory)
+{
+    if (StartsWithNoCase(argument, "file:"))
+        return FileUrlPath(argument);
+    if (IsUrl(argument))
+        return {"", Shown(argument) + ": otvoriť sa dajú len adresáre tohto počítača"};
+    if (argument.empty())
+        return {"", "prázdny názov adresára"};
+    if (!argument.starts_with('/') && workingDirectory.empty())
+        return {"", Shown(argument) + ": pracovný adresár sa nedá zistiť"};
+    return {argument, ""};
+}
+
+// Why the directory (ending in "/") cannot be opened; "" when it can.
+std::string DirectoryProblem(const std::string &directory, const std::string &argument)
+{
+    std::string path = directory == "/" ? directory : directory.substr(0, directory.size() - 1);
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? "" : Shown(argument) + " nie je adresár";
+    if (errno == ENOENT || errno == ENOTDIR)
+        return Shown(argument) + " neexistuje";
+    if (errno == EACCES)
+        return Shown(argument) + ": prístup zamietnutý";
+    return Shown(argument) + " sa nedá otvoriť";
+}
+
+CommandLine Exit(int code, std::string output, std::string errors = "")
+{
+    return {CommandLine::Action::Exit, code, "", std::move(output), std::move(errors)};
+}
+
+// The directory argument checked: an unusable one leaves the drive level.
+void TakeDirectory(CommandLine &command, const std::string &argument, const std::string &workingDirectory)
+{
+    Location location = Locate(argument, workingDirectory);
+    std::string directory = location.problem.empty() ? CleanAbsolute(location.path, workingDirectory) : "";
+    std::string problem = location.problem.empty() ? DirectoryProblem(directory, argument) : location.problem;
+    if (!problem.empty()) {
+        command.errors += "orvanto: " + problem + DriveLevelNote;
+        return;
+    }
+    command.startDirectory = directory;
+}
+
+}  // namespace
+
+// Options may stand anywhere before "--"; the first other argument is the
+// directory, the rest (a desktop may hand over several) are left out.
+CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory)
+{
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string &argument : arguments) {
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return Exit(0, HelpText);
+        } else if (argument == "--version") {
+            return Exit(0, "Orvanto " ORVANTO_VERSION "\n");
+        } else {
+            return Exit(2, "", "orvanto: neznáma voľba " + Shown(argument) + "\nPomoc: orvanto --help\n");
+        }
+    }
+    CommandLine command;
+    if (operands.empty())
+        return command;
+    TakeDirectory(command, operands.front(), workingDirectory);
+    for (size_t i = 1; i < operands.size(); ++i)
+        command.errors += "orvanto: nadbytočný argument " + Shown(operands[i]) + " vynechávam.\n";
+    return command;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line `orvanto [DIRECTORY|file://URL]` asks for, read
+// before any window exists.
+struct CommandLine {
+    enum class Action { Start, Exit };
+    Action action = Action::Start;
+    int exitCode = 0;  // when the action is Exit
+    // The directory the first view opens: absolute, ending in "/"; empty
+    // for the drive level.
+    std::string startDirectory;
+    std::string output;  // for standard output (help, version)
+    std::string errors;  // for standard error, one message a line
+};
+
+// Reads the arguments (the program name left out) as the bytes they are.
+// A relative path is taken from workingDirectory (absolute; "" when it is
+// not known). Whether the directory exists is asked of the file system.
+CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory);

@@ -1,0 +1,110 @@
+// The command line: a directory or a file:// URL to start in, help and
+// version, and what is said about arguments that cannot be used.
+#include "app/commandline.h"
+#include "tests/support/app_fixture.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string DriveLevel = "; začínam výberom disku.\n";
+
+TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
+{
+    ScratchDir scratch;
+    const std::string root = scratch.Path();
+    const std::string odd = scratch.AddDir("-odd dir\n\xff");
+    const std::string spaced = scratch.AddDir("two words %");
+    const std::string file = scratch.AddFile("notes.txt");
+    const std::string work = root.substr(0, root.size() - 1);  // as getcwd gives it
+    using Action = CommandLine::Action;
+    struct Case {
+        const char *what;
+        std::vector<std::string> arguments;
+        std::string workingDirectory;
+        Action action;
+        int exitCode;
+        std::string startDirectory, output, errors;
+    } cases[] = {
+        {"nothing: the drive level", {}, work, Action::Start, 0, "", "", ""},
+        {"absolute directory", {spaced}, "/", Action::Start, 0, spaced, "", ""},
+        {"absolute directory without its slash", {spaced.substr(0, spaced.size() - 1)}, "/", Action::Start, 0,
+         spaced, "", ""},
+        {"relative path with . and ..", {"./-odd dir\n\xff/../two words %//."}, work, Action::Start, 0, spaced, "", ""},
+        {"name with a leading dash after --", {"--", "-odd dir\n\xff"}, work, Action::Start, 0, odd, "", ""},
+        {"file:// URL with escaped bytes", {"file://" + root + "-odd%20dir%0a%FF/"}, "", Action::Start, 0, odd, "", ""},
+        {"file://localhost URL", {"file://LocalHost" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "",
+         ""},
+        {"file:/ URL", {"file:" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "", ""},
+        {"a file", {file}, "/", Action::Start, 0, "", "", "orvanto: „" + file + "“ nie je adresár" + DriveLevel},
+        {"a missing path", {root + "missing"}, "/", Action::Start, 0, "", "",
+         "orvanto: „" + root + "missing“ neexistuje" + DriveLevel},
+        {"a missing path below a file", {file + "/below"}, "/", Action::Start, 0, "", "",
+         "orvanto: „" + file + "/below“ neexistuje" + DriveLevel},
+        {"control bytes are not written to the terminal", {"missing\x1b]0;x\x07\xc2\x9b"}, work, Action::Start, 0, "",
+         "", "orvanto: „missing\\x1b]0;x\\x07\\xc2\\x9b“ neexistuje" + DriveLevel},
+        {"URL of another host", {"file://server/srv"}, "", Action::Start, 0, "", "",
+         "orvanto: „file://server/srv“ nie je súbor tohto počítača" + DriveLevel},
+        {"malformed escape", {"file://" + root + "%zz"}, "", Action::Start, 0, "", "",
+         "orvanto: „file://" + root + "%zz“ nie je platná adresa file://" + DriveLevel},
+        {"escaped NUL byte", {"file:///tmp%00x"}, "", Action::Start, 0, "", "",
+         "orvanto: „file:///tmp%00x“ nie je platná adresa file://" + DriveLevel},
+        {"another scheme", {"sftp://server/srv"}, work, Action::Start, 0, "", "",
+         "orvanto: „sftp://server/srv“: otvoriť sa dajú len adresáre tohto počítača" + DriveLevel},
+        {"relative path without a working directory", {"sub"}, "", Action::Start, 0, "", "",
+         "orvanto: „sub“: pracovný adresár sa nedá zistiť" + DriveLevel},
+        {"the first of several directories", {odd, spaced}, "/", Action::Start, 0, odd, "",
+         "orvanto: nadbytočný argument „" + spaced + "“ vynechávam.\n"},
+        {"--version", {"--version"}, work, Action::Exit, 0, "", "Orvanto 1.04\n", ""},
+        {"--version after a directory", {odd, "--version"}, work, Action::Exit, 0, "", "Orvanto 1.04\n", ""},
+        {"unknown option", {"--verbose", odd}, work, Action::Exit, 2, "", "",
+         "orvanto: neznáma voľba „--verbose“\nPomoc: orvanto --help\n"},
+    };
+    for (const Case &c : cases) {
+        CommandLine command = ReadCommandLine(c.arguments, c.workingDirectory);
+        EXPECT_EQ(command.action, c.action) << c.what;
+        EXPECT_EQ(command.exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(command.startDirectory, c.startDirectory) << c.what;
+        EXPECT_EQ(command.output, c.output) << c.what;
+        EXPECT_EQ(command.errors, c.errors) << c.what;
+    }
+    for (const char *help : {"--help", "-h"}) {
+        CommandLine command = ReadCommandLine({odd, help}, work);
+        EXPECT_EQ(command.action, Action::Exit);
+        EXPECT_EQ(command.exitCode, 0);
+        EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n")) << help;
+        EXPECT_NE(command.output.find("--version"), std::string::npos);
+    }
+}
+
+// Help and version need no display: the program answers and ends before
+// the toolkit would connect to one.
+TEST(CommandLine, ProgramAnswersHelpAndVersionWithoutADisplay)
+{
+    for (const char *option : {"--help", "--version", "--bad"}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanto"), {QString(option)});
+        ASSERT_TRUE(program.waitForFinished(10000)) << option;
+        std::string output = program.readAllStandardOutput().toStdString();
+        std::string errors = program.readAllStandardError().toStdString();
+        if (std::string(option) == "--version") {
+            EXPECT_EQ(output, "Orvanto 1.04\n");
+        } else if (std::string(option) == "--help") {
+            EXPECT_TRUE(output.starts_with("Použitie: orvanto")) << output;
+        } else {
+            EXPECT_EQ(output, "");
+            EXPECT_EQ(errors, "orvanto: neznáma voľba „--bad“\nPomoc: orvanto --help\n");
+        }
+        EXPECT_EQ(program.exitCode(), std::string(option) == "--bad" ? 2 : 0) << option << errors;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+    }
+}
+
+}  // namespace
