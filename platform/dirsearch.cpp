@@ -60,6 +60,19 @@ bool Describe(int dirFd, const char *name, FoundEntry &entry)
 
 }  // namespace
 
+uint32_t ListedAttributes(const std::string &dirPath, const std::string &name)
+{
+    int fd = open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0xFFFFFFFFu;
+    FoundEntry entry;
+    uint32_t attr = 0xFFFFFFFFu;
+    if (Describe(fd, name.c_str(), entry))
+        attr = entry.attr | DosAttributeReader(fd, dirPath).Read(name);
+    close(fd);
+    return attr;
+}
+
 DirectorySnapshot SearchDirectory(const std::string &path, bool listParent)
 {
     DirectorySnapshot snapshot;

@@ -30,6 +30,11 @@ struct DirectorySnapshot {
 // whether ".." is listed: it is, except at the root of the drive being walked.
 DirectorySnapshot SearchDirectory(const std::string &path, bool listParent);
 
+// The attribute bits of the object name in the directory at dirPath (ending
+// in "/") as a search of that directory lists them, or 0xFFFFFFFF when the
+// object cannot be looked at.
+uint32_t ListedAttributes(const std::string &dirPath, const std::string &name);
+
 // Packs a time into the DOS date/time word as local time; times before 1980
 // or after 2107 clamp to the nearest end.
 uint32_t PackDosTime(time_t t);

@@ -51,11 +51,15 @@ uint32_t ParseDosAttributeText(const char *text, size_t length)
     return end == value.c_str() ? 0 : uint32_t(parsed);
 }
 
-DosAttributeReader::DosAttributeReader(int dirFd, const std::string &dirPath)
-    : dirFd_(dirFd), dirPath_(dirPath)
+bool IsFatFileSystem(int fd)
 {
     struct statfs fs {};
-    fat_ = fstatfs(dirFd, &fs) == 0 && fs.f_type == FatMagic;
+    return fstatfs(fd, &fs) == 0 && fs.f_type == FatMagic;
+}
+
+DosAttributeReader::DosAttributeReader(int dirFd, const std::string &dirPath)
+    : dirFd_(dirFd), dirPath_(dirPath), fat_(IsFatFileSystem(dirFd))
+{
 }
 
 uint32_t DosAttributeReader::Read(const std::string &name)

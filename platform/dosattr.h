@@ -12,6 +12,9 @@ inline constexpr const char *DosAttributeName = "user.DOSATTRIB";
 // Parses the stored text form; 0 when it is not a number.
 uint32_t ParseDosAttributeText(const char *text, size_t length);
 
+// True for a FAT file system, which keeps the attributes itself.
+bool IsFatFileSystem(int fd);
+
 // Reads the hidden, system and archive bits of the objects of one directory:
 // from the FAT attribute ioctl on FAT file systems, otherwise from the
 // extended attribute. A name beginning with "." is hidden (".." excepted).

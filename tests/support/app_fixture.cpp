@@ -3,11 +3,11 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "panel/fmmanazer.h"
+#include "tests/support/tree_support.h"
 
 #include <QComboBox>
 #include <QTest>
 #include <fcntl.h>
-#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,13 +74,8 @@ ScratchDir::ScratchDir()
 
 ScratchDir::~ScratchDir()
 {
-    std::error_code ignored;
-    // Restore permissions a test may have taken away, then remove the tree.
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             path_, std::filesystem::directory_options::skip_permission_denied, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
-        chmod(it->path().c_str(), 0700);
-    std::filesystem::remove_all(path_, ignored);
+    // Also trees a test left deep, locked or full of links.
+    RemoveTree(path_);
 }
 
 std::string ScratchDir::AddFile(const std::string &name, long long size, time_t mtime) const

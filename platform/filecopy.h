@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Told the bytes of the current file copied so far; answers false to stop
+// the copy (which then fails with ECANCELED and leaves no target).
+using CopyProgress = std::function<bool(int64_t bytesDone)>;
+
+// Copies single objects the way the Windows copy service does with
+// fail-if-exists: never over an existing name, keeping the permission bits
+// and times. A regular file's data goes by the fastest way the two file
+// systems share: a reflink, else an in-kernel copy, else reads and writes.
+// A symbolic link is recreated as a link. Other special files (FIFOs,
+// sockets, devices) and directories are not opened and fail. On any
+// failure a target the copy created is removed again, so nothing that looks
+// like a finished copy is ever left behind.
+class FileCopier {
+public:
+    // Returns 0 or the errno of the failure (EEXIST when the target exists).
+    int Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
+             const CopyProgress &progress = {});
+
+private:
+    int CopyRegular(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
+                    const CopyProgress &progress);
+    int CopyData(int source, int target, const struct stat &status, const CopyProgress &progress);
+    int CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
+    int CopyByBuffer(int source, int target, const CopyProgress &progress, int64_t &done);
+    bool Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t from, dev_t to) const;
+
+    // Pairs of file systems (source, target) where a way is known to fail,
+    // so later files don't try it again.
+    std::vector<std::pair<dev_t, dev_t>> noReflink_;
+    std::vector<std::pair<dev_t, dev_t>> noKernelCopy_;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/fstree.h"
+
+#include "platform/fileattributes.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace platform {
+
+int StatAt(int dirFd, const std::string &name, struct stat &status)
+{
+    return fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+uint32_t WalkAttributes(const struct stat &status)
+{
+    uint32_t attr = S_ISDIR(status.st_mode) ? uint32_t(AttrDirectory) : 0u;
+    if (!S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR))
+        attr |= AttrReadOnly;
+    return attr;
+}
+
+uint32_t WalkAttributesAt(int dirFd, const std::string &name)
+{
+    struct stat status {};
+    return StatAt(dirFd, name, status) == 0 ? WalkAttributes(status) : AttributesUnreadable;
+}
+
+UniqueFd OpenDirectoryAt(int dirFd, const std::string &name)
+{
+    return UniqueFd(openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+UniqueFd OpenDirectoryPath(const std::string &path)
+{
+    return UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+DirectoryNames ReadNames(int dirFd)
+{
+    DirectoryNames result;
+    // The stream gets a copy of the descriptor, so closing it leaves dirFd
+    // open; it reads from the start whatever was read before.
+    int own = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = own < 0 ? nullptr : fdopendir(own);
+    if (!dir) {
+        result.error = errno;
+        if (own >= 0)
+            close(own);
+        return result;
+    }
+    rewinddir(dir);
+    for (;;) {
+        errno = 0;
+        dirent *found = readdir(dir);
+        if (!found) {
+            result.error = errno;
+            break;
+        }
+        std::string_view name = found->d_name;
+        if (name != "." && name != "..")
+            result.names.emplace_back(name);
+    }
+    closedir(dir);
+    return result;
+}
+
+int DeleteFileAt(int dirFd, const std::string &name)
+{
+    struct stat status {};
+    if (int error = StatAt(dirFd, name, status))
+        return error;
+    if (S_ISDIR(status.st_mode))
+        return EISDIR;
+    if (WalkAttributes(status) & AttrReadOnly)
+        return EACCES;
+    return unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : errno;
+}
+
+int RemoveDirectoryAt(int dirFd, const std::string &name)
+{
+    return unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+int CreateDirectoryAt(int dirFd, const std::string &name)
+{
+    return mkdirat(dirFd, name.c_str(), 0777) == 0 ? 0 : errno;
+}
+
+int KeepDirectoryLook(int dirFd, const std::string &name, const struct stat &like)
+{
+    UniqueFd dir = OpenDirectoryAt(dirFd, name);
+    if (!dir.Valid())
+        return errno;
+    if (fchmod(dir.Get(), like.st_mode & 07777) != 0)
+        return errno;
+    struct timespec times[2] = {like.st_atim, like.st_mtim};
+    return futimens(dir.Get(), times) == 0 ? 0 : errno;
+}
+
+int RenameNoReplaceAt(int fromDirFd, const std::string &from, int toDirFd, const std::string &to)
+{
+    return renameat2(fromDirFd, from.c_str(), toDirFd, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+bool LiesWithin(int dirFd, dev_t device, ino_t inode)
+{
+    UniqueFd climbing(openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat here {};
+    if (!climbing.Valid() || fstat(climbing.Get(), &here) != 0)
+        return false;
+    for (;;) {
+        if (here.st_dev == device && here.st_ino == inode)
+            return true;
+        UniqueFd parent(openat(climbing.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat above {};
+        if (!parent.Valid() || fstat(parent.Get(), &above) != 0)
+            return false;
+        if (above.st_dev == here.st_dev && above.st_ino == here.st_ino)
+            return false;  // the root of the file system tree
+        climbing = std::move(parent);
+        here = above;
+    }
+}
+
+int FlushFileSystem(int fd)
+{
+    return syncfs(fd) == 0 ? 0 : errno;
+}
+
+void PrepareForTreeWalks()
+{
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+}  // namespace platform
