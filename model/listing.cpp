@@ -22,7 +22,7 @@ ListingModel::~ListingModel()
 
 bool ListingModel::ReadDirectory(const std::string &path)
 {
-    return ReadDirectory(path, platform::SearchDirectory(path, path != host_.WalkedDriveRoot()));
+    return ReadDirectory(path, platform::SearchDirectory(path, host_.WalkedDriveRoot()));
 }
 
 bool ListingModel::ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot)

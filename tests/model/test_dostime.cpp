@@ -40,7 +40,7 @@ TEST(DirectorySearch, TellsDriveNotReadyApartFromOtherFailures)
         EXPECT_TRUE(platform::IsNotReadyError(err)) << err;
     for (int err : {ENOENT, EACCES, ENOTDIR, ELOOP})
         EXPECT_FALSE(platform::IsNotReadyError(err)) << err;
-    EXPECT_EQ(platform::SearchDirectory("/nonexistent-orvanto/", true).status, platform::SearchStatus::Failed);
+    EXPECT_EQ(platform::SearchDirectory("/nonexistent-orvanto/", "/").status, platform::SearchStatus::Failed);
 }
 
 }  // namespace
