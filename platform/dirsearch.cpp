@@ -66,7 +66,7 @@ int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, Found
     struct stat own {};
     if (fstatat(dirFd, name, &own, AT_SYMLINK_NOFOLLOW) != 0) {
         int err = errno;
-        entry.attr = (type == DT_DIR ? AttrDirectory : 0) | NameAttributes(entry.name);
+        entry.attr = (type == DT_DIR ? uint32_t(AttrDirectory) : 0u) | NameAttributes(entry.name);
         return err;
     }
     struct stat target = own;
@@ -75,7 +75,7 @@ int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, Found
     bool isDir = S_ISDIR(target.st_mode);
     entry.size = isDir ? 0 : int64_t(target.st_size);
     entry.time = PackDosTime(target.st_mtim.tv_sec);
-    entry.attr = isDir ? AttrDirectory : 0;
+    entry.attr = isDir ? uint32_t(AttrDirectory) : 0u;
     if (!(target.st_mode & S_IWUSR))
         entry.attr |= AttrReadOnly;
     entry.attr |= dos.Read(entry.name, own);

@@ -108,7 +108,7 @@ bool IsFatFileSystem(int fd)
 
 uint32_t NameAttributes(const std::string &name)
 {
-    return name.size() > 1 && name[0] == '.' && name != ".." ? AttrHidden : 0;
+    return name.size() > 1 && name[0] == '.' && name != ".." ? uint32_t(AttrHidden) : 0u;
 }
 
 uint32_t DosAttributeReader::Read(const std::string &name, const struct stat &own) const

@@ -152,7 +152,7 @@ TEST(DosAttributes, EveryEntryAnswersForItselfAndLinksAreNotFollowed)
     unlink((dir.Path() + "probe").c_str());
     struct stat proc {};
     stat("/proc/version", &proc);
-    const uint32_t procAttr = proc.st_mode & S_IWUSR ? 0 : AttrReadOnly;
+    const uint32_t procAttr = proc.st_mode & S_IWUSR ? 0u : uint32_t(AttrReadOnly);
     std::map<std::string, uint32_t> expected;
     for (int i = 0; i < 3000; ++i) {
         std::string name = "f" + std::to_string(i);
