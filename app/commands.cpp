@@ -1,5 +1,5 @@
 // Commands that belong to no other feature (layout, log window, file panel,
-// sky) and the availability of every command on each idle turn.
+// sky) and the availability of every command, which follows the navigator.
 #include "app/forma.h"
 
 #include "panel/fmmanazer.h"
@@ -24,6 +24,7 @@ void TForma::Strun1Click()
     ToolButton7->setChecked(true);
     LayoutDrives(false);
     LayoutEntries(false);
+    UpdateArrowButtons();
 }
 
 void TForma::Pln1Click()
@@ -33,6 +34,7 @@ void TForma::Pln1Click()
     ToolButton8->setChecked(true);
     LayoutDrives(false);
     LayoutEntries(false);
+    UpdateArrowButtons();
 }
 
 void TForma::LogovacieoknoClick()
@@ -58,31 +60,22 @@ void TForma::Pozadie1Click()
     Pozadie1->setChecked(!Pozadie1->isChecked());
 }
 
+// The directory commands need a directory; attributes and delete need a
+// marked entry or a current one other than ".."; copy needs both views in a
+// directory; move needs that too, or no mark and a current entry other
+// than "..".
 void TForma::UpdateCommandAvailability()
 {
-    const auto directoryGroup = {Zmenaatribtov1, ToolButton19, Pr1, ToolButton29, Odobrazoskupiny1, ToolButton30,
-                                 Invertujskupinu1, ToolButton31, Kopruj2, ToolButton1, Premiestni1, ToolButton2,
-                                 Vytvoradresr1, ToolButton3, Zmaz1, ToolButton4, ToolButton6, ToolButton33,
-                                 ToolButton34, ToolButton35, ObjBack, ObjRoot, Sborovpanel1};
-    // ObjBack remembers which way the group was switched last, so the group
-    // changes only on the way into and out of the drive level.
     const Navigator &nav = Nav();
-    const int depth = nav.Depth();
-    if (depth > 0 && !ObjBack->isEnabled())
-        SetEnabled(directoryGroup, true);
-    if (depth == 0 && ObjBack->isEnabled())
-        SetEnabled(directoryGroup, false);
-
-    bool parentCurrent = nav.ParentCurrent();
-    if (parentCurrent && Zmenaatribtov1->isEnabled())
-        SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, false);
-
+    const bool inDirectory = nav.Depth() > 0;
+    const bool parentCurrent = nav.ParentCurrent();
+    const bool marked = nav.MarkedCount() > 0;
     const DriveTable &drives = nav.Drives();
-    bool bothViewsListed = !drives.viewPath[0].empty() && !drives.viewPath[1].empty();
-    SetEnabled({Kopruj2, ToolButton1, Premiestni1, ToolButton2}, bothViewsListed);
-    if (!bothViewsListed && nav.MarkedCount() == 0 && depth > 0 && !parentCurrent)
-        SetEnabled({Premiestni1, ToolButton2}, true);
-
-    if (depth > 0 && (nav.MarkedCount() > 0 || (!parentCurrent && !Zmenaatribtov1->isEnabled())))
-        SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, true);
+    const bool bothViewsListed = !drives.viewPath[0].empty() && !drives.viewPath[1].empty();
+    SetEnabled({Pr1, ToolButton29, Odobrazoskupiny1, ToolButton30, Invertujskupinu1, ToolButton31, Vytvoradresr1,
+                ToolButton3, ToolButton6, ToolButton33, ToolButton34, ToolButton35, ObjBack, ObjRoot, Sborovpanel1},
+               inDirectory);
+    SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, inDirectory && (marked || !parentCurrent));
+    SetEnabled({Kopruj2, ToolButton1}, bothViewsListed);
+    SetEnabled({Premiestni1, ToolButton2}, bothViewsListed || (inDirectory && !marked && !parentCurrent));
 }

@@ -147,6 +147,7 @@ public:
     void Druhpohad1Click() { Nav().SwitchToSecondView(); }
     void Znovunataj1Click() { Nav().ReReadView(); }
     void ReloadView();
+    void ShowNavigatorState();
     void Meno1Click() { Nav().SortListing(SortByName); }
     void Prpona1Click() { Nav().SortListing(SortByExtension); }
     void as1Click() { Nav().SortListing(SortByTime); }

@@ -5,6 +5,7 @@
 
 #include "panel/fmmanazer.h"
 #include "view3d/cursor.h"
+#include "view3d/labels.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,6 +55,22 @@ void TForma::ConnectNavigator()
         buttons[key]->setChecked(true);
     });
     connect(&nav, &Navigator::driveNotReady, this, &ReportDriveNotReady);
+    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
+                        &Navigator::currentDriveChanged})
+        connect(&nav, change, this, &TForma::ShowNavigatorState);
+    connect(&nav, &Navigator::marksChanged, this, &TForma::ShowNavigatorState);
+    connect(&nav, &Navigator::drivesFound, this, &TForma::ShowNavigatorState);
+    connect(&nav, &Navigator::locationShown, this, &TForma::ShowNavigatorState);
+}
+
+// The commands, the arrow buttons and the selection summary after any
+// change of the navigator's state. Panel 3 of the status bar is empty at
+// the drive level.
+void TForma::ShowNavigatorState()
+{
+    UpdateCommandAvailability();
+    UpdateArrowButtons();
+    StatusBar[3]->setText(Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
 
 void TForma::ShowLocation(int view, const QString &location)

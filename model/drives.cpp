@@ -26,6 +26,7 @@ void Navigator::FindDrives()
     if (drives_.driveCount > 0)
         SetWalkedDrive(drives_.viewDrive[size_t(drives_.ActiveView())]);
     host_.LayoutDrives(true);
+    emit drivesFound();
 }
 
 std::string Navigator::WalkedDriveRoot() const
@@ -44,7 +45,11 @@ void Navigator::SetWalkedDrive(int drive)
     emit walkedDriveChanged(drive);
 }
 
-void Navigator::SelectDrive(int drive) { drives_.currentDrive = drive; }
+void Navigator::SelectDrive(int drive)
+{
+    drives_.currentDrive = drive;
+    emit currentDriveChanged(drive);
+}
 
 void Navigator::EnterCurrentDrive()
 {
@@ -56,7 +61,7 @@ void Navigator::EnterCurrentDrive()
     if (listing_.ReadDirectory(drives_.path[drive])) {
         drives_.viewDrive[size_t(drives_.ActiveView())] = int(drive);
         SelectEntry(0);
-        depth_ = 1;
+        SetDepth(1);
         host_.LayoutEntries(true);
     } else {
         emit driveNotReady(drives_.root[drive]);
@@ -81,6 +86,6 @@ void Navigator::ChangeDrive(int picked)
         listing_.ReadDirectory(drives_.path[size_t(viewDrive)]);
         SelectEntry(0);
     }
-    depth_ = SplitPath(drives_.path[size_t(walkedDrive_)]);
+    SetDepth(SplitPath(drives_.path[size_t(walkedDrive_)]));
     host_.LayoutEntries(false);
 }

@@ -33,7 +33,7 @@ void Navigator::LeaveDirectory()
     listing_.RestoreOnNextRead(parent.substr(keep));
     path = parent.substr(0, keep);
     listing_.ReadDirectory(path);
-    --depth_;
+    SetDepth(depth_ - 1);
     host_.LayoutEntries(true);
     if (listing_.HasCurrent())
         listing_.Current().drawPos = listing_.Current().layoutPos;
@@ -57,7 +57,7 @@ void Navigator::EnterDirectory(const DirEntry &entry)
     path += entry.name + "/";
     listing_.ReadDirectory(path);
     SelectEntry(0);
-    ++depth_;
+    SetDepth(depth_ + 1);
     host_.LayoutEntries(true);
 }
 
@@ -113,12 +113,12 @@ void Navigator::GoBack()
 // The listing stays as it is; the scene shows the drives.
 void Navigator::ShowDriveLevel()
 {
-    depth_ = 0;
+    SetDepth(0);
     emit driveLevelShown();
     size_t view = size_t(drives_.ActiveView());
     drives_.viewPath[view].clear();
     emit locationShown(int(view), std::string());
-    drives_.currentDrive = drives_.viewDrive[view];
+    SelectDrive(drives_.viewDrive[view]);
 }
 
 // A trail box: its directory becomes the view's directory and is read

@@ -14,6 +14,12 @@ bool Navigator::ParentCurrent() const
     return depth_ > 0 && listing_.HasCurrent() && listing_.Current().IsParent();
 }
 
+void Navigator::SetDepth(int depth)
+{
+    depth_ = depth;
+    emit depthChanged(depth);
+}
+
 void Navigator::SelectEntry(int index)
 {
     listing_.current = index;
@@ -44,4 +50,5 @@ void Navigator::ToggleMark()
     int sign = entry.marked ? 1 : -1;
     listing_.markedCount += sign;
     listing_.markedSize += sign * entry.size;
+    emit marksChanged();
 }

@@ -94,6 +94,10 @@ signals:
     void walkedDriveChanged(int drive);
     void sortKeyChanged(int key);
     void driveNotReady(const std::string &root);
+    void drivesFound();
+    void currentDriveChanged(int drive);  // the current drive of the drive level
+    void depthChanged(int depth);
+    void marksChanged();
 
 private:
     // ListingHost
@@ -108,6 +112,7 @@ private:
     bool DriveSelected() const;
     std::string &WalkedDrivePath();
     void SetWalkedDrive(int drive);
+    void SetDepth(int depth);
     void LeaveDirectory();
     void EnterDirectory(const DirEntry &entry);
     void StartFile(const DirEntry &entry);

@@ -19,8 +19,8 @@ void Navigator::SwitchToView(int view)
         emit activeViewChanged(view);
         const std::string &path = drives_.viewPath[size_t(view)];
         std::string root = path.empty() ? std::string() : drives_.root[size_t(drives_.viewPathDrive[size_t(view)])];
-        depth_ = BuildTrail(listing_.trail, root, path, host_.TrailLayout());
-        drives_.currentDrive = drives_.viewDrive[size_t(view)];
+        SetDepth(BuildTrail(listing_.trail, root, path, host_.TrailLayout()));
+        SelectDrive(drives_.viewDrive[size_t(view)]);
         if (depth_ != 0)
             ReadViewDirectory(view);
         else

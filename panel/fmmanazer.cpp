@@ -3,6 +3,7 @@
 #include "app/forma.h"
 #include "model/navigator.h"
 #include "panel/filegrid.h"
+#include "view3d/labels.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -84,6 +85,16 @@ void TFmManazer::ConnectNavigator()
         if (isVisible())
             hide();
     });
+    for (auto change : {&Navigator::entriesReset, &Navigator::depthChanged})
+        connect(&navigator_, change, this, &TFmManazer::ShowSummary);
+    connect(&navigator_, &Navigator::marksChanged, this, &TFmManazer::ShowSummary);
+}
+
+// At the drive level the panel keeps the last directory's summary.
+void TFmManazer::ShowSummary()
+{
+    if (navigator_.Depth() > 0)
+        Stav->setText(SelectionSummary(navigator_.Listing()));
 }
 
 void TFmManazer::FormCreate()

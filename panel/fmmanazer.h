@@ -43,6 +43,7 @@ protected:
 private:
     void BuildForm();
     void ConnectNavigator();
+    void ShowSummary();
     Navigator &navigator_;
 };
 

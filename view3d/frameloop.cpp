@@ -47,7 +47,6 @@ void TForma::IdleTurn()
     redrawRequested = true;
     if (!reloadDone)
         ReloadView();
-    UpdateCommandAvailability();
     DrawFrame();
 }
 

@@ -59,3 +59,9 @@ QString SelectionSummary(const ListingCounts &c)
         .arg(c.dirCount - parent)
         .arg(c.count - c.dirCount);
 }
+
+QString SelectionSummary(const ListingModel &listing)
+{
+    return SelectionSummary(ListingCounts{listing.count, listing.dirCount, listing.markedCount, listing.totalSize,
+                                          listing.markedSize, listing.count > 0 && listing.items[0]->IsParent()});
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/direntry.h"
+#include "model/listing.h"
 
 #include <QString>
 #include <array>
@@ -58,3 +59,5 @@ struct ListingCounts {
 // "<marked kB> kB z <total kB> kB v <marked> z <items> označených položiek
 // (<dirs> adr, <files> súb)", leaving ".." out of the items and directories.
 QString SelectionSummary(const ListingCounts &counts);
+// The summary of a listing's counters.
+QString SelectionSummary(const ListingModel &listing);

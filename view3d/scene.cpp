@@ -2,7 +2,6 @@
 // entries of the current directory with their labels, in the render pass or
 // in the picking pass (every object in the colour of its identifier).
 #include "app/forma.h"
-#include "panel/fmmanazer.h"
 #include "platform/drives.h"
 #include "view3d/cp1250.h"
 #include "view3d/labelreach.h"
@@ -13,7 +12,6 @@
 #include "view3d/viewvolume.h"
 
 #include <QAction>
-#include <QLabel>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
@@ -37,18 +35,11 @@ void Translate(Vec3 v)
     glTranslatef(v.x, v.y, v.z);
 }
 
-ListingCounts CountsOf(const ListingModel &listing)
-{
-    return {listing.count, listing.dirCount, listing.markedCount, listing.totalSize, listing.markedSize,
-            listing.count > 0 && listing.items[0]->IsParent()};
-}
-
 class ScenePass {
 public:
-    ScenePass(TForma &form, QLabel *stav, int pass)
+    ScenePass(TForma &form, int pass)
         : form_(form),
           listing_(form.Nav().Listing()),
-          stav_(stav),
           drives_(form.Nav().Drives()),
           picking_(pass == PickingPass),
           texturing_(form.Povolen1->isChecked()),
@@ -68,7 +59,6 @@ public:
             DrawEntries();
         if (form_.Nav().Depth() == 0)
             form_.objectsSettled = true;
-        WriteSummary();
         End();
     }
 
@@ -110,7 +100,6 @@ private:
     {
         drawingInProgress = true;
         drawnDrives = drawnTrail = drawnEntries = 0;
-        form_.UpdateArrowButtons();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
         form_.CameraStep();
@@ -341,18 +330,6 @@ private:
         }
     }
 
-    // Panel 3 is empty at the drive level, where Stav keeps the last summary.
-    void WriteSummary()
-    {
-        if (form_.Nav().Depth() <= 0) {
-            form_.StatusBar[3]->setText(QString());
-            return;
-        }
-        QString summary = SelectionSummary(CountsOf(listing_));
-        form_.StatusBar[3]->setText(summary);
-        stav_->setText(summary);
-    }
-
     void End()
     {
         glPopMatrix();
@@ -364,7 +341,6 @@ private:
 
     TForma &form_;
     ListingModel &listing_;
-    QLabel *stav_;
     DriveTable &drives_;
     bool picking_;
     bool texturing_, lighting_, sky_;  // the check marks of Povolen1, Zapnut1, Pozadie1
@@ -375,6 +351,6 @@ private:
 
 bool TForma::DrawScene(int pass)
 {
-    ScenePass(*this, FmManazer->Stav, pass).Draw();
+    ScenePass(*this, pass).Draw();
     return true;
 }

@@ -90,6 +90,38 @@ TEST(Commands, DirectoryCommandsAreDisabledAtTheDriveLevel)
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
+// Attributes and delete need a marked entry or a current one other than
+// ".."; move needs both views in a directory, or no mark and a current
+// entry other than ".."; copy needs both views in a directory.
+TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
+{
+    StartFreshApplication();
+    ScratchDir dir;
+    dir.AddFile("file");
+    OpenInCurrentView(dir.Path());
+    auto expectEnabled = [](bool attributesAndDelete, bool move, bool copy, const char *situation) {
+        for (QAction *action : {Forma->Zmenaatribtov1, Forma->ToolButton19, Forma->Zmaz1, Forma->ToolButton4})
+            EXPECT_EQ(action->isEnabled(), attributesAndDelete) << situation << ": " << action->text().toStdString();
+        for (QAction *action : {Forma->Premiestni1, Forma->ToolButton2})
+            EXPECT_EQ(action->isEnabled(), move) << situation << ": " << action->text().toStdString();
+        for (QAction *action : {Forma->Kopruj2, Forma->ToolButton1})
+            EXPECT_EQ(action->isEnabled(), copy) << situation << ": " << action->text().toStdString();
+    };
+
+    ASSERT_EQ(CurrentName(), "..");
+    expectEnabled(false, false, false, "\"..\" current, nothing marked");
+    Nav().SelectEntry(IndexOfName("file"));
+    expectEnabled(true, true, false, "a file current, nothing marked");
+    TypeKey(Qt::Key_Insert);  // marks the file and stays on it, the last entry
+    Nav().SelectEntry(0);
+    expectEnabled(true, false, false, "\"..\" current, a file marked");
+
+    Nav().SwitchToSecondView();
+    OpenInCurrentView(dir.Path());
+    expectEnabled(false, true, true, "\"..\" current, both views in a directory");
+    StopApplication();
+}
+
 // A checkable menu item changes once per click: the handler, not the
 // toolkit, sets the check mark.
 TEST(Commands, ClickingACheckItemFlipsItOnce)

@@ -249,4 +249,25 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     EXPECT_EQ(Nav().Depth(), depth - 2);
 }
 
+TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLevel)
+{
+    dir.AddDir("alfa");
+    dir.AddDir("beta");
+    dir.AddFile("jeden.txt", 1024);
+    dir.AddFile("dva.txt", 2048);
+    dir.AddFile("tri.txt", 4096);
+    OpenInCurrentView(dir.Path());
+    EXPECT_EQ(Forma->StatusBar[3]->text(), QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
+
+    Nav().SelectEntry(IndexOfName("jeden.txt"));
+    TypeKey(Qt::Key_Insert);
+    const QString marked = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
+    EXPECT_EQ(Forma->StatusBar[3]->text(), marked);
+    EXPECT_EQ(FmManazer->Stav->text(), marked);
+
+    Forma->ObjRootClick();
+    EXPECT_EQ(Forma->StatusBar[3]->text(), QString());
+    EXPECT_EQ(FmManazer->Stav->text(), marked);
+}
+
 }  // namespace

@@ -340,24 +340,6 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
     EXPECT_EQ(Forma->viewAnchor[view], drives.layoutPos[drives.currentDrive]);
 }
 
-TEST_F(ScenePass, SummaryGoesToTheStatusBarAndStavInADirectoryOnly)
-{
-    DirEntry &marked = *Nav().Listing().items[4];
-    ASSERT_EQ(marked.name, "jeden.txt");
-    marked.marked = true;
-    Nav().Listing().markedCount = 1;
-    Nav().Listing().markedSize = marked.size;
-    Forma->DrawScene(RenderPass);
-    const QString expected = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
-    EXPECT_EQ(Forma->StatusBar[3]->text(), expected);
-    EXPECT_EQ(FmManazer->Stav->text(), expected);
-
-    Nav().ShowDriveLevel();
-    Forma->DrawScene(PickingPass);
-    EXPECT_EQ(Forma->StatusBar[3]->text(), QString());
-    EXPECT_EQ(FmManazer->Stav->text(), expected);
-}
-
 TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
 {
     Nav().Listing().items[3]->time = 0;
@@ -368,10 +350,8 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
     for (int pass : {RenderPass, PickingPass, RenderPass}) {
-        Forma->StatusBar[3]->clear();
         EXPECT_TRUE(Forma->DrawScene(pass));
         EXPECT_FALSE(drawingInProgress);
-        EXPECT_FALSE(Forma->StatusBar[3]->text().isEmpty());
     }
     EXPECT_EQ(Forma->spinAngle, spin + 3);
     EXPECT_EQ(Forma->logLines->rowCount(), logLines);
