@@ -69,8 +69,11 @@ int WriteAttributesAt(int dirFd, const std::string &name, uint32_t attr)
     if (IsFatFileSystem(object.Get()))
         return WriteFatAttributes(dirFd, name, attr);
     std::string path = ProcPath(object.Get());
+    uint32_t stored = attr & StoredBits;
+    if (name.size() > 1 && name[0] == '.' && name != "..")
+        stored &= ~uint32_t(AttrHidden);  // the name makes it hidden already
     int readOnlyError = WriteReadOnly(path, status.st_mode, attr & AttrReadOnly);
-    int storedError = WriteStoredWord(path, attr & StoredBits);
+    int storedError = WriteStoredWord(path, stored);
     return readOnlyError ? readOnlyError : storedError;
 }
 

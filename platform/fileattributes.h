@@ -12,3 +12,6 @@ enum : uint32_t {
     AttrDirectory = 0x10,
     AttrArchive = 0x20,
 };
+
+// The four bits the attribute dialog sets and clears.
+inline constexpr uint32_t ChangeableAttributes = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;

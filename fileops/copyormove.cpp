@@ -1,0 +1,84 @@
+#include "fileops/copyormove.h"
+
+#include "fileops/location.h"
+#include "fileops/treetotals.h"
+#include "fileops/treetransfer.h"
+#include "platform/fileattributes.h"
+#include "platform/fstree.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The one object a typed target applies to: the one marked entry, or the
+// current entry when nothing is marked; -1 with several marked.
+int SingleObject(const ViewTargets &view)
+{
+    if (view.markedCount > 1)
+        return -1;
+    std::vector<int> targets = view.Targets();
+    return targets.size() == 1 ? targets.front() : -1;
+}
+
+std::string OfferedTarget(const ViewTargets &view, int single)
+{
+    if (single < 0 || (view.entries[size_t(single)].attr & AttrDirectory))
+        return view.otherDirectory;
+    return view.otherDirectory + view.entries[size_t(single)].name;
+}
+
+}  // namespace
+
+std::string SingleTarget(const std::string &typed, const std::string &sourceDirectory, const TargetEntry &object)
+{
+    SplitPath split = SplitAtLastSeparator(typed);
+    if (split.directory.empty())
+        return sourceDirectory + split.name;
+    std::string anchored = typed.front() == '/' ? typed : sourceDirectory + typed;
+    if ((object.attr & AttrDirectory) && split.name.empty())
+        return anchored + object.name;
+    return anchored;
+}
+
+void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationReport &report)
+{
+    report.Log(copy ? "Zaciatok kopirovania." : "Zaciatok premenovania/presuvania.");
+    const std::string label = copy ? "Vyberte cieľ pre kopírovanie objektov "
+                                   : "Vyberte cieľ pre presuvanie/premenovanie objektov ";
+    const std::string caption = copy ? "Kopírovanie objektov" : "Presuvanie/premenovanie objektov";
+    int single = SingleObject(view);
+    std::string text = OfferedTarget(view, single);
+    if (input.Ask(label, caption, text)) {
+        platform::PrepareForTreeWalks();
+        // Pairs of source and target; an empty source stands for a refusal.
+        std::vector<std::pair<std::string, std::string>> transfers;
+        std::vector<std::string> sources;
+        for (int index : view.Targets()) {
+            const TargetEntry &entry = view.entries[size_t(index)];
+            std::string target = single >= 0 ? SingleTarget(text, view.directory, entry)
+                                             : view.otherDirectory + entry.name;
+            if (MayActOn(view.directory, entry.name) && !target.empty() && target.front() == '/') {
+                transfers.emplace_back(view.directory + entry.name, target);
+                sources.push_back(view.directory + entry.name);
+            } else {
+                transfers.emplace_back("", entry.name);
+            }
+        }
+        OperationProgress progress(report);
+        TreeTotals totals = CountTrees(sources);
+        progress.SetTotals(totals.files, totals.bytes);
+        TreeTransfer transfer(copy ? TreeTransfer::Copy : TreeTransfer::Move, report, progress);
+        for (const auto &[source, target] : transfers) {
+            if (progress.Stopped()) {
+                report.Log("Akcia bola prerušená.");
+                break;
+            }
+            if (source.empty())
+                report.Log(RefusalLine(target));
+            else
+                transfer.Transfer(source, target);
+        }
+    }
+    report.Log(copy ? "Koniec kopirovania." : "Koniec presuvania/premenovania.");
+}

@@ -1,0 +1,70 @@
+#include "fileops/deletetree.h"
+
+#include "platform/fileattributes.h"
+#include "platform/fstree.h"
+
+namespace {
+const std::string Caption = "Chyba zmazania";
+}
+
+void TreeDeleter::DeleteTree(const std::string &path)
+{
+    ParentOf parent = OpenParentOf(path);
+    DeleteObject(parent.Object(path));
+}
+
+void TreeDeleter::DeleteObject(const WalkObject &object)
+{
+    if (platform::WalkAttributesAt(object.dirFd, object.name) & AttrDirectory)
+        DeleteContents(object);
+    else
+        DeleteTopFile(object);
+}
+
+void TreeDeleter::DeleteTopFile(const WalkObject &object)
+{
+    report_.Log("Zmazany bude : FILE - " + object.path);
+    if (!DeleteFile(object))
+        report_.Log("Nepodarilo sa zmazať : FILE - " + object.path);
+}
+
+// A directory, or an object whose attributes cannot be read: its entries
+// go first, each file logged around its deletion as the first entry or a
+// later one, then the directory itself.
+void TreeDeleter::DeleteContents(const WalkObject &directory)
+{
+    platform::UniqueFd dir = platform::OpenDirectoryAt(directory.dirFd, directory.name);
+    if (dir.Valid()) {
+        bool first = true;
+        for (const std::string &name : platform::ReadNames(dir.Get()).names) {
+            if (progress_.Stopped())
+                return;
+            WalkObject child{dir.Get(), name, ChildPath(directory.path, name)};
+            if (platform::WalkAttributesAt(child.dirFd, child.name) & AttrDirectory) {
+                DeleteObject(child);
+            } else if (first) {
+                report_.Log(" Zmazany bude : FILE - " + child.path);
+                DeleteFile(child);
+            } else {
+                DeleteFile(child);
+                report_.Log("Zmazany bude : FILE - " + child.path);
+            }
+            first = false;
+        }
+    }
+    if (progress_.Stopped())
+        return;
+    report_.Log("Zmazany bude : DIR - " + directory.path);
+    if (platform::RemoveDirectoryAt(directory.dirFd, directory.name) != 0)
+        report_.Message("Nebolo možné zmazať adresár " + directory.path, Caption);
+}
+
+bool TreeDeleter::DeleteFile(const WalkObject &object)
+{
+    progress_.StartObject(object.path);
+    bool deleted = platform::DeleteFileAt(object.dirFd, object.name) == 0;
+    if (!deleted)
+        report_.Message("Nebolo možné zmazať súbor " + object.path, Caption);
+    progress_.FinishFile(0);
+    return deleted;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fileops/operationreport.h"
+
+#include <string>
+
+// Keeps the progress of one operation and passes it to the report; once the
+// user has asked to stop, it stays stopped.
+class OperationProgress {
+public:
+    explicit OperationProgress(OperationReport &report) : report_(report) {}
+
+    void SetTotals(int64_t files, int64_t bytes);
+    void StartObject(const std::string &path);
+    void CopiedBytes(int64_t bytesOfObject);  // so far, of the current object
+    void FinishFile(int64_t size);
+    // True once the user asked to stop: nothing more is started.
+    bool Stopped();
+    const ProgressState &State() const { return state_; }
+
+private:
+    OperationReport &report_;
+    ProgressState state_;
+    int64_t objectBase_ = 0;  // bytesDone before the current object
+    bool stopped_ = false;
+};

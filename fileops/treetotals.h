@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The objects other than directories below the given full paths and their
+// bytes, links not followed: the totals a progress window shows.
+struct TreeTotals {
+    int64_t files = 0;
+    int64_t bytes = 0;
+};
+TreeTotals CountTrees(const std::vector<std::string> &paths);

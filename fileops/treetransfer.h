@@ -1,0 +1,55 @@
+#pragma once
+
+#include "fileops/location.h"
+#include "fileops/operationreport.h"
+#include "fileops/progress.h"
+#include "platform/filecopy.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+// Copies or moves files and whole directory trees, never over anything that
+// exists: an existing target file makes that file fail, an existing target
+// directory makes the whole directory be skipped. Every step goes to the log.
+//
+// A move takes each file whole: within one file system by a rename where
+// the copy and delete it stands for would leave the same (a file that is
+// not read-only, readable, not linked from elsewhere, or a link), otherwise
+// by a copy whose source is deleted only once the copy is complete, closed
+// and flushed to its disk.
+class TreeTransfer {
+public:
+    enum Kind { Copy, Move };
+    TreeTransfer(Kind kind, OperationReport &report, OperationProgress &progress);
+    ~TreeTransfer();
+
+    // source and target are full paths without a trailing separator.
+    void Transfer(const std::string &source, const std::string &target);
+
+private:
+    struct Side {
+        WalkObject source, target;
+    };
+    void TransferObject(const Side &side);
+    void TransferFile(const Side &side);
+    int MoveByRename(const Side &side, const struct stat &status);
+    void TransferDirectory(const Side &side, bool top);
+    bool RefuseOwnSubtree(const Side &side);
+    void FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated);
+    void DeleteCopiedSources(int targetDirFd);
+    bool CanRename(dev_t from, dev_t to) const;
+
+    Kind kind_;
+    OperationReport &report_;
+    OperationProgress &progress_;
+    platform::FileCopier copier_;
+    // Sources of completed copies, deleted once the copies are on disk.
+    struct CopiedSource {
+        int dirFd;
+        std::string name;
+    };
+    std::vector<CopiedSource> copiedSources_;
+    std::vector<std::pair<dev_t, dev_t>> noRename_;
+};

@@ -1,0 +1,403 @@
+#include "fileops/copyormove.h"
+#include "fileops/treetransfer.h"
+#include "platform/fileattributes.h"
+#include "platform/fstree.h"
+#include "tests/fileops/recording_report.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/tree_support.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A scratch directory with the two views' directories src/ and dst/.
+struct Views {
+    ScratchDir dir;
+    std::string src = dir.AddDir("src");
+    std::string dst = dir.AddDir("dst");
+
+    ViewTargets View(const std::vector<std::string> &names, int current, const std::vector<std::string> &marked = {})
+    {
+        ViewTargets view;
+        view.directory = src;
+        view.otherDirectory = dst;
+        view.current = current;
+        for (const std::string &name : names) {
+            TargetEntry entry;
+            entry.name = name;
+            struct stat st {};
+            if (name != ".." && lstat((src + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                entry.attr = AttrDirectory;
+            if (name == "..")
+                entry.attr = AttrDirectory;
+            entry.marked = std::find(marked.begin(), marked.end(), name) != marked.end();
+            view.markedCount += entry.marked;
+            view.entries.push_back(entry);
+        }
+        return view;
+    }
+};
+
+struct TransferCase {
+    const char *what;
+    bool copy;
+    std::vector<std::string> dirs, files, readOnly;  // below the scratch directory
+    std::vector<std::string> names;                  // the listing of src/
+    int current;
+    std::vector<std::string> marked;
+    const char *typed;     // nullptr: the offered text is confirmed
+    std::string offered;   // with @ for the scratch directory
+    std::string events;    // after the input line, without the start and end lines
+    std::string left;      // the shape of the scratch directory afterwards
+};
+
+void PrintTo(const TransferCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+std::string Expand(std::string text, const std::string &dir)
+{
+    for (size_t at; (at = text.find('@')) != std::string::npos;)
+        text.replace(at, 1, dir);
+    return text;
+}
+
+std::string Shape(const std::string &dir)
+{
+    std::string shape, text = DescribeTree(dir);
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = text.substr(start, end - start);
+        shape += line.substr(0, line.find(' ') + 2) + "\n";
+    }
+    return shape;
+}
+
+std::string Framed(bool copy, const std::string &events)
+{
+    std::string start = copy ? "log: Zaciatok kopirovania.\n" : "log: Zaciatok premenovania/presuvania.\n";
+    std::string input = copy ? "input Kopírovanie objektov: Vyberte cieľ pre kopírovanie objektov \n"
+                             : "input Presuvanie/premenovanie objektov: Vyberte cieľ pre presuvanie/premenovanie objektov \n";
+    std::string end = copy ? "log: Koniec kopirovania.\n" : "log: Koniec presuvania/premenovania.\n";
+    return start + input + events + end;
+}
+
+class TransferCases : public ::testing::TestWithParam<TransferCase> {};
+
+TEST_P(TransferCases, LogsAndLeaves)
+{
+    const TransferCase &c = GetParam();
+    Views views;
+    for (const std::string &d : c.dirs)
+        views.dir.AddDir(d);
+    for (const std::string &f : c.files)
+        WriteFile(views.dir.Path() + f, "data of " + f);
+    for (const std::string &r : c.readOnly)
+        chmod((views.dir.Path() + r).c_str(), 0444);
+    HandOverToUnprivileged(views.dir.Path());
+    ViewTargets view = views.View(c.names, c.current, c.marked);
+    std::string result = RunUnprivileged([&] {
+        RecordingReport report;
+        if (c.typed) {
+            report.typeOver = true;
+            report.typed = Expand(c.typed, views.dir.Path());
+        }
+        CopyOrMove(c.copy, view, report, report);
+        return report.offered + "\n" + report.Text();
+    });
+    EXPECT_EQ(result, Expand(c.offered + "\n" + Framed(c.copy, c.events), views.dir.Path()));
+    EXPECT_EQ(Shape(views.dir.Path()), c.left);
+}
+
+const std::vector<std::string> Files = {"src/a"};
+
+INSTANTIATE_TEST_SUITE_P(
+    CopyAndMove, TransferCases,
+    ::testing::Values(
+        TransferCase{"copy of a file with the offered text", true, {}, {"src/a"}, {}, {"..", "a"}, 1, {},
+                     nullptr, "@dst/a", "log: Kopírovanie z @src/a do @dst/a\n",
+                     "dst d\ndst/a f\nsrc d\nsrc/a f\n"},
+        TransferCase{"a second copy fails and leaves the existing file", true, {}, {"src/a", "dst/a"}, {},
+                     {"..", "a"}, 1, {}, nullptr, "@dst/a",
+                     "log: Kopírovanie z @src/a do @dst/a\nlog: Nepodarilo sa kopírovať @src/a do @dst/a\n",
+                     "dst d\ndst/a f\nsrc d\nsrc/a f\n"},
+        TransferCase{"copy of a directory into the offered directory", true, {"src/t", "src/t/u"},
+                     {"src/t/u/.hidden"}, {}, {"..", "t"}, 1, {}, nullptr, "@dst/",
+                     "log: Bude vytvorený adresár - @dst/t\nlog: Bude vytvorený adresár - @dst/t/u\n"
+                     "log: Kopírovanie z @src/t/u/.hidden do @dst/t/u/.hidden\n",
+                     "dst d\ndst/t d\ndst/t/u d\ndst/t/u/.hidden f\nsrc d\nsrc/t d\nsrc/t/u d\nsrc/t/u/.hidden f\n"},
+        TransferCase{"an existing target directory skips the whole directory", false, {"src/t", "dst/t"},
+                     {"src/t/x"}, {}, {"..", "t"}, 1, {}, nullptr, "@dst/",
+                     "log: Koncový adresár existuje - nie je možné vytvoriť\n",
+                     "dst d\ndst/t d\nsrc d\nsrc/t d\nsrc/t/x f\n"},
+        TransferCase{"move with a bare name renames a file in place", false, {}, {"src/a"}, {}, {"..", "a"}, 1,
+                     {}, "b", "@dst/a", "log: Presúvanie z @src/a do @src/b\n", "dst d\nsrc d\nsrc/b f\n"},
+        TransferCase{"move with a bare name renames a directory by moving its contents", false, {"src/t"},
+                     {"src/t/x"}, {}, {"..", "t"}, 1, {}, "n", "@dst/",
+                     "log: Bude vytvorený adresár - @src/n\nlog: Presúvanie z @src/t/x do @src/n/x\n",
+                     "dst d\nsrc d\nsrc/n d\nsrc/n/x f\n"},
+        TransferCase{"several marked go to the other view whatever was typed", true, {}, {"src/a", "src/b", "src/c"},
+                     {}, {"..", "a", "b", "c"}, 1, {"c", "a"}, "elsewhere/zzz", "@dst/",
+                     "log: Kopírovanie z @src/a do @dst/a\nlog: Kopírovanie z @src/c do @dst/c\n",
+                     "dst d\ndst/a f\ndst/c f\nsrc d\nsrc/a f\nsrc/b f\nsrc/c f\n"},
+        TransferCase{"a file copy into a path ending in a separator fails", true, {}, {"src/a"}, {}, {"..", "a"}, 1,
+                     {}, "@dst/", "@dst/a",
+                     "log: Kopírovanie z @src/a do @dst/\nlog: Nepodarilo sa kopírovať @src/a do @dst/\n",
+                     "dst d\nsrc d\nsrc/a f\n"},
+        TransferCase{"a relative target is taken from the source directory", true, {"src/sub"}, {"src/a"}, {},
+                     {"..", "sub", "a"}, 2, {}, "sub/b", "@dst/a", "log: Kopírovanie z @src/a do @src/sub/b\n",
+                     "dst d\nsrc d\nsrc/a f\nsrc/sub d\nsrc/sub/b f\n"},
+        TransferCase{"\"..\" as the single object is refused", true, {}, {"src/a"}, {}, {"..", "a"}, 0, {}, nullptr,
+                     "@dst/", "log: Nad objektom sa akcia nevykoná: ..\n", "dst d\nsrc d\nsrc/a f\n"},
+        TransferCase{"a directory copied into itself is refused before anything is written", true,
+                     {"src/t", "src/t/in"}, {"src/t/x"}, {}, {"..", "t"}, 1, {}, "@src/t/in/", "@dst/",
+                     "log: Adresár nie je možné kopírovať do seba samého: @src/t/in/t\n"
+                     "box Chyba kopírovania: Adresár nie je možné kopírovať do seba samého: @src/t/in/t\n",
+                     "dst d\nsrc d\nsrc/t d\nsrc/t/in d\nsrc/t/x f\n"},
+        TransferCase{"a directory moved into itself is refused", false, {"src/t"}, {"src/t/x"}, {}, {"..", "t"}, 1,
+                     {}, "@src/t/t2", "@dst/",
+                     "log: Adresár nie je možné presunúť do seba samého: @src/t/t2\n"
+                     "box Chyba presúvania: Adresár nie je možné presunúť do seba samého: @src/t/t2\n",
+                     "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"},
+        TransferCase{"a read-only file moved is copied and stays, and so does its directory", false, {"src/t"},
+                     {"src/t/ro"}, {"src/t/ro"}, {"..", "t"}, 1, {}, nullptr, "@dst/",
+                     "log: Bude vytvorený adresár - @dst/t\nlog: Presúvanie z @src/t/ro do @dst/t/ro\n",
+                     "dst d\ndst/t d\ndst/t/ro f\nsrc d\nsrc/t d\nsrc/t/ro f\n"},
+        TransferCase{"a target directory that cannot be created: every file inside fails", false, {"src/t"},
+                     {"src/t/x"}, {}, {"..", "t"}, 1, {}, "@missing/t", "@dst/",
+                     "log: Bude vytvorený adresár - @missing/t\nlog: Nepodarilo sa vytvoriť adresár - @missing/t\n"
+                     "box Chyba vytvorenia: Nepodarilo sa vytvoriť adresár - @missing/t\n"
+                     "log: Presúvanie z @src/t/x do @missing/t/x\nlog: Nepodarilo sa presunúť @src/t/x do @missing/t/x\n",
+                     "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
+
+TEST(CopyOrMove, CancelLogsTheStartAndTheEndOnly)
+{
+    Views views;
+    WriteFile(views.src + "a", "x");
+    RecordingReport report;
+    report.inputAnswer = false;
+    CopyOrMove(true, views.View({"..", "a"}, 1), report, report);
+    EXPECT_EQ(report.Text(), Framed(true, ""));
+    EXPECT_EQ(Shape(views.dst), "");
+}
+
+TEST(CopyOrMove, TheOfferedTextAtTheDriveLevelIsTheBareNameOrNothing)
+{
+    Views views;
+    WriteFile(views.src + "a", "x");
+    views.dir.AddDir("src/d");
+    RecordingReport report;
+    report.inputAnswer = false;
+    ViewTargets view = views.View({"..", "d", "a"}, 2);
+    view.otherDirectory.clear();
+    CopyOrMove(false, view, report, report);
+    EXPECT_EQ(report.offered, "a");
+    view.current = 1;
+    CopyOrMove(false, view, report, report);
+    EXPECT_EQ(report.offered, "");
+}
+
+TEST(CopyTree, KeepsContentModesTimesAndLinksOfAWholeTree)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    std::string outside = views.dir.AddDir("outside");
+    WriteFile(outside + "precious", "outside");
+    WriteFile(t + "plain", "plain", 1000000000);
+    WriteFile(t + "script", "#!/bin/sh\n");
+    chmod((t + "script").c_str(), 0750);
+    for (const std::string &name : {std::string("-dash"), std::string("new\nline"), std::string("bad\xff\xfe"),
+                                    std::string(255, 'n')})
+        WriteFile(t + name, name);
+    symlink(outside.c_str(), (t + "to outside").c_str());
+    symlink("loop", (t + "loop").c_str());
+    std::string before = DescribeTree(t);
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + "t", views.dst + "t");
+    EXPECT_EQ(DescribeTree(views.dst + "t"), before);
+    EXPECT_EQ(DescribeTree(t), before);
+    EXPECT_EQ(DescribeTree(outside), "precious f " + ContentHash(outside + "precious") + " 0644\n");
+    struct stat copied {};
+    stat((views.dst + "t/plain").c_str(), &copied);
+    EXPECT_EQ(copied.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(progress.State().filesDone, 8);  // six files, two links
+}
+
+// Within one file system the files go by rename: the very same inodes
+// arrive, with the lines a copy and delete would log.
+TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    WriteFile(t + "x", "x");
+    struct stat original {};
+    stat((t + "x").c_str(), &original);
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "t", views.dst + "t");
+    struct stat moved {};
+    stat((views.dst + "t/x").c_str(), &moved);
+    EXPECT_EQ(moved.st_ino, original.st_ino);
+    EXPECT_EQ(report.Text(), "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Presúvanie z " + t + "x do " +
+                                 views.dst + "t/x\n");
+    EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/x f\nsrc d\n");
+}
+
+// A file with a second name elsewhere is copied, so the moved file does
+// not stay shared with that name, as after a copy and delete.
+TEST(MoveTree, AHardLinkedFileIsCopiedNotRenamed)
+{
+    Views views;
+    WriteFile(views.src + "shared", "one");
+    link((views.src + "shared").c_str(), (views.dir.Path() + "other name").c_str());
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "shared", views.dst + "shared");
+    struct stat moved {}, other {};
+    stat((views.dst + "shared").c_str(), &moved);
+    stat((views.dir.Path() + "other name").c_str(), &other);
+    EXPECT_NE(moved.st_ino, other.st_ino);
+    EXPECT_EQ(ReadFile(views.dst + "shared"), "one");
+    EXPECT_EQ(ReadFile(views.src + "shared"), "<missing>");
+}
+
+TEST(MoveTree, AcrossFileSystemsTheSourceGoesOnlyWithItsCopyWritten)
+{
+    ScratchDir disk;
+    char pattern[] = "/dev/shm/orvanto-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        GTEST_SKIP() << "no RAM disk";
+    std::string ram = std::string(pattern) + "/";
+    struct stat diskStatus {}, ramStatus {};
+    stat(disk.Path().c_str(), &diskStatus);
+    stat(ram.c_str(), &ramStatus);
+    if (diskStatus.st_dev == ramStatus.st_dev) {
+        RemoveTree(ram);
+        GTEST_SKIP() << "one file system";
+    }
+    mkdir((ram + "t").c_str(), 0755);
+    mkdir((ram + "t/sub").c_str(), 0755);
+    std::string big(3 << 20, 'b');
+    WriteFile(ram + "t/big", big);
+    WriteFile(ram + "t/sub/small", "small");
+    std::string before = DescribeTree(ram + "t");
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(ram + "t", disk.Path() + "t");
+    EXPECT_EQ(DescribeTree(disk.Path() + "t"), before);
+    EXPECT_EQ(DescribeTree(ram), "");
+    RemoveTree(ram);
+}
+
+TEST(MoveTree, ADeepTreeMovesWhole)
+{
+    Views views;
+    std::string name(250, 'm');
+    MakeDeepTree(views.src, name, 20, "deep leaf");
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + name, views.dst + name);
+    std::string leaf;
+    EXPECT_EQ(DeepTreeLevels(views.dst, name, leaf), 20);
+    EXPECT_EQ(leaf, "deep leaf");
+    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + name, views.dir.Path() + name);
+    EXPECT_EQ(DeepTreeLevels(views.dir.Path(), name, leaf), 20);
+    EXPECT_EQ(leaf, "deep leaf");
+    EXPECT_EQ(DescribeTree(views.src), "");
+}
+
+// A file size limit stands for a full disk: the file that does not fit
+// fails and leaves nothing; the others arrive; the sources stay whole.
+TEST(CopyTree, ATargetThatCannotHoldAFileLeavesNoPartOfIt)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    WriteFile(t + "big", std::string(2 << 20, 'B'));
+    WriteFile(t + "small", "small");
+    std::string before = DescribeTree(t);
+    HandOverToUnprivileged(views.dir.Path());
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        std::string result = RunUnprivileged([&] {
+            platform::PrepareForTreeWalks();
+            struct rlimit limit = {1 << 20, 1 << 20};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            RecordingReport report;
+            OperationProgress progress(report);
+            // Across to a target of its own, so that the move has to copy.
+            TreeTransfer(copy ? TreeTransfer::Copy : TreeTransfer::Move, report, progress)
+                .Transfer(views.src + "t", views.dst + "t");
+            return report.Text();
+        });
+        std::string failed = (copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ") + t + "big do " +
+                             views.dst + "t/big";
+        if (copy) {
+            EXPECT_NE(result.find(failed), std::string::npos) << result;
+            EXPECT_EQ(DescribeTree(views.dst + "t"), "small f " + ContentHash(t + "small") + " 0644\n");
+            EXPECT_EQ(DescribeTree(t), before);
+        } else {
+            // The move renames within the file system, which no size limit stops.
+            EXPECT_EQ(result.find("Nepodarilo"), std::string::npos) << result;
+        }
+        RemoveTree(views.dst + "t");
+    }
+}
+
+TEST(CopyTree, ASourceVanishingMidWalkFailsThatFileOnly)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    for (const char *name : {"a", "b", "c"})
+        WriteFile(t + name, name);
+    // Whichever file comes first takes the others with it.
+    struct Vanishing : RecordingReport {
+        std::string dir;
+        bool done = false;
+        void Progress(const ProgressState &state) override
+        {
+            if (!done && !state.path.empty()) {
+                done = true;
+                for (const char *name : {"a", "b", "c"})
+                    if (state.path != dir + name)
+                        unlink((dir + name).c_str());
+            }
+        }
+    } report;
+    report.dir = t;
+    OperationProgress progress(report);
+    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + "t", views.dst + "t");
+    int failures = 0;
+    for (const std::string &event : report.events)
+        failures += event.find("Nepodarilo sa kopírovať") != std::string::npos;
+    EXPECT_EQ(failures, 2);
+    platform::UniqueFd copied = platform::OpenDirectoryPath(views.dst + "t");
+    EXPECT_EQ(platform::ReadNames(copied.Get()).names.size(), 1u);
+    EXPECT_EQ(DescribeTree(views.dst + "t"), DescribeTree(t));
+}
+
+TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    std::string locked = views.dir.AddDir("src/t/locked");
+    WriteFile(locked + "secret", "s");
+    chmod(locked.c_str(), 0);
+    HandOverToUnprivileged(views.dir.Path());
+    std::string result = RunUnprivileged([&] {
+        RecordingReport report;
+        OperationProgress progress(report);
+        TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "t", views.dst + "t");
+        return report.Text();
+    });
+    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
+                          "t/locked\n");
+    chmod(locked.c_str(), 0700);
+    EXPECT_EQ(ReadFile(locked + "secret"), "s");
+}
+
+}  // namespace
