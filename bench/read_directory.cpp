@@ -1,10 +1,14 @@
-// Reads a large directory with ReadDirectory and, in the same run, with a
+// Reads large directories with ReadDirectory and, in the same run, with a
 // bare readdir-and-stat loop over the same directory; prints both times and
-// their ratio. Usage: bench_read_directory [subdirectories files]
+// their ratio for each. Without arguments it runs the standard cases;
+// "bench_read_directory subdirectories files" runs one directory of that
+// make-up.
 #include "model/listing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -29,14 +32,28 @@ public:
     void DirectoryRead(const std::string &) override {}
 };
 
-std::string MakeTree(int dirs, int files)
+struct Case {
+    const char *what;
+    int dirs, files;
+    bool casePair;  // two of the subdirectories are "Aa" and "aA"
+};
+
+// Names are created in a scrambled order, so the file system's order is not
+// the sorted one.
+std::string MakeTree(const Case &c)
 {
     char pattern[] = "/tmp/orvanto-bench-XXXXXX";
     std::string root = std::string(mkdtemp(pattern)) + "/";
-    for (int i = 0; i < dirs; ++i)
-        mkdir((root + "dir" + std::to_string((i * 7919) % dirs)).c_str(), 0755);
-    for (int i = 0; i < files; ++i)
-        close(open((root + "file" + std::to_string((i * 7919) % files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
+    int named = c.casePair ? c.dirs - 2 : c.dirs;
+    for (int i = 0; i < named; ++i)
+        mkdir((root + "dir" + std::to_string((i * 7919) % named)).c_str(), 0755);
+    if (c.casePair) {
+        mkdir((root + "Aa").c_str(), 0755);
+        mkdir((root + "aA").c_str(), 0755);
+    }
+    for (int i = 0; i < c.files; ++i)
+        close(open((root + "file" + std::to_string((i * 7919) % c.files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
+    sync();  // the writing-back of the new tree stays out of the timings
     return root;
 }
 
@@ -53,33 +70,55 @@ long BareLoop(const std::string &path)
     return seen;
 }
 
-template <class F> double MedianMs(int runs, F &&f)
+double Median(std::vector<double> times)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+template <class F> double Milliseconds(F &&f)
+{
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Measure(const Case &c)
+{
+    std::string root = MakeTree(c);
+    QuietHost host;
+    ListingModel listing(host);
+    BareLoop(root);  // warm the caches for both
+    listing.ReadDirectory(root);
+    // The two sides take turns, so that a change in the machine's load
+    // falls on both alike.
+    std::vector<double> bareTimes, readTimes;
+    for (int run = 0; run < 21; ++run) {
+        bareTimes.push_back(Milliseconds([&] { BareLoop(root); }));
+        readTimes.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
+    }
+    double bare = Median(bareTimes), read = Median(readTimes);
+    std::printf("%s: %d subdirectories, %d files (%d listed)\n", c.what, c.dirs, c.files, listing.count);
+    std::printf("  bare readdir+stat: %.2f ms\n  ReadDirectory:     %.2f ms\n  ratio: %.2f\n", bare, read,
+                read / bare);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    int dirs = argc > 2 ? std::atoi(argv[1]) : 1000;
-    int files = argc > 2 ? std::atoi(argv[2]) : 8999;
-    std::string root = MakeTree(dirs, files);
-    QuietHost host;
-    ListingModel listing(host);
-    int runs = dirs > 5000 ? 3 : 15;
-    BareLoop(root);  // warm the caches for both
-    double bare = MedianMs(runs, [&] { BareLoop(root); });
-    double read = MedianMs(runs, [&] { listing.ReadDirectory(root); });
-    std::printf("directory: %d subdirectories, %d files (%d listed)\n", dirs, files, listing.count);
-    std::printf("bare readdir+stat: %.2f ms\nReadDirectory:     %.2f ms\nratio: %.2f\n", bare, read, read / bare);
-    std::filesystem::remove_all(root);
+    if (argc > 2) {
+        Measure({"directory", std::atoi(argv[1]), std::atoi(argv[2]), false});
+        return 0;
+    }
+    const Case cases[] = {
+        {"mixed", 1000, 8999, false},
+        {"subdirectories", 9999, 0, false},
+        {"beyond capacity", 0, 20000, false},
+        {"case-only pair", 9990, 0, true},
+    };
+    for (const Case &c : cases)
+        Measure(c);
     return 0;
 }

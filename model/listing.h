@@ -37,16 +37,14 @@ public:
     ListingModel(const ListingModel &) = delete;
     ListingModel &operator=(const ListingModel &) = delete;
 
-    enum PassKind { Directories, Files };
-
     // Refills the listing from the directory at path (ending in "/").
     // Returns false only when the drive is not ready.
     bool ReadDirectory(const std::string &path);
     // The same with the directory already searched.
     bool ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot);
-    // Adds the entries of one kind from the snapshot after index base;
-    // returns their number, or -1 when the drive is not ready.
-    int ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot, PassKind kind,
+    // Adds the picked entries of the snapshot, in that order, after index
+    // base; returns their number.
+    int ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot, const std::vector<int> &picked,
                  int base);
     void AddEntry(int needed, const platform::FoundEntry &found);
 
@@ -70,11 +68,8 @@ public:
     std::array<DirEntry, TrailCapacity> trail;
 
 private:
-    void SortDirectoryNames(int d);
-    void ExchangeSortDirectoryNames(int first, std::vector<std::string> &keys);
     void RestoreSelection();
     ListingHost &host_;
-    bool truncated_ = false;
     bool restoreSelection_ = false;
     std::string restoreName_;
     int restoreIndex_ = 0;  // 1-based position of restoreName_ in the read, 0 while not found

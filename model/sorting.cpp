@@ -16,11 +16,15 @@ bool IsAscii(const std::string &s)
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-bool AsciiUpperLess(const std::string &a, const std::string &b)
+int AsciiUpperCompare(const std::string &a, const std::string &b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (unsigned char)AsciiUpper(x) < (unsigned char)AsciiUpper(y);
-    });
+    size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        auto x = (unsigned char)AsciiUpper(a[i]), y = (unsigned char)AsciiUpper(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 // Length of the UTF-8 sequence at bytes[i], 0 when none valid starts there.
@@ -34,17 +38,17 @@ size_t Utf8SequenceLength(const std::string &bytes, size_t i)
     return QString::fromUtf8(sequence).toUtf8() == sequence ? length : 0;
 }
 
-// The name upper-cased by the locale's rules, as character codes. A byte
-// that starts no valid UTF-8 sequence stays a character of its own, coded
-// above every Unicode character, so names that differ in such bytes never
-// compare equal.
-std::u32string UpperCodes(const std::string &bytes)
+// The name as the name order compares it, byte by byte: upper-cased by the
+// locale's rules, in UTF-8, whose byte order is the order of the character
+// codes. A byte that starts no valid UTF-8 sequence stays a character of its
+// own, written 0xFF and the byte, after every Unicode character (0xFF starts
+// no UTF-8 sequence), so names that differ in such bytes never compare equal.
+std::string UpperKey(const std::string &bytes)
 {
-    std::u32string codes;
+    std::string key;
     QByteArray run;
     auto flushRun = [&] {
-        for (char32_t code : QString::fromUtf8(run).toUpper().toUcs4())
-            codes += code;
+        key += QString::fromUtf8(run).toUpper().toStdString();
         run.clear();
     };
     for (size_t i = 0; i < bytes.size();) {
@@ -53,21 +57,24 @@ std::u32string UpperCodes(const std::string &bytes)
             i += length;
         } else {
             flushRun();
-            codes += char32_t(0x110000 + (unsigned char)bytes[i]);
+            key += '\xff';
+            key += bytes[i];
             ++i;
         }
     }
     flushRun();
-    return codes;
+    return key;
 }
 
-// Full upper-casing, then character by character; ASCII names skip the
-// conversion, since upper-casing them is the same as upper-casing a-z.
-bool UpperLess(const std::string &a, const std::string &b)
+std::string NameKey(const std::string &name) { return IsAscii(name) ? AsciiUpperKey(name) : UpperKey(name); }
+
+// Compares as the upper-cased keys compare; ASCII names skip building them,
+// since upper-casing them is the same as upper-casing a-z.
+int UpperCompare(const std::string &a, const std::string &b)
 {
     if (IsAscii(a) && IsAscii(b))
-        return AsciiUpperLess(a, b);
-    return UpperCodes(a) < UpperCodes(b);
+        return AsciiUpperCompare(a, b);
+    return UpperKey(a).compare(UpperKey(b));
 }
 
 // The text after the last full stop; empty when the name has none.
@@ -77,31 +84,78 @@ std::string Extension(const std::string &name)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-}  // namespace
+// Names equal after upper-casing fall back to their bytes, so that no two
+// names of a directory compare equal and every sort gives one order.
+int CompareNames(const DirEntry &a, const DirEntry &b)
+{
+    int upper = UpperCompare(a.name, b.name);
+    return upper != 0 ? upper : a.name.compare(b.name);
+}
 
-bool EntryLess(int key, const DirEntry &a, const DirEntry &b)
+int CompareExtensions(const DirEntry &a, const DirEntry &b)
+{
+    return UpperCompare(Extension(a.name), Extension(b.name));
+}
+
+int CompareNames(const PreparedEntry &a, const PreparedEntry &b)
+{
+    int upper = a.nameKey.compare(b.nameKey);
+    return upper != 0 ? upper : a.found->name.compare(b.found->name);
+}
+
+int CompareExtensions(const PreparedEntry &a, const PreparedEntry &b)
+{
+    return a.extensionKey.compare(b.extensionKey);
+}
+
+int64_t SizeOf(const DirEntry &entry) { return entry.size; }
+int64_t SizeOf(const PreparedEntry &entry) { return entry.found->size; }
+uint32_t TimeOf(const DirEntry &entry) { return entry.time; }
+uint32_t TimeOf(const PreparedEntry &entry) { return entry.found->time; }
+
+template <class Entry> bool KeyLess(int key, const Entry &a, const Entry &b)
 {
     switch (key) {
-    case SortByExtension: {
-        std::string ea = Extension(a.name), eb = Extension(b.name);
-        if (UpperLess(ea, eb))
-            return true;
-        if (UpperLess(eb, ea))
-            return false;
+    case SortByExtension:
+        if (int extension = CompareExtensions(a, b))
+            return extension < 0;
         break;
-    }
     case SortBySize:
-        if (a.size != b.size)
-            return a.size < b.size;
+        if (SizeOf(a) != SizeOf(b))
+            return SizeOf(a) < SizeOf(b);
         break;
     case SortByTime:
-        if (a.time != b.time)
-            return a.time < b.time;
+        if (TimeOf(a) != TimeOf(b))
+            return TimeOf(a) < TimeOf(b);
         break;
     default:
         break;
     }
-    return UpperLess(a.name, b.name);
+    return CompareNames(a, b) < 0;
+}
+
+}  // namespace
+
+bool EntryLess(int key, const DirEntry &a, const DirEntry &b) { return KeyLess(key, a, b); }
+
+bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b) { return KeyLess(key, a, b); }
+
+PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key)
+{
+    PreparedEntry prepared;
+    prepared.found = &found;
+    prepared.nameKey = NameKey(found.name);
+    if (key == SortByExtension)
+        prepared.extensionKey = NameKey(Extension(found.name));
+    return prepared;
+}
+
+std::string AsciiUpperKey(const std::string &name)
+{
+    std::string key = name;
+    for (char &c : key)
+        c = AsciiUpper(c);
+    return key;
 }
 
 void SortFiles(ListingModel &listing, int low, int high, int key)

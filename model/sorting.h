@@ -1,13 +1,30 @@
 #pragma once
 
 #include "model/direntry.h"
+#include "platform/dirsearch.h"
+
+#include <string>
 
 class ListingModel;
 
 enum SortKey { SortByName = 0, SortByExtension = 1, SortBySize = 2, SortByTime = 3 };
 
-// True when entry a belongs before entry b under the key.
+// True when entry a belongs before entry b under the key. Names equal after
+// upper-casing are ordered by their bytes, so no two entries of a directory
+// compare equal.
 bool EntryLess(int key, const DirEntry &a, const DirEntry &b);
+
+// A found entry with what the order of one key compares worked out once,
+// for sorting many; EntryLess orders them as it orders the entries.
+struct PreparedEntry {
+    const platform::FoundEntry *found = nullptr;
+    std::string nameKey, extensionKey;
+};
+PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key);
+bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b);
+
+// The name with only a-z upper-cased, which orders directory names.
+std::string AsciiUpperKey(const std::string &name);
 
 // Sorts items[low..high] of the listing in place by key (a quicksort with
 // the middle element as pivot). Records exchange their contents; the

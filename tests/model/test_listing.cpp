@@ -1,12 +1,13 @@
 #include "model/listing.h"
 #include "tests/model/listing_host_fake.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/ordinary_user.h"
+#include "model/sorting.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -79,17 +80,17 @@ TEST_F(ListingTest, FilesFollowTheSortKey)
     }
 }
 
-TEST_F(ListingTest, NamesEqualUnderUpperCaseAreBothListed)
+// Names equal after upper-casing stand in the order of their bytes, among
+// directories and files alike.
+TEST_F(ListingTest, NamesEqualUnderUpperCaseStandInByteOrder)
 {
-    dir.AddDir("abc");
-    dir.AddDir("ABC");
-    dir.AddFile("x.TXT");
-    dir.AddFile("x.txt");
+    for (const char *name : {"b", "aA", "B", "Aa", "a", "AA", "A", "aa"})
+        dir.AddDir(name);
+    for (const char *name : {"x.txt", "X.TXT", "x.TXT"})
+        dir.AddFile(name);
     listing.ReadDirectory(dir.Path());
-    auto names = Names(listing);
-    ASSERT_EQ(names.size(), 5u);
-    EXPECT_EQ(std::set<std::string>(names.begin() + 1, names.begin() + 3), (std::set<std::string>{"abc", "ABC"}));
-    EXPECT_EQ(std::set<std::string>(names.begin() + 3, names.end()), (std::set<std::string>{"x.txt", "x.TXT"}));
+    EXPECT_EQ(Names(listing), (std::vector<std::string>{"..", "A", "a", "AA", "Aa", "aA", "aa", "B", "b", "X.TXT",
+                                                         "x.TXT", "x.txt"}));
 }
 
 TEST(ListingRestore, RestoredSelectionFollowsTheDirectoryThroughTheNameSort)
@@ -142,15 +143,42 @@ TEST_F(ListingTest, RecordsAreReusedByASmallerRead)
     EXPECT_FALSE(listing.items[1]->marked);
 }
 
-TEST_F(ListingTest, ADirectoryBeyondCapacityListsItsFirstEntriesAndSaysSo)
+// Beyond the capacity the listing holds the first entries of its own order,
+// whatever order the file system reports them in.
+TEST(ListingCapacity, ABigDirectoryListsTheFirstEntriesOfTheSortedOrderAndSaysSo)
 {
-    for (int i = 0; i < ListingCapacity + 5; ++i)
-        dir.AddFile("f" + std::to_string(i));
-    EXPECT_TRUE(listing.ReadDirectory(dir.Path()));
-    EXPECT_EQ(listing.count, ListingCapacity);
-    EXPECT_EQ(listing.allocated, ListingCapacity);
-    EXPECT_EQ(listing.items[0]->name, "..");
-    EXPECT_EQ(host.lines.count(QStringLiteral("Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1);
+    struct Case {
+        const char *what;
+        int dirs, files, sortKey;
+        std::vector<std::string> head;  // the first entries after ".."
+        std::string last;
+    };
+    const Case cases[] = {
+        {"20,000 files by name", 0, 20000, SortByName, {"f00000", "f00001", "f00002"}, "f09997"},
+        {"20,000 files by size", 0, 20000, SortBySize, {"f19999", "f19998", "f19997"}, "f10002"},
+        {"directories first", 20, 10000, SortByName, {"d00000", "d00001"}, "f09977"},
+        {"more directories than room", 10005, 3, SortByName, {"d00000", "d00001"}, "d09997"},
+    };
+    for (const Case &c : cases) {
+        ScratchDir dir;
+        for (int i = 0; i < c.dirs; ++i)
+            dir.AddDir(QString("d%1").arg(i, 5, 10, QChar('0')).toStdString());
+        for (int i = 0; i < c.files; ++i)
+            dir.AddFile(QString("f%1").arg(i, 5, 10, QChar('0')).toStdString(), c.files - i);
+        FakeListingHost host;
+        host.sortKey = c.sortKey;
+        ListingModel listing(host);
+        EXPECT_TRUE(listing.ReadDirectory(dir.Path()));
+        auto names = Names(listing);
+        ASSERT_EQ(names.size(), size_t(ListingCapacity)) << c.what;
+        EXPECT_EQ(names[0], "..") << c.what;
+        EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 1 + std::ptrdiff_t(c.head.size())), c.head)
+            << c.what;
+        EXPECT_EQ(names.back(), c.last) << c.what;
+        EXPECT_EQ(listing.dirCount, std::min(c.dirs + 1, ListingCapacity)) << c.what;
+        EXPECT_EQ(host.lines.count(QStringLiteral("Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1)
+            << c.what;
+    }
 }
 
 TEST_F(ListingTest, OddNamesKeepTheirBytes)
@@ -204,24 +232,61 @@ TEST_F(ListingTest, AttributesComeFromModeAndStoredWord)
 }
 
 // Root reads everything, so the unreadable case runs as an ordinary user.
-TEST_F(ListingTest, UnreadableDirectoryListsAsEmptyAndCountsAsRead)
+// Root reads everything, so these cases run as an ordinary user. Each read
+// counts as done; the line after the entry line tells why so little shows.
+TEST(ListingProblems, ADirectoryThatCannotBeReadSaysWhyInTheLog)
 {
-    std::string locked = dir.AddDir("locked");
-    chmod(locked.c_str(), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(10);
-        FakeListingHost childHost;
-        ListingModel childListing(childHost);
-        bool read = childListing.ReadDirectory(locked);
-        _exit(read && childListing.count == 0 && childListing.dirCount == 0 ? 0 : 1);
+    ScratchDir dir;
+    std::string noAccess = dir.AddDir("mode000"), searchOnly = dir.AddDir("mode111");
+    std::string readOnly = dir.AddDir("mode444");
+    dir.AddDir("mode444/sub");
+    dir.AddFile("mode444/file", 7);
+    chmod(noAccess.c_str(), 0);
+    chmod(searchOnly.c_str(), 0111);
+    chmod(readOnly.c_str(), 0444);
+    std::string vanished = dir.AddDir("vanished");
+    rmdir(vanished.c_str());
+    std::string file = dir.AddFile("was-a-directory") + "/";
+    struct Case {
+        std::string path;
+        std::string names;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {noAccess, "", "Adresár sa nedá čítať, prístup odmietnutý: "},
+        {searchOnly, "", "Adresár sa nedá čítať, prístup odmietnutý: "},
+        {vanished, "", "Adresár sa nedá čítať, adresár neexistuje: "},
+        {file, "", "Adresár sa nedá čítať, nie je to adresár: "},
+        {readOnly, ".. sub file ", "Údaje položiek adresára sa nedajú čítať, prístup odmietnutý: "},
+    };
+    for (const Case &c : cases) {
+        std::string seen = RunAsOrdinaryUser([&] {
+            FakeListingHost host;
+            ListingModel listing(host);
+            std::string text = listing.ReadDirectory(c.path) ? "" : "not read ";
+            for (const std::string &name : Names(listing))
+                text += name + " ";
+            for (const QString &line : host.lines)
+                text += "\n" + line.toStdString();
+            return text;
+        });
+        EXPECT_EQ(seen, c.names + "\nVstup do adresára: " + c.path + "\n" + c.problem + c.path);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ListingTest, AReadThatStoppedEarlyKeepsWhatWasReadAndSaysSo)
+{
+    platform::DirectorySnapshot partial;
+    partial.status = platform::SearchStatus::Ok;
+    partial.readError = EIO;
+    partial.entries.resize(2);
+    partial.entries[0].name = "read-before";
+    partial.entries[1].name = "sub";
+    partial.entries[1].attr = AttrDirectory;
+    EXPECT_TRUE(listing.ReadDirectory("/media/usb/", partial));
+    EXPECT_EQ(Names(listing), (std::vector<std::string>{"sub", "read-before"}));
+    EXPECT_EQ(host.lines.back(), QStringLiteral("Čítanie adresára sa prerušilo, zobrazené sú len prečítané položky, "
+                                                "chyba čítania zariadenia: /media/usb/"));
 }
 
 TEST_F(ListingTest, DriveNotReadyEmptiesTheListingAndLeavesTheViewAlone)
@@ -240,12 +305,6 @@ TEST_F(ListingTest, DriveNotReadyEmptiesTheListingAndLeavesTheViewAlone)
     EXPECT_EQ(host.shownPath, "");
     EXPECT_EQ(host.panelPath, "/media/cd/");
     EXPECT_EQ(host.lines.back(), QStringLiteral("Vstup do adresára: /media/cd/"));
-}
-
-TEST_F(ListingTest, MissingDirectoryListsAsEmpty)
-{
-    EXPECT_TRUE(listing.ReadDirectory(dir.Path() + "gone/"));
-    EXPECT_EQ(listing.count, 0);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST(EntryLess, OrdersByKeyThenByName)
         {SortByName, File("apple"), File("Banana"), true},
         {SortByName, File("b"), File("A"), false},
         {SortByName, File("ab"), File("abc"), true},
+        {SortByName, File("A"), File("a"), true},  // equal upper-cased: by bytes
+        {SortByName, File("a"), File("A"), false},
         {SortByName, File("ärger"), File("Zebra"), false},  // full upper-casing, then by character code
         // bytes that are no UTF-8 stay characters of their own
         {SortByName, File("x\xfe"), File("x\xff"), true},
@@ -47,6 +49,31 @@ TEST(EntryLess, OrdersByKeyThenByName)
     };
     for (const Case &c : cases)
         EXPECT_EQ(EntryLess(c.key, c.a, c.b), c.less) << c.key << " " << c.a.name << " " << c.b.name;
+}
+
+// The read orders entries by keys worked out once; every pair must compare
+// as the entries themselves do under every key.
+TEST(EntryLess, PreparedEntriesCompareAsTheEntriesDo)
+{
+    const std::vector<std::pair<std::string, int64_t>> files = {
+        {"apple", 3}, {"Apple", 3}, {"APPLE.txt", 1}, {"b.TXT", 1}, {"ärger", 2}, {"Ärger.c", 2}, {"zebra", 0},
+        {"x\xfe", 5}, {"x\xff", 5}, {"X\xff", 5}, {"\xe4rger", 2}, {"ab", 7}, {"abc", 7}, {".profile", 0},
+        {"a.tar.gz", 9}, {"straße", 4}, {"STRASSE", 4}, {"ß", 4}, {"", 0}};
+    std::vector<DirEntry> entries;
+    std::vector<platform::FoundEntry> found;
+    for (const auto &[name, size] : files) {
+        entries.push_back(File(name, size, uint32_t(size % 3)));
+        found.push_back({name, size, uint32_t(size % 3), 0});
+    }
+    for (int key : {SortByName, SortByExtension, SortBySize, SortByTime}) {
+        std::vector<PreparedEntry> prepared;
+        for (const platform::FoundEntry &entry : found)
+            prepared.push_back(PrepareEntry(entry, key));
+        for (size_t a = 0; a < files.size(); ++a)
+            for (size_t b = 0; b < files.size(); ++b)
+                EXPECT_EQ(EntryLess(key, prepared[a], prepared[b]), EntryLess(key, entries[a], entries[b]))
+                    << key << " " << files[a].first << " " << files[b].first;
+    }
 }
 
 TEST(SortFiles, SortsTheRangeAndKeepsTheCurrentRecordCurrent)

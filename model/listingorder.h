@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/dirsearch.h"
+
+#include <vector>
+
+// Which found entries a listing of capacity entries shows, and in what
+// order: the directories (".." first where it was found first) by name,
+// then the files by the sort key. When more are found than fit, the first
+// capacity entries of that order are chosen without sorting the rest.
+struct ListingOrder {
+    std::vector<int> directories;  // indexes into the found entries
+    std::vector<int> files;
+    bool truncated = false;
+};
+
+ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, int sortKey, int capacity);
