@@ -17,47 +17,49 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 
 }  // namespace
 
-void TForma::Strun1Click()
+void TForma::ShowMatrixLayout()
 {
-    Strun1->setChecked(true);
+    actions_.matrixLayoutAction->setChecked(true);
     matrixLayout = true;
-    ToolButton7->setChecked(true);
+    actions_.matrixLayoutButton->setChecked(true);
     LayoutDrives(false);
     LayoutEntries(false);
     UpdateArrowButtons();
 }
 
-void TForma::Pln1Click()
+void TForma::ShowPlanetaryLayout()
 {
-    Pln1->setChecked(true);
+    actions_.planetaryLayoutAction->setChecked(true);
     matrixLayout = false;
-    ToolButton8->setChecked(true);
+    actions_.planetaryLayoutButton->setChecked(true);
     LayoutDrives(false);
     LayoutEntries(false);
     UpdateArrowButtons();
 }
 
-void TForma::LogovacieoknoClick()
+void TForma::ToggleLogWindow()
 {
-    Logovacieokno->setChecked(!Logovacieokno->isChecked());
-    Log->setVisible(Logovacieokno->isChecked());
+    actions_.logWindowAction->setChecked(!actions_.logWindowAction->isChecked());
+    logView_->setVisible(actions_.logWindowAction->isChecked());
     ArrangeControls();
-    if (Logovacieokno->isChecked())
-        Log->setFocus();
+    if (actions_.logWindowAction->isChecked())
+        logView_->setFocus();
     RecomputeViewport();
 }
 
-void TForma::Sborovpanel1Click()
+void TForma::ToggleFilePanel()
 {
-    if (Sborovpanel1->isChecked())
+    if (actions_.filePanelAction->isChecked())
         FmManazer->hide();
     else if (Nav().Depth() > 0)
         FmManazer->show();
 }
 
-void TForma::Pozadie1Click()
+void TForma::ShowFilePanelState(bool shown) { actions_.filePanelAction->setChecked(shown); }
+
+void TForma::ToggleSky()
 {
-    Pozadie1->setChecked(!Pozadie1->isChecked());
+    actions_.skyAction->setChecked(!actions_.skyAction->isChecked());
 }
 
 // The directory commands need a directory; attributes and delete need a
@@ -72,10 +74,15 @@ void TForma::UpdateCommandAvailability()
     const bool marked = nav.MarkedCount() > 0;
     const DriveTable &drives = nav.Drives();
     const bool bothViewsListed = !drives.viewPath[0].empty() && !drives.viewPath[1].empty();
-    SetEnabled({Pr1, ToolButton29, Odobrazoskupiny1, ToolButton30, Invertujskupinu1, ToolButton31, Vytvoradresr1,
-                ToolButton3, ToolButton6, ToolButton33, ToolButton34, ToolButton35, ObjBack, ObjRoot, Sborovpanel1},
+    SetEnabled({actions_.markGroupAction, actions_.markGroupButton, actions_.unmarkGroupAction,
+                actions_.unmarkGroupButton, actions_.invertGroupAction, actions_.invertGroupButton,
+                actions_.makeDirectoryAction, actions_.makeDirectoryButton, actions_.sortByNameButton,
+                actions_.sortByExtensionButton, actions_.sortByTimeButton, actions_.sortBySizeButton,
+                actions_.backButton, actions_.driveLevelButton, actions_.filePanelAction},
                inDirectory);
-    SetEnabled({Zmenaatribtov1, ToolButton19, Zmaz1, ToolButton4}, inDirectory && (marked || !parentCurrent));
-    SetEnabled({Kopruj2, ToolButton1}, bothViewsListed);
-    SetEnabled({Premiestni1, ToolButton2}, bothViewsListed || (inDirectory && !marked && !parentCurrent));
+    SetEnabled({actions_.attributesAction, actions_.attributesButton, actions_.deleteAction, actions_.deleteButton},
+               inDirectory && (marked || !parentCurrent));
+    SetEnabled({actions_.copyAction, actions_.copyButton}, bothViewsListed);
+    SetEnabled({actions_.moveAction, actions_.moveButton},
+               bothViewsListed || (inDirectory && !marked && !parentCurrent));
 }

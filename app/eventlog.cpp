@@ -36,11 +36,11 @@ QString LogLine(const QTime &time, const QString &text)
 
 void TForma::Loguj(const QString &text)
 {
-    logLines->Append(LogLine(QTime::currentTime(), text));
-    QModelIndex newest = logLines->index(logLines->rowCount() - 1);
-    Log->setCurrentIndex(newest);
-    Log->scrollTo(newest);
+    logLines_->Append(LogLine(QTime::currentTime(), text));
+    QModelIndex newest = logLines_->index(logLines_->rowCount() - 1);
+    logView_->setCurrentIndex(newest);
+    logView_->scrollTo(newest);
     // Shown at once, also while a long operation keeps the event loop away.
-    if (Log->isVisible())
-        Log->viewport()->repaint();
+    if (logView_->isVisible())
+        logView_->viewport()->repaint();
 }

@@ -36,7 +36,7 @@ TForma::TForma() : navigator_(std::make_unique<Navigator>(*this))
     viewportX = 0;
     viewportWidth = ClientWidth();
     viewportY = 0;
-    viewportHeight = ClientHeight() - viewportY - ToolBar1->height() - Panel1->height();
+    viewportHeight = ClientHeight() - viewportY - SceneTop();
     SetupProjection();
     idleTimer->start();
 }
@@ -56,26 +56,26 @@ void TForma::BuildForm()
     BuildMainMenu();
     BuildToolBars();
 
-    Panel1 = new QLabel(client);
-    Panel1->setFixedHeight(PathPanelHeight);
-    Panel1->setAutoFillBackground(true);
+    pathPanel_ = new QLabel(client);
+    pathPanel_->setFixedHeight(PathPanelHeight);
+    pathPanel_->setAutoFillBackground(true);
     ColourPathPanel(0);
-    Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pathPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     glSurface = new GlSurface(*this);
     sceneArea = QWidget::createWindowContainer(glSurface, client);
     sceneArea->setFocusPolicy(Qt::StrongFocus);
 
-    logLines = new EventLogModel(this);
-    Log = new QListView(bottomStack);
-    Log->setModel(logLines);
-    Log->setUniformItemSizes(true);
-    Log->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont logFont = Log->font();
+    logLines_ = new EventLogModel(this);
+    logView_ = new QListView(bottomStack);
+    logView_->setModel(logLines_);
+    logView_->setUniformItemSizes(true);
+    logView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont logFont = logView_->font();
     logFont.setPixelSize(11);
     logFont.setBold(true);
-    Log->setFont(logFont);
-    Log->setStyleSheet(QStringLiteral(
+    logView_->setFont(logFont);
+    logView_->setStyleSheet(QStringLiteral(
         "QListView { background-color: black; color: yellow; }"
         "QListView::item { height: %1px; }").arg(LogItemHeight));
     BuildStatusBar();
@@ -99,7 +99,7 @@ void TForma::BuildStatusBar()
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setFixedSize(widths[i], StatusBarHeight);
         panel->setAlignment(alignments[i]);
-        StatusBar[i] = panel;
+        statusPanels_[i] = panel;
     }
 }
 
@@ -119,6 +119,8 @@ void TForma::BuildTimers()
     TimerEveryMiliSecond->start();
 }
 
+int TForma::SceneTop() const { return topToolBar_->height() + pathPanel_->height(); }
+
 int TForma::ClientWidth() const { return centralWidget()->width(); }
 int TForma::ClientHeight() const { return centralWidget()->height(); }
 
@@ -127,22 +129,22 @@ void TForma::SetClientSize(int width, int height)
     resize(width, height + menuBar()->sizeHint().height());
 }
 
-// Top to bottom: ToolBar1, the path panel, the scene down to the bottom of
-// the client area, and over its lower part ToolBar2, the log and the status bar.
+// Top to bottom: the top toolbar, the path panel, the scene down to the bottom of
+// the client area, and over its lower part the bottom toolbar, the log and the status bar.
 void TForma::ArrangeControls()
 {
     int width = ClientWidth(), height = ClientHeight();
-    ToolBar1->setGeometry(0, 0, width, ToolBar1->height());
-    Panel1->setGeometry(0, ToolBar1->height(), width, Panel1->height());
-    int sceneTop = ToolBar1->height() + Panel1->height();
+    topToolBar_->setGeometry(0, 0, width, topToolBar_->height());
+    pathPanel_->setGeometry(0, topToolBar_->height(), width, pathPanel_->height());
+    int sceneTop = SceneTop();
     sceneArea->setGeometry(0, sceneTop, width, height - sceneTop);
-    int logHeight = Log->isVisibleTo(bottomStack) ? Log->height() : 0;
-    int stackHeight = ToolBar2->height() + logHeight + StatusBarHeight;
+    int logHeight = logView_->isVisibleTo(bottomStack) ? logView_->height() : 0;
+    int stackHeight = bottomToolBar_->height() + logHeight + StatusBarHeight;
     bottomStack->setGeometry(0, height - stackHeight, width, stackHeight);
-    ToolBar2->setGeometry(0, 0, width, ToolBar2->height());
-    Log->setGeometry(0, ToolBar2->height(), width, logHeight);
+    bottomToolBar_->setGeometry(0, 0, width, bottomToolBar_->height());
+    logView_->setGeometry(0, bottomToolBar_->height(), width, logHeight);
     int x = 0;
-    for (QLabel *panel : StatusBar) {
+    for (QLabel *panel : statusPanels_) {
         panel->move(x, stackHeight - StatusBarHeight);
         x += panel->width();
     }
@@ -156,7 +158,7 @@ void TForma::resizeEvent(QResizeEvent *event)
     ArrangeControls();
 }
 
-void TForma::Koniec1Click()
+void TForma::AskToExit()
 {
     auto answer = QMessageBox::question(nullptr, QStringLiteral("Potvrdenie ukončenia"),
                                         QStringLiteral("Naozaj chcete program ukončiť?"),

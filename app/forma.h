@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainactions.h"
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "model/vec3.h"
@@ -50,28 +51,30 @@ public:
 
     Navigator &Nav() { return *navigator_; }
     const Navigator &Nav() const { return *navigator_; }
+    const MainActions &Actions() const { return actions_; }
 
     // --- start-up and exit (app/forma.cpp, app/startup.cpp)
     void FormCreate();
     void FormDestroy();
-    void Koniec1Click();
+    void AskToExit();
 
     // --- event log (app/eventlog.cpp)
     void Loguj(const QString &text);
 
     // --- commands, menus and toolbars (app/commands.cpp, app/menus.cpp)
     void UpdateCommandAvailability();
-    void Strun1Click();
-    void Pln1Click();
-    void LogovacieoknoClick();
-    void Sborovpanel1Click();
-    void Pozadie1Click();
-    void N640x480vokne1Click() { SetClientSize(640, 480); }
-    void N1024x768WindowedClick() { SetClientSize(1024, 768); }
-    void N1600x1200WindowedClick() { SetClientSize(1600, 1200); }
-    void N1920x1050WindowedClick() { SetClientSize(1920, 1050); }
-    void Oprograme2Click();
-    void Oprograme1Click();
+    void ShowMatrixLayout();
+    void ShowPlanetaryLayout();
+    void ToggleLogWindow();
+    void ToggleFilePanel();
+    void ShowFilePanelState(bool shown);  // the file panel window was shown or hidden
+    void ToggleSky();
+    void ResizeTo640x480() { SetClientSize(640, 480); }
+    void ResizeTo1024x768() { SetClientSize(1024, 768); }
+    void ResizeTo1600x1200() { SetClientSize(1600, 1200); }
+    void ResizeTo1920x1050() { SetClientSize(1920, 1050); }
+    void ShowHelp();
+    void ShowAbout();
     void SetClientSize(int width, int height);
     int ClientWidth() const;
     int ClientHeight() const;
@@ -88,20 +91,20 @@ public:
     void RecomputeViewport();
     bool MakeGlCurrent();
     // render switches (view3d/renderswitches.cpp)
-    void Povolen1Click();
-    void Obyajn1Click();
-    void Linerne1Click();
-    void Zapnut1Click();
-    void Zapnut2Click();
-    void Flat1Click();
-    void Smooth1Click();
-    void Hranov1Click();
-    void Plochov1Click();
-    void Zadnsteny1Click();
-    void Menoobjektu1Click();
-    void Vekosobjektu1Click();
-    void Dtumvytvorenia1Click();
-    void Atribtyobjektu1Click();
+    void ToggleTexturing();
+    void UseNearestFilter();
+    void UseLinearFilter();
+    void ToggleLighting();
+    void ToggleBlending();
+    void UseFlatShading();
+    void UseSmoothShading();
+    void ShowEdges();
+    void ShowFaces();
+    void ToggleBackFaces();
+    void ToggleNames();
+    void ToggleSizes();
+    void ToggleDates();
+    void ToggleAttributeLabels();
 
     // --- textures (view3d/textures.cpp)
     void LoadTextures();
@@ -119,8 +122,8 @@ public:
     // --- camera (view3d/camera.cpp)
     void CameraStep();
     void KeyboardCamera();
-    void Automatickpohyb1Click();
-    void Automatickpohad1Click();
+    void ToggleAutoMove();
+    void ToggleAutoLook();
     void FormMouseMove(ShiftState shift, int x, int y);
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y);
     void FormMouseUp(MouseButton button, ShiftState shift, int x, int y);
@@ -134,27 +137,30 @@ public:
     void FormKeyDown(uint16_t &key, ShiftState shift);
     void FormDblClick();
     void UpdateArrowButtons();
-    void ObjVlavoClick();
-    void ObjDoleClick();
-    void ObjHoreClick();
-    void ObjVpravoClick();
+    void MoveLeft();
+    void MoveDown();
+    void MoveUp();
+    void MoveRight();
 
     // --- navigation, views and sorting shown (app/navigation_view.cpp)
-    void ObjUrobClick();
-    void ObjBackClick() { Nav().GoBack(); }
-    void ObjRootClick() { Nav().ShowDriveLevel(); }
-    void Prvpohad1Click() { Nav().SwitchToFirstView(); }
-    void Druhpohad1Click() { Nav().SwitchToSecondView(); }
-    void Znovunataj1Click() { Nav().ReReadView(); }
+    void ActOnCurrentObject();
+    void GoBack() { Nav().GoBack(); }
+    void ShowDriveLevel() { Nav().ShowDriveLevel(); }
+    void SwitchToFirstView() { Nav().SwitchToFirstView(); }
+    void SwitchToSecondView() { Nav().SwitchToSecondView(); }
+    void ReReadView() { Nav().ReReadView(); }
     void ReloadView();
     void ShowNavigatorState();
-    void Meno1Click() { Nav().SortListing(SortByName); }
-    void Prpona1Click() { Nav().SortListing(SortByExtension); }
-    void as1Click() { Nav().SortListing(SortByTime); }
-    void Vekos1Click() { Nav().SortListing(SortBySize); }
+    void SortFilesByName() { Nav().SortListing(SortByName); }
+    void SortFilesByExtension() { Nav().SortListing(SortByExtension); }
+    void SortFilesByTime() { Nav().SortListing(SortByTime); }
+    void SortFilesBySize() { Nav().SortListing(SortBySize); }
     // A view's location (a directory, or DriveChoice) on its toolbar button's
     // hint (0 first view, 1 second) and, after a blank, in the path panel.
-    QAction *ViewButton(int view) const { return view == 0 ? ToolButton26 : ToolButton27; }
+    QAction *ViewButton(int view) const
+    {
+        return view == 0 ? actions_.firstViewButton : actions_.secondViewButton;
+    }
     void ShowLocation(int view, const QString &location);
     void ColourPathPanel(int view);  // dark red for the first view, green for the second
 
@@ -209,49 +215,19 @@ public:
     QOpenGLContext *glContext = nullptr;  // the rendering context
     GlSurface *glSurface = nullptr;       // the window the scene is drawn into
     QWidget *sceneArea = nullptr;
-    QToolBar *ToolBar1 = nullptr;
-    QToolBar *ToolBar2 = nullptr;
-    QLabel *Panel1 = nullptr;
-    QListView *Log = nullptr;
-    EventLogModel *logLines = nullptr;
-    std::array<QLabel *, 4> StatusBar{};
     QTimer *TimerEverySecond = nullptr;
     QTimer *TimerEveryMiliSecond = nullptr;
     QTimer *idleTimer = nullptr;
     TAboutBox *splash = nullptr;
 
-    // main menu
-    QMenu *Sbor1 = nullptr, *Oznaenie1 = nullptr, *Zobrazenie1 = nullptr, *Pohad1 = nullptr, *Typ1 = nullptr,
-          *Triedenie1 = nullptr, *Objekty1 = nullptr, *Nastavenie1 = nullptr, *Kamera1 = nullptr, *Rozl1 = nullptr,
-          *OpenGL1 = nullptr, *Zobrazenie2 = nullptr, *Textrovanie1 = nullptr, *Osvetlenie1 = nullptr,
-          *Blending1 = nullptr, *Tieovanie1 = nullptr, *N7Zvyok1 = nullptr;
-    QAction *Kopruj2 = nullptr, *Premiestni1 = nullptr, *Vytvoradresr1 = nullptr, *Zmaz1 = nullptr,
-            *Zmenaatribtov1 = nullptr, *Koniec1 = nullptr;
-    QAction *Pr1 = nullptr, *Odobrazoskupiny1 = nullptr, *Invertujskupinu1 = nullptr;
-    QAction *Prvpohad1 = nullptr, *Druhpohad1 = nullptr, *Strun1 = nullptr, *Pln1 = nullptr;
-    QAction *Meno1 = nullptr, *Prpona1 = nullptr, *as1 = nullptr, *Vekos1 = nullptr;
-    QAction *Menoobjektu1 = nullptr, *Vekosobjektu1 = nullptr, *Dtumvytvorenia1 = nullptr,
-            *Atribtyobjektu1 = nullptr, *Pozadie1 = nullptr;
-    QAction *Logovacieokno = nullptr, *Sborovpanel1 = nullptr, *Znovunataj1 = nullptr;
-    QAction *Automatickpohyb1 = nullptr, *Automatickpohad1 = nullptr;
-    QAction *N1024x768vokne1 = nullptr, *N1024x768Windowed = nullptr, *N1600x1200Windowed = nullptr,
-            *N1920x1050Windowed = nullptr;
-    QAction *Zadnsteny1 = nullptr, *Hranov1 = nullptr, *Plochov1 = nullptr;
-    QAction *Povolen1 = nullptr, *Obyajn1 = nullptr, *Linerne1 = nullptr;
-    QAction *Zapnut1 = nullptr, *Zapnut2 = nullptr, *Flat1 = nullptr, *Smooth1 = nullptr;
-    QAction *Oprograme2 = nullptr, *Oprograme1 = nullptr;
-
-    // top toolbar
-    QAction *ToolButton7 = nullptr, *ToolButton8 = nullptr, *ToolButton9 = nullptr, *ToolButton11 = nullptr,
-            *ToolButton14 = nullptr, *ToolButton15 = nullptr, *ToolButton13 = nullptr, *ToolButton17 = nullptr,
-            *ToolButton18 = nullptr, *ToolButton20 = nullptr, *ToolButton22 = nullptr, *ToolButton23 = nullptr,
-            *ToolButton24 = nullptr, *ToolButton26 = nullptr, *ToolButton27 = nullptr;
-    // bottom toolbar
-    QAction *ToolButton19 = nullptr, *ToolButton29 = nullptr, *ToolButton30 = nullptr, *ToolButton31 = nullptr,
-            *ToolButton1 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr, *ToolButton4 = nullptr,
-            *ToolButton6 = nullptr, *ToolButton33 = nullptr, *ToolButton34 = nullptr, *ToolButton35 = nullptr,
-            *ObjBack = nullptr, *ObjRoot = nullptr, *ObjVlavo = nullptr, *ObjDole = nullptr, *ObjHore = nullptr,
-            *ObjVpravo = nullptr, *ObjUrob = nullptr;
+    // What the window shows, for reading: the path panel, the status bar's
+    // four panels (size, clock, fps, selection summary), the log.
+    const QLabel &PathPanel() const { return *pathPanel_; }
+    const QLabel &StatusPanel(int panel) const { return *statusPanels_[size_t(panel)]; }
+    const QListView &LogView() const { return *logView_; }
+    const EventLogModel &LogLines() const { return *logLines_; }
+    // The scene's top in client coordinates: below the top toolbar and the path panel.
+    int SceneTop() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -259,6 +235,7 @@ protected:
 
 private:
     void ConnectNavigator();
+    MainActions actions_;
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<HourglassCursor> wait_;
     void BuildForm();
@@ -267,7 +244,13 @@ private:
     void BuildStatusBar();
     void BuildTimers();
     void ArrangeControls();
-    QWidget *bottomStack = nullptr;  // ToolBar2, Log and the status bar, over the scene's lower part
+    QToolBar *topToolBar_ = nullptr;
+    QLabel *pathPanel_ = nullptr;
+    QWidget *bottomStack = nullptr;  // the bottom toolbar, the log and the status bar, over the scene's lower part
+    QToolBar *bottomToolBar_ = nullptr;
+    QListView *logView_ = nullptr;
+    EventLogModel *logLines_ = nullptr;
+    std::array<QLabel *, 4> statusPanels_{};
 };
 
 extern TForma *Forma;

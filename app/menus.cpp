@@ -9,8 +9,7 @@
 
 namespace {
 
-using Item = QAction *TForma::*;
-using Submenu = QMenu *TForma::*;
+using Item = QAction *MainActions::*;
 using Handler = void (TForma::*)();
 
 enum RowKind { OpenSubmenu, CloseSubmenu, Command, Separator };
@@ -18,7 +17,7 @@ enum RowKind { OpenSubmenu, CloseSubmenu, Command, Separator };
 struct MenuRow {
     RowKind kind;
     const char *caption = nullptr;
-    Submenu submenu = nullptr;
+    const char *name = nullptr;  // the control's name in the form
     Item item = nullptr;
     QKeySequence shortcut = {};
     int radioGroup = 0;  // 0 = none
@@ -27,20 +26,21 @@ struct MenuRow {
     Handler handler = nullptr;  // null: the command is wired by its own feature
 };
 
-MenuRow Open(const char *caption, Submenu submenu) { return {OpenSubmenu, caption, submenu}; }
+MenuRow Open(const char *name, const char *caption) { return {OpenSubmenu, caption, name}; }
 MenuRow Close() { return {CloseSubmenu}; }
 MenuRow Line() { return {Separator}; }
-MenuRow Cmd(Item item, const char *caption, QKeySequence key, Handler handler)
+MenuRow Cmd(const char *name, Item item, const char *caption, QKeySequence key, Handler handler)
 {
-    return {Command, caption, nullptr, item, key, 0, false, false, handler};
+    return {Command, caption, name, item, key, 0, false, false, handler};
 }
-MenuRow Check(Item item, const char *caption, QKeySequence key, bool checked, Handler handler)
+MenuRow Check(const char *name, Item item, const char *caption, QKeySequence key, bool checked, Handler handler)
 {
-    return {Command, caption, nullptr, item, key, 0, true, checked, handler};
+    return {Command, caption, name, item, key, 0, true, checked, handler};
 }
-MenuRow Radio(Item item, const char *caption, QKeySequence key, int group, bool checked, Handler handler)
+MenuRow Radio(const char *name, Item item, const char *caption, QKeySequence key, int group, bool checked,
+              Handler handler)
 {
-    return {Command, caption, nullptr, item, key, group, true, checked, handler};
+    return {Command, caption, name, item, key, group, true, checked, handler};
 }
 
 const QKeySequence None;
@@ -50,90 +50,92 @@ QKeySequence Alt(Qt::Key key) { return QKeySequence(Qt::AltModifier | key); }
 const std::vector<MenuRow> &MenuTable()
 {
     using T = TForma;
+    using A = MainActions;
     static const std::vector<MenuRow> rows = {
-        Open("&Súbory", &T::Sbor1),
-        Cmd(&T::Kopruj2, "&Kopíruj", Qt::Key_F5, nullptr),
-        Cmd(&T::Premiestni1, "&Premiestni", Qt::Key_F6, nullptr),
-        Cmd(&T::Vytvoradresr1, "&Vytvor adresár", Qt::Key_F7, nullptr),
-        Cmd(&T::Zmaz1, "&Zmaž", Qt::Key_F8, nullptr),
+        Open("Sbor1", "&Súbory"),
+        Cmd("Kopruj2", &A::copyAction, "&Kopíruj", Qt::Key_F5, nullptr),
+        Cmd("Premiestni1", &A::moveAction, "&Premiestni", Qt::Key_F6, nullptr),
+        Cmd("Vytvoradresr1", &A::makeDirectoryAction, "&Vytvor adresár", Qt::Key_F7, nullptr),
+        Cmd("Zmaz1", &A::deleteAction, "&Zmaž", Qt::Key_F8, nullptr),
         Line(),
-        Cmd(&T::Zmenaatribtov1, "Zmena &atribútov", Alt(Qt::Key_A), nullptr),
+        Cmd("Zmenaatribtov1", &A::attributesAction, "Zmena &atribútov", Alt(Qt::Key_A), nullptr),
         Line(),
-        Cmd(&T::Koniec1, "Konie&c", Alt(Qt::Key_F4), &T::Koniec1Click),
+        Cmd("Koniec1", &A::exitAction, "Konie&c", Alt(Qt::Key_F4), &T::AskToExit),
         Close(),
-        Open("&Označenie", &T::Oznaenie1),
-        Cmd(&T::Pr1, "&Označ skupinu       NUM +", Keypad(Qt::Key_Plus), nullptr),
-        Cmd(&T::Odobrazoskupiny1, "O&dznač skupinu     NUM -", Keypad(Qt::Key_Minus), nullptr),
-        Cmd(&T::Invertujskupinu1, "&Invertuj skupinu      NUM *", Keypad(Qt::Key_Asterisk), nullptr),
+        Open("Oznaenie1", "&Označenie"),
+        Cmd("Pr1", &A::markGroupAction, "&Označ skupinu       NUM +", Keypad(Qt::Key_Plus), nullptr),
+        Cmd("Odobrazoskupiny1", &A::unmarkGroupAction, "O&dznač skupinu     NUM -", Keypad(Qt::Key_Minus), nullptr),
+        Cmd("Invertujskupinu1", &A::invertGroupAction, "&Invertuj skupinu      NUM *", Keypad(Qt::Key_Asterisk),
+            nullptr),
         Close(),
-        Open("&Zobrazenie", &T::Zobrazenie1),
-        Open("&Pohľad", &T::Pohad1),
-        Radio(&T::Prvpohad1, "&Prvý pohľad", Qt::Key_F3, 7, true, &T::Prvpohad1Click),
-        Radio(&T::Druhpohad1, "&Druhý pohľad", Qt::Key_F4, 7, false, &T::Druhpohad1Click),
+        Open("Zobrazenie1", "&Zobrazenie"),
+        Open("Pohad1", "&Pohľad"),
+        Radio("Prvpohad1", &A::firstViewAction, "&Prvý pohľad", Qt::Key_F3, 7, true, &T::SwitchToFirstView),
+        Radio("Druhpohad1", &A::secondViewAction, "&Druhý pohľad", Qt::Key_F4, 7, false, &T::SwitchToSecondView),
         Close(),
-        Open("&Typ zobrazenia", &T::Typ1),
-        Radio(&T::Strun1, "&Maticové", Alt(Qt::Key_F1), 6, true, &T::Strun1Click),
-        Radio(&T::Pln1, "&Planetárne", Alt(Qt::Key_F2), 6, false, &T::Pln1Click),
+        Open("Typ1", "&Typ zobrazenia"),
+        Radio("Strun1", &A::matrixLayoutAction, "&Maticové", Alt(Qt::Key_F1), 6, true, &T::ShowMatrixLayout),
+        Radio("Pln1", &A::planetaryLayoutAction, "&Planetárne", Alt(Qt::Key_F2), 6, false, &T::ShowPlanetaryLayout),
         Close(),
-        Open("T&riedenie", &T::Triedenie1),
-        Radio(&T::Meno1, "&Meno", Alt(Qt::Key_F5), 8, true, &T::Meno1Click),
-        Radio(&T::Prpona1, "Príp&ona", Alt(Qt::Key_F6), 8, false, &T::Prpona1Click),
-        Radio(&T::as1, "Č&as", Alt(Qt::Key_F7), 8, false, &T::as1Click),
-        Radio(&T::Vekos1, "V&eľkosť", Alt(Qt::Key_F8), 8, false, &T::Vekos1Click),
+        Open("Triedenie1", "T&riedenie"),
+        Radio("Meno1", &A::sortByNameAction, "&Meno", Alt(Qt::Key_F5), 8, true, &T::SortFilesByName),
+        Radio("Prpona1", &A::sortByExtensionAction, "Príp&ona", Alt(Qt::Key_F6), 8, false, &T::SortFilesByExtension),
+        Radio("as1", &A::sortByTimeAction, "Č&as", Alt(Qt::Key_F7), 8, false, &T::SortFilesByTime),
+        Radio("Vekos1", &A::sortBySizeAction, "V&eľkosť", Alt(Qt::Key_F8), 8, false, &T::SortFilesBySize),
         Close(),
-        Open("&Objekty", &T::Objekty1),
-        Check(&T::Menoobjektu1, "&Meno objektu", None, true, &T::Menoobjektu1Click),
-        Check(&T::Vekosobjektu1, "&Veľkosť objektu", None, true, &T::Vekosobjektu1Click),
-        Check(&T::Dtumvytvorenia1, "&Dátum vytvorenia objektu", None, true, &T::Dtumvytvorenia1Click),
-        Check(&T::Atribtyobjektu1, "&Atribúty objektu", None, true, &T::Atribtyobjektu1Click),
+        Open("Objekty1", "&Objekty"),
+        Check("Menoobjektu1", &A::namesAction, "&Meno objektu", None, true, &T::ToggleNames),
+        Check("Vekosobjektu1", &A::sizesAction, "&Veľkosť objektu", None, true, &T::ToggleSizes),
+        Check("Dtumvytvorenia1", &A::datesAction, "&Dátum vytvorenia objektu", None, true, &T::ToggleDates),
+        Check("Atribtyobjektu1", &A::attributeLabelsAction, "&Atribúty objektu", None, true, &T::ToggleAttributeLabels),
         Close(),
-        Check(&T::Pozadie1, "Poz&adie", None, true, &T::Pozadie1Click),
+        Check("Pozadie1", &A::skyAction, "Poz&adie", None, true, &T::ToggleSky),
         Line(),
-        Check(&T::Logovacieokno, "&Logovacie okno", Alt(Qt::Key_G), true, &T::LogovacieoknoClick),
-        Check(&T::Sborovpanel1, "&Súborový panel", Alt(Qt::Key_P), false, &T::Sborovpanel1Click),
+        Check("Logovacieokno", &A::logWindowAction, "&Logovacie okno", Alt(Qt::Key_G), true, &T::ToggleLogWindow),
+        Check("Sborovpanel1", &A::filePanelAction, "&Súborový panel", Alt(Qt::Key_P), false, &T::ToggleFilePanel),
         Line(),
-        Cmd(&T::Znovunataj1, "&Znovu načítaj", Alt(Qt::Key_R), &T::Znovunataj1Click),
+        Cmd("Znovunataj1", &A::reReadAction, "&Znovu načítaj", Alt(Qt::Key_R), &T::ReReadView),
         Close(),
-        Open("&Nastavenie", &T::Nastavenie1),
-        Open("&Kamera", &T::Kamera1),
-        Check(&T::Automatickpohyb1, "Automatický pohy&b", Qt::Key_F11, true, &T::Automatickpohyb1Click),
-        Check(&T::Automatickpohad1, "Automatický pohľa&d", Qt::Key_F12, true, &T::Automatickpohad1Click),
+        Open("Nastavenie1", "&Nastavenie"),
+        Open("Kamera1", "&Kamera"),
+        Check("Automatickpohyb1", &A::autoMoveAction, "Automatický pohy&b", Qt::Key_F11, true, &T::ToggleAutoMove),
+        Check("Automatickpohad1", &A::autoLookAction, "Automatický pohľa&d", Qt::Key_F12, true, &T::ToggleAutoLook),
         Close(),
-        Open("&Rozlíšenie", &T::Rozl1),
-        Cmd(&T::N1024x768vokne1, "640x480 v okne", None, &T::N640x480vokne1Click),
-        Cmd(&T::N1024x768Windowed, "1024x768 v okne", None, &T::N1024x768WindowedClick),
-        Cmd(&T::N1600x1200Windowed, "1600x1200 v okne", None, &T::N1600x1200WindowedClick),
-        Cmd(&T::N1920x1050Windowed, "1920x1050 v okne", None, &T::N1920x1050WindowedClick),
+        Open("Rozl1", "&Rozlíšenie"),
+        Cmd("N1024x768vokne1", &A::size640x480Action, "640x480 v okne", None, &T::ResizeTo640x480),
+        Cmd("N1024x768Windowed", &A::size1024x768Action, "1024x768 v okne", None, &T::ResizeTo1024x768),
+        Cmd("N1600x1200Windowed", &A::size1600x1200Action, "1600x1200 v okne", None, &T::ResizeTo1600x1200),
+        Cmd("N1920x1050Windowed", &A::size1920x1050Action, "1920x1050 v okne", None, &T::ResizeTo1920x1050),
         Close(),
-        Open("Open&GL", &T::OpenGL1),
-        Open("&Zobrazenie", &T::Zobrazenie2),
-        Check(&T::Zadnsteny1, "&Zadné steny", None, false, &T::Zadnsteny1Click),
+        Open("OpenGL1", "Open&GL"),
+        Open("Zobrazenie2", "&Zobrazenie"),
+        Check("Zadnsteny1", &A::backFacesAction, "&Zadné steny", None, false, &T::ToggleBackFaces),
         Line(),
-        Radio(&T::Hranov1, "&Hranové", None, 3, false, &T::Hranov1Click),
-        Radio(&T::Plochov1, "&Plošné", None, 3, true, &T::Plochov1Click),
+        Radio("Hranov1", &A::edgesAction, "&Hranové", None, 3, false, &T::ShowEdges),
+        Radio("Plochov1", &A::facesAction, "&Plošné", None, 3, true, &T::ShowFaces),
         Close(),
-        Open("&Textúrovanie", &T::Textrovanie1),
-        Check(&T::Povolen1, "&Zapnuté", Alt(Qt::Key_T), true, &T::Povolen1Click),
+        Open("Textrovanie1", "&Textúrovanie"),
+        Check("Povolen1", &A::texturingAction, "&Zapnuté", Alt(Qt::Key_T), true, &T::ToggleTexturing),
         Line(),
-        Radio(&T::Obyajn1, "&Obyčajné", None, 1, false, &T::Obyajn1Click),
-        Radio(&T::Linerne1, "&Lineárne", None, 1, true, &T::Linerne1Click),
+        Radio("Obyajn1", &A::nearestFilterAction, "&Obyčajné", None, 1, false, &T::UseNearestFilter),
+        Radio("Linerne1", &A::linearFilterAction, "&Lineárne", None, 1, true, &T::UseLinearFilter),
         Line(),
         Close(),
-        Open("&Osvetlenie", &T::Osvetlenie1),
-        Check(&T::Zapnut1, "&Zapnuté", Alt(Qt::Key_L), true, &T::Zapnut1Click),
+        Open("Osvetlenie1", "&Osvetlenie"),
+        Check("Zapnut1", &A::lightingAction, "&Zapnuté", Alt(Qt::Key_L), true, &T::ToggleLighting),
         Close(),
-        Open("&Blending", &T::Blending1),
-        Check(&T::Zapnut2, "&Zapnuté", Alt(Qt::Key_B), false, &T::Zapnut2Click),
+        Open("Blending1", "&Blending"),
+        Check("Zapnut2", &A::blendingAction, "&Zapnuté", Alt(Qt::Key_B), false, &T::ToggleBlending),
         Close(),
-        Open("T&ieňovanie", &T::Tieovanie1),
-        Radio(&T::Flat1, "&Flat", None, 2, false, &T::Flat1Click),
-        Radio(&T::Smooth1, "&Smooth", None, 2, true, &T::Smooth1Click),
+        Open("Tieovanie1", "T&ieňovanie"),
+        Radio("Flat1", &A::flatShadingAction, "&Flat", None, 2, false, &T::UseFlatShading),
+        Radio("Smooth1", &A::smoothShadingAction, "&Smooth", None, 2, true, &T::UseSmoothShading),
         Close(),
         Close(),
         Close(),
-        Open("&Doplnky", &T::N7Zvyok1),
-        Cmd(&T::Oprograme2, "&Help", Qt::Key_F1, &T::Oprograme2Click),
-        Cmd(&T::Oprograme1, "&O programe", None, &T::Oprograme1Click),
+        Open("N7Zvyok1", "&Doplnky"),
+        Cmd("Oprograme2", &A::helpAction, "&Help", Qt::Key_F1, &T::ShowHelp),
+        Cmd("Oprograme1", &A::aboutAction, "&O programe", None, &T::ShowAbout),
         Close(),
     };
     return rows;
@@ -186,6 +188,7 @@ private:
 QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuChecks &checks)
 {
     QAction *action = menu->addAction(QString::fromUtf8(row.caption));
+    action->setObjectName(QString::fromUtf8(row.name));
     action->setShortcut(row.shortcut);
     action->setCheckable(row.checkable);
     action->setChecked(row.checked);
@@ -214,7 +217,7 @@ void TForma::BuildMainMenu()
         case OpenSubmenu: {
             QString caption = QString::fromUtf8(row.caption);
             QMenu *menu = open.empty() ? menuBar()->addMenu(caption) : open.back()->addMenu(caption);
-            this->*row.submenu = menu;
+            menu->setObjectName(QString::fromUtf8(row.name));
             open.push_back(menu);
             break;
         }
@@ -225,7 +228,7 @@ void TForma::BuildMainMenu()
             open.back()->addSeparator();
             break;
         case Command:
-            this->*row.item = AddMenuCommand(*this, open.back(), row, *checks);
+            actions_.*row.item = AddMenuCommand(*this, open.back(), row, *checks);
             break;
         }
     }

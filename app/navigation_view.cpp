@@ -36,21 +36,23 @@ void TForma::ConnectNavigator()
     });
     connect(&nav, &Navigator::activeViewChanged, this, [this](int view) {
         ColourPathPanel(view);
-        Panel1->setText(QLatin1Char(' ') + DriveChoice);
+        pathPanel_->setText(QLatin1Char(' ') + DriveChoice);
         // With auto-move the camera starts from a fixed point of overview,
         // else just beside and in front of the object the view was at.
-        if (Automatickpohyb1->isChecked())
+        if (actions_.autoMoveAction->isChecked())
             cameraPos = {25, 25, 50};
         else
             cameraPos = viewAnchor[size_t(view)] + Vec3{2, 2, levelGap};
     });
     connect(&nav, &Navigator::viewShown, this, [this](int view) {
-        (view == 0 ? Prvpohad1 : Druhpohad1)->setChecked(true);
+        (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
         ViewButton(view)->setChecked(true);
     });
     connect(&nav, &Navigator::sortKeyChanged, this, [this](int key) {
-        QAction *menuItems[] = {Meno1, Prpona1, Vekos1, as1};  // by sort key
-        QAction *buttons[] = {ToolButton6, ToolButton33, ToolButton35, ToolButton34};
+        QAction *menuItems[] = {actions_.sortByNameAction, actions_.sortByExtensionAction, actions_.sortBySizeAction,
+                                actions_.sortByTimeAction};  // by sort key
+        QAction *buttons[] = {actions_.sortByNameButton, actions_.sortByExtensionButton, actions_.sortBySizeButton,
+                              actions_.sortByTimeButton};
         menuItems[key]->setChecked(true);
         buttons[key]->setChecked(true);
     });
@@ -70,24 +72,24 @@ void TForma::ShowNavigatorState()
 {
     UpdateCommandAvailability();
     UpdateArrowButtons();
-    StatusBar[3]->setText(Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
+    statusPanels_[3]->setText(Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
 
 void TForma::ShowLocation(int view, const QString &location)
 {
     ViewButton(view)->setToolTip(location);
-    Panel1->setText(QLatin1Char(' ') + location);
+    pathPanel_->setText(QLatin1Char(' ') + location);
 }
 
 void TForma::ColourPathPanel(int view)
 {
     const QString colour = view == 0 ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
-    Panel1->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
+    pathPanel_->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
 }
 
 // Inside a directory the current entry becomes the view's anchor first: the
 // directory entered stands there on the trail.
-void TForma::ObjUrobClick()
+void TForma::ActOnCurrentObject()
 {
     Navigator &nav = Nav();
     if (nav.Depth() > 0 && nav.HasCurrent())

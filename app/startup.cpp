@@ -8,7 +8,8 @@ void CreateWindows()
 {
     Forma = new TForma;
     Forma->FormCreate();
-    FmManazer = new TFmManazer(Forma->Nav());
+    FmManazer = new TFmManazer(Forma->Nav(), Forma);
+    QObject::connect(FmManazer, &TFmManazer::visibilityChanged, Forma, &TForma::ShowFilePanelState);
     FmManazer->FormCreate();
     fmVyber = new TfmVyber;
     FmAttr = new TFmAttr;

@@ -13,13 +13,14 @@
 
 namespace {
 
-using Button = QAction *TForma::*;
+using Button = QAction *MainActions::*;
 using Handler = void (TForma::*)();
 
 enum Style { Plain, Check, Grouped };
 
 struct ButtonRow {
-    Button button;  // null: a separator
+    const char *name;  // the control's name in the form; null: a separator
+    Button button = nullptr;
     const char *hint = nullptr;
     int image = 0;
     Style style = Plain;
@@ -32,27 +33,29 @@ const ButtonRow Gap{nullptr};
 const std::vector<ButtonRow> &TopButtons()
 {
     using T = TForma;
+    using A = MainActions;
     static const std::vector<ButtonRow> rows = {
-        {&T::ToolButton7, "Maticové zobrazenie", 0, Grouped, true, &T::Strun1Click},
-        {&T::ToolButton8, "Planetárne zobrazenie", 1, Grouped, false, &T::Pln1Click},
+        {"ToolButton7", &A::matrixLayoutButton, "Maticové zobrazenie", 0, Grouped, true, &T::ShowMatrixLayout},
+        {"ToolButton8", &A::planetaryLayoutButton, "Planetárne zobrazenie", 1, Grouped, false, &T::ShowPlanetaryLayout},
         Gap,
-        {&T::ToolButton9, "Automatický pohyb", 2, Check, true, &T::Automatickpohyb1Click},
-        {&T::ToolButton11, "Automatický pohľad", 3, Check, true, &T::Automatickpohad1Click},
+        {"ToolButton9", &A::autoMoveButton, "Automatický pohyb", 2, Check, true, &T::ToggleAutoMove},
+        {"ToolButton11", &A::autoLookButton, "Automatický pohľad", 3, Check, true, &T::ToggleAutoLook},
         Gap,
-        {&T::ToolButton14, "Hranové zobrazenie", 4, Grouped, false, &T::Hranov1Click},
-        {&T::ToolButton15, "Plošné zobrazenie", 5, Grouped, true, &T::Plochov1Click},
+        {"ToolButton14", &A::edgesButton, "Hranové zobrazenie", 4, Grouped, false, &T::ShowEdges},
+        {"ToolButton15", &A::facesButton, "Plošné zobrazenie", 5, Grouped, true, &T::ShowFaces},
         Gap,
-        {&T::ToolButton13, "Zobrazenie neviditeľných hrán", 6, Check, false, &T::Zadnsteny1Click},
-        {&T::ToolButton17, "Zobrazenie textúr objektov", 7, Check, true, &T::Povolen1Click},
-        {&T::ToolButton18, "Osvetlenie scény", 8, Check, true, &T::Zapnut1Click},
+        {"ToolButton13", &A::backFacesButton, "Zobrazenie neviditeľných hrán", 6, Check, false, &T::ToggleBackFaces},
+        {"ToolButton17", &A::texturingButton, "Zobrazenie textúr objektov", 7, Check, true, &T::ToggleTexturing},
+        {"ToolButton18", &A::lightingButton, "Osvetlenie scény", 8, Check, true, &T::ToggleLighting},
         Gap,
-        {&T::ToolButton20, "Zobrazenie mien objektov", 9, Check, true, &T::Menoobjektu1Click},
-        {&T::ToolButton22, "Zobrazenie veľkosti objektov", 10, Check, true, &T::Vekosobjektu1Click},
-        {&T::ToolButton23, "Zobrazenie dátumu vytvorenia objektov", 11, Check, true, &T::Dtumvytvorenia1Click},
-        {&T::ToolButton24, "Zobrazenie atribútov objektov", 12, Check, true, &T::Atribtyobjektu1Click},
+        {"ToolButton20", &A::namesButton, "Zobrazenie mien objektov", 9, Check, true, &T::ToggleNames},
+        {"ToolButton22", &A::sizesButton, "Zobrazenie veľkosti objektov", 10, Check, true, &T::ToggleSizes},
+        {"ToolButton23", &A::datesButton, "Zobrazenie dátumu vytvorenia objektov", 11, Check, true, &T::ToggleDates},
+        {"ToolButton24", &A::attributeLabelsButton, "Zobrazenie atribútov objektov", 12, Check, true,
+         &T::ToggleAttributeLabels},
         Gap,
-        {&T::ToolButton26, "Prvá záložka na disku", 13, Grouped, true, &T::Prvpohad1Click},
-        {&T::ToolButton27, "Druhá záložka na disku", 14, Grouped, false, &T::Druhpohad1Click},
+        {"ToolButton26", &A::firstViewButton, "Prvá záložka na disku", 13, Grouped, true, &T::SwitchToFirstView},
+        {"ToolButton27", &A::secondViewButton, "Druhá záložka na disku", 14, Grouped, false, &T::SwitchToSecondView},
     };
     return rows;
 }
@@ -60,31 +63,35 @@ const std::vector<ButtonRow> &TopButtons()
 const std::vector<ButtonRow> &BottomButtons()
 {
     using T = TForma;
+    using A = MainActions;
     static const std::vector<ButtonRow> rows = {
-        {&T::ToolButton19, "Zmena atribútov", 0},
+        {"ToolButton19", &A::attributesButton, "Zmena atribútov", 0},
         Gap,
-        {&T::ToolButton29, "Označ skupinu", 1},
-        {&T::ToolButton30, "Odoznač skupinu", 2},
-        {&T::ToolButton31, "Inevrtuj výber", 3},
+        {"ToolButton29", &A::markGroupButton, "Označ skupinu", 1},
+        {"ToolButton30", &A::unmarkGroupButton, "Odoznač skupinu", 2},
+        {"ToolButton31", &A::invertGroupButton, "Inevrtuj výber", 3},
         Gap,
-        {&T::ToolButton1, "Kopírovanie objektov", 4},
-        {&T::ToolButton2, "Premiestňovanie objektov", 5},
-        {&T::ToolButton3, "Vytvorenie adresára", 6},
-        {&T::ToolButton4, "Zmazanie objektov", 7},
+        {"ToolButton1", &A::copyButton, "Kopírovanie objektov", 4},
+        {"ToolButton2", &A::moveButton, "Premiestňovanie objektov", 5},
+        {"ToolButton3", &A::makeDirectoryButton, "Vytvorenie adresára", 6},
+        {"ToolButton4", &A::deleteButton, "Zmazanie objektov", 7},
         Gap,
-        {&T::ToolButton6, "Zoradenie objektov podľa mena", 8, Grouped, true, &T::Meno1Click},
-        {&T::ToolButton33, "Zoradenie objektov podľa prípony", 9, Grouped, false, &T::Prpona1Click},
-        {&T::ToolButton34, "Zoradenie objektov podľa dátumu vytvorenia", 10, Grouped, false, &T::as1Click},
-        {&T::ToolButton35, "Zoradenie objektov podľa veľkosti", 11, Grouped, false, &T::Vekos1Click},
+        {"ToolButton6", &A::sortByNameButton, "Zoradenie objektov podľa mena", 8, Grouped, true, &T::SortFilesByName},
+        {"ToolButton33", &A::sortByExtensionButton, "Zoradenie objektov podľa prípony", 9, Grouped, false,
+         &T::SortFilesByExtension},
+        {"ToolButton34", &A::sortByTimeButton, "Zoradenie objektov podľa dátumu vytvorenia", 10, Grouped, false,
+         &T::SortFilesByTime},
+        {"ToolButton35", &A::sortBySizeButton, "Zoradenie objektov podľa veľkosti", 11, Grouped, false,
+         &T::SortFilesBySize},
         Gap,
-        {&T::ObjBack, "Postup o úroveň vyššie", 12, Plain, false, &T::ObjBackClick},
-        {&T::ObjRoot, "Výber disku", 13, Plain, false, &T::ObjRootClick},
+        {"ObjBack", &A::backButton, "Postup o úroveň vyššie", 12, Plain, false, &T::GoBack},
+        {"ObjRoot", &A::driveLevelButton, "Výber disku", 13, Plain, false, &T::ShowDriveLevel},
         Gap,
-        {&T::ObjVlavo, "Posun na objekt vľavo", 14, Plain, false, &T::ObjVlavoClick},
-        {&T::ObjDole, "Posun na objekt dole", 15, Plain, false, &T::ObjDoleClick},
-        {&T::ObjHore, "Posun na objekt hore", 16, Plain, false, &T::ObjHoreClick},
-        {&T::ObjVpravo, "Posun na objekt vpravo", 17, Plain, false, &T::ObjVpravoClick},
-        {&T::ObjUrob, "Vykonanie akcie nad objektom", 18, Plain, false, &T::ObjUrobClick},
+        {"ObjVlavo", &A::leftButton, "Posun na objekt vľavo", 14, Plain, false, &T::MoveLeft},
+        {"ObjDole", &A::downButton, "Posun na objekt dole", 15, Plain, false, &T::MoveDown},
+        {"ObjHore", &A::upButton, "Posun na objekt hore", 16, Plain, false, &T::MoveUp},
+        {"ObjVpravo", &A::rightButton, "Posun na objekt vpravo", 17, Plain, false, &T::MoveRight},
+        {"ObjUrob", &A::actButton, "Vykonanie akcie nad objektom", 18, Plain, false, &T::ActOnCurrentObject},
     };
     return rows;
 }
@@ -102,7 +109,8 @@ QIcon StripPicture(const QImage &strip, int index)
 }
 
 // Neighbouring grouped buttons exclude each other, as a group.
-void FillToolBar(TForma &form, QToolBar &bar, const std::vector<ButtonRow> &rows, const QImage &strip)
+void FillToolBar(TForma &form, MainActions &actions, QToolBar &bar, const std::vector<ButtonRow> &rows,
+                 const QImage &strip)
 {
     QActionGroup *group = nullptr;
     for (const ButtonRow &row : rows) {
@@ -124,7 +132,8 @@ void FillToolBar(TForma &form, QToolBar &bar, const std::vector<ButtonRow> &rows
         }
         if (row.handler)
             QObject::connect(action, &QAction::triggered, &form, row.handler);
-        form.*row.button = action;
+        action->setObjectName(QString::fromUtf8(row.name));
+        actions.*row.button = action;
     }
 }
 
@@ -143,8 +152,9 @@ QToolBar *NewToolBar(QWidget *parent)
 
 void TForma::BuildToolBars()
 {
-    ToolBar1 = NewToolBar(centralWidget());
-    ToolBar2 = NewToolBar(bottomStack);
-    FillToolBar(*this, *ToolBar1, TopButtons(), QImage(DataPath(QStringLiteral("toolbar/top.bmp"))));
-    FillToolBar(*this, *ToolBar2, BottomButtons(), QImage(DataPath(QStringLiteral("toolbar/bottom.bmp"))));
+    topToolBar_ = NewToolBar(centralWidget());
+    bottomToolBar_ = NewToolBar(bottomStack);
+    FillToolBar(*this, actions_, *topToolBar_, TopButtons(), QImage(DataPath(QStringLiteral("toolbar/top.bmp"))));
+    FillToolBar(*this, actions_, *bottomToolBar_, BottomButtons(),
+                QImage(DataPath(QStringLiteral("toolbar/bottom.bmp"))));
 }

@@ -70,7 +70,7 @@ void OpenSettled(const std::string &path)
     drives.viewPath[size_t(view)] = path;
     drives.viewPathDrive[size_t(view)] = 0;
     drives.viewDrive[size_t(view)] = 0;
-    Forma->Znovunataj1Click();
+    Forma->ReReadView();
     if (Forma->Nav().Listing().count != EntryCount)
         throw std::runtime_error("listing holds " + std::to_string(Forma->Nav().Listing().count) + " entries");
     Forma->Nav().SelectEntry(EntryCount / 2);
@@ -140,12 +140,12 @@ FrameTimes MeasureFrameTimes()
     for (int round = 0; round < Rounds; ++round) {
         best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass));
         best.bare = std::min(best.bare, MillisecondsPerFrame(DrawBareBoxes));
-        Forma->Pozadie1Click();
+        Forma->ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass));
         SetLabels(false);
         best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass));
         SetLabels(true);
-        Forma->Pozadie1Click();
+        Forma->ToggleSky();
     }
     return best;
 }

@@ -54,14 +54,14 @@ THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-void TForma::Oprograme2Click()
+void TForma::ShowHelp()
 {
     auto *help = new THelpDialog(this);
     help->show();
     help->repaint();
 }
 
-void TForma::Oprograme1Click()
+void TForma::ShowAbout()
 {
     splash->ButtonClose->show();
     splash->exec();

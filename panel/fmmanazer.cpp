@@ -1,11 +1,9 @@
 #include "panel/fmmanazer.h"
 
-#include "app/forma.h"
 #include "model/navigator.h"
 #include "panel/filegrid.h"
 #include "view3d/labels.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 
@@ -30,8 +28,8 @@ const QString ActiveHeader = QStringLiteral("background-color: rgb(150, 205, 235
 
 }  // namespace
 
-TFmManazer::TFmManazer(Navigator &navigator)
-    : QWidget(Forma, Qt::Tool | Qt::WindowStaysOnTopHint), navigator_(navigator)
+TFmManazer::TFmManazer(Navigator &navigator, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), navigator_(navigator)
 {
     BuildForm();
     ConnectNavigator();
@@ -149,12 +147,12 @@ int TFmManazer::GridRow() const { return Grid->Row(); }
 void TFmManazer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    Forma->Sborovpanel1->setChecked(true);
+    emit visibilityChanged(true);
     ShowVolumeOfSelectedDrive();
 }
 
 void TFmManazer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    Forma->Sborovpanel1->setChecked(false);
+    emit visibilityChanged(false);
 }

@@ -11,8 +11,11 @@ class Navigator;
 // The file panel window "Prehliadač": the navigator's listing as a table,
 // its walked drive in the drive box, the sort key in the header cells.
 class TFmManazer : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit TFmManazer(Navigator &navigator);
+    // The panel stays above its owner, the main window.
+    TFmManazer(Navigator &navigator, QWidget *owner);
     ~TFmManazer() override;
 
     void FormCreate();
@@ -35,6 +38,9 @@ public:
     QLabel *PMeno = nullptr, *PVelkost = nullptr, *PDatum = nullptr, *PAtrib = nullptr;
     FileGrid *Grid = nullptr;
     QLabel *Stav = nullptr;
+
+signals:
+    void visibilityChanged(bool shown);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -113,11 +113,11 @@ void TForma::CameraStep()
 {
     Vec3 target;
     bool hasTarget = CurrentObjectPosition(*this, target);
-    if (hasTarget && Automatickpohyb1->isChecked() && !CameraDrivenByHand() && objectsSettled) {
+    if (hasTarget && actions_.autoMoveAction->isChecked() && !CameraDrivenByHand() && objectsSettled) {
         Vec3 goal = AutoMoveGoal(target, cameraPos, {matrixLayout, Nav().Depth(), followDistance});
         cameraPos = AutoMoveStep(cameraPos, goal);
     }
-    if (hasTarget && Automatickpohad1->isChecked() && !CameraDrivenByHand()) {
+    if (hasTarget && actions_.autoLookAction->isChecked() && !CameraDrivenByHand()) {
         Heading heading = AutoLookStep({yaw, pitch}, eye, target);
         yaw = heading.yaw;
         pitch = heading.pitch;
@@ -138,8 +138,8 @@ void TForma::KeyboardCamera()
     StoreRig(*this, rig);
 }
 
-void TForma::Automatickpohyb1Click() { ToggleSwitch(Automatickpohyb1, ToolButton9); }
-void TForma::Automatickpohad1Click() { ToggleSwitch(Automatickpohad1, ToolButton11); }
+void TForma::ToggleAutoMove() { ToggleSwitch(actions_.autoMoveAction, actions_.autoMoveButton); }
+void TForma::ToggleAutoLook() { ToggleSwitch(actions_.autoLookAction, actions_.autoLookButton); }
 
 // Dragging with the left button turns the camera; the first move of a drag
 // only starts it.

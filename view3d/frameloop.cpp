@@ -65,12 +65,12 @@ void TForma::DrawFrame()
         if (glContext && glSurface->isExposed())
             glContext->swapBuffers(glSurface);
         ++framesDrawn;
-        if (isActiveWindow() && Log->isHidden())
+        if (isActiveWindow() && logView_->isHidden())
             KeyboardCamera();
         frameDue = false;
     }
     redrawRequested = false;
-    StatusBar[1]->setText(ClockText(QTime::currentTime()));
+    statusPanels_[1]->setText(ClockText(QTime::currentTime()));
 }
 
 void TForma::FormPaint()
@@ -79,7 +79,7 @@ void TForma::FormPaint()
         firstPaintDone = true;
         splash->activateWindow();
         InitGlState();
-        LogovacieoknoClick();
+        ToggleLogWindow();
         splash->hide();
         // The scene takes the keyboard back from the splash, as an owner
         // window does when the window it owns goes.
@@ -98,6 +98,6 @@ void TForma::TimerEveryMiliSecondTimer()
 
 void TForma::TimerEverySecondTimer()
 {
-    StatusBar[2]->setText(QString::number(framesDrawn - framesAtLastTick) + QStringLiteral(" fps"));
+    statusPanels_[2]->setText(QString::number(framesDrawn - framesAtLastTick) + QStringLiteral(" fps"));
     framesAtLastTick = framesDrawn;
 }

@@ -77,7 +77,7 @@ GlSurface::GlSurface(TForma &form) : form_(form)
 }
 
 // Mouse positions are handed on in the main window's client coordinates,
-// which count from the top of ToolBar1, as picking expects.
+// which count from the top of the top toolbar, as picking expects.
 QPoint GlSurface::ClientPoint(const QPointF &windowPoint) const
 {
     const QPoint sceneTop = form_.sceneArea->mapTo(form_.centralWidget(), QPoint(0, 0));

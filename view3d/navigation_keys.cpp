@@ -71,10 +71,10 @@ void KeyAtDriveLevel(const TForma &form, Navigator &nav, uint16_t key)
 
 void EnableArrows(TForma &form, const ArrowMoves &moves)
 {
-    form.ObjVlavo->setEnabled(moves.left);
-    form.ObjVpravo->setEnabled(moves.right);
-    form.ObjHore->setEnabled(moves.up);
-    form.ObjDole->setEnabled(moves.down);
+    form.Actions().leftButton->setEnabled(moves.left);
+    form.Actions().rightButton->setEnabled(moves.right);
+    form.Actions().upButton->setEnabled(moves.up);
+    form.Actions().downButton->setEnabled(moves.down);
 }
 
 void PressKey(TForma &form, uint16_t key) { form.FormKeyDown(key, ShiftNone); }
@@ -86,7 +86,7 @@ void TForma::FormKeyDown(uint16_t &key, ShiftState shift)
 {
     bool ctrl = shift & ShiftCtrl;
     if (key == VK_RETURN && !ctrl)
-        ObjUrobClick();
+        ActOnCurrentObject();
     if (ctrl)
         return;
     if (Nav().Depth() > 0)
@@ -95,10 +95,10 @@ void TForma::FormKeyDown(uint16_t &key, ShiftState shift)
         KeyAtDriveLevel(*this, Nav(), key);
 }
 
-void TForma::ObjVlavoClick() { PressKey(*this, VK_LEFT); }
-void TForma::ObjDoleClick() { PressKey(*this, VK_DOWN); }
-void TForma::ObjHoreClick() { PressKey(*this, VK_UP); }
-void TForma::ObjVpravoClick() { PressKey(*this, VK_RIGHT); }
+void TForma::MoveLeft() { PressKey(*this, VK_LEFT); }
+void TForma::MoveDown() { PressKey(*this, VK_DOWN); }
+void TForma::MoveUp() { PressKey(*this, VK_UP); }
+void TForma::MoveRight() { PressKey(*this, VK_RIGHT); }
 
 // The click of the double click has picked already: an entry inside a
 // directory, a drive at the drive level is acted on; anything else (the
@@ -108,7 +108,7 @@ void TForma::FormDblClick()
     int objects = drawnDrives + drawnTrail;
     if (Nav().Depth() > 0 ? pickedIndex >= objects && pickedIndex < objects + drawnEntries
                   : pickedIndex >= 0 && pickedIndex < drawnDrives)
-        ObjUrobClick();
+        ActOnCurrentObject();
 }
 
 void TForma::UpdateArrowButtons()

@@ -24,9 +24,9 @@ void WaitForDrawingEnd(TForma &form)
 // The pixel under the mouse in the viewport, which covers the scene window
 // and counts rows upwards from its bottom. Mouse positions are client
 // coordinates, counted downwards from the top of the client area, where
-// ToolBar1 and Panel1 stand above the scene (40 pixels on this form). The
-// row is height - 1 - (y - scene top): without the 1 it would be the row
-// above the pointer.
+// the top toolbar and the path panel stand above the scene (40 pixels on
+// this form). The row is height - 1 - (y - scene top): without the 1 it
+// would be the row above the pointer.
 QPoint PickPixel(const TForma &form, int viewportHeight)
 {
     QPoint sceneTopLeft = form.sceneArea->mapTo(form.centralWidget(), QPoint(0, 0));

@@ -20,11 +20,11 @@ QString ShortestText(float value)
 } // namespace
 
 // The viewport fields are in client pixels counted from the bottom of the
-// client area; the scene window reaches from under Panel1 to that bottom,
-// so they apply to it unchanged.
+// client area; the scene window reaches from under the path panel to that
+// bottom, so they apply to it unchanged.
 void TForma::SetupProjection()
 {
-    StatusBar[0]->setText(ShortestText(viewportWidth) + ',' + ShortestText(viewportHeight));
+    statusPanels_[0]->setText(ShortestText(viewportWidth) + ',' + ShortestText(viewportHeight));
     if (viewportHeight - viewportY == 0)
         viewportHeight += 1;
     if (MakeGlCurrent()) {
@@ -43,14 +43,14 @@ void TForma::RecomputeViewport()
     viewportX = 0;
     viewportWidth = float(ClientWidth());
     viewportY = 0;
-    viewportHeight = float(ClientHeight()) - viewportY - float(ToolBar1->height()) - float(Panel1->height());
+    viewportHeight = float(ClientHeight()) - viewportY - float(SceneTop());
     SetupProjection();
 }
 
 // The log keeps its height while hidden, so that it shows at that height.
 void TForma::FormResize()
 {
-    Log->setFixedHeight(int(ClientHeight() * 0.25));
+    logView_->setFixedHeight(int(ClientHeight() * 0.25));
     RecomputeViewport();
     redrawRequested = true;
 }

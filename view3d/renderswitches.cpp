@@ -59,87 +59,87 @@ void ToggleLabel(QAction *item, QAction *button, bool &shown)
 
 } // namespace
 
-void TForma::Povolen1Click()
+void TForma::ToggleTexturing()
 {
-    ToggleCapability(*this, Povolen1, ToolButton17, GL_TEXTURE_2D);
+    ToggleCapability(*this, actions_.texturingAction, actions_.texturingButton, GL_TEXTURE_2D);
 }
 
-void TForma::Zapnut1Click()
+void TForma::ToggleLighting()
 {
-    ToggleCapability(*this, Zapnut1, ToolButton18, GL_LIGHTING);
+    ToggleCapability(*this, actions_.lightingAction, actions_.lightingButton, GL_LIGHTING);
 }
 
-void TForma::Zapnut2Click()
+void TForma::ToggleBlending()
 {
-    ToggleCapability(*this, Zapnut2, nullptr, GL_BLEND);
+    ToggleCapability(*this, actions_.blendingAction, nullptr, GL_BLEND);
 }
 
 // Checked, the back faces are no longer culled and show as outlines.
-void TForma::Zadnsteny1Click()
+void TForma::ToggleBackFaces()
 {
-    const bool showBackFaces = !Zadnsteny1->isChecked();
+    const bool showBackFaces = !actions_.backFacesAction->isChecked();
     if (MakeGlCurrent()) {
         glCullFace(GL_BACK);
         SetCapability(GL_CULL_FACE, !showBackFaces);
     }
-    Zadnsteny1->setChecked(showBackFaces);
-    ToolButton13->setChecked(showBackFaces);
+    actions_.backFacesAction->setChecked(showBackFaces);
+    actions_.backFacesButton->setChecked(showBackFaces);
 }
 
-void TForma::Obyajn1Click()
+void TForma::UseNearestFilter()
 {
-    Obyajn1->setChecked(true);
+    actions_.nearestFilterAction->setChecked(true);
     SetTextureFilters(*this, GL_NEAREST);
 }
 
-void TForma::Linerne1Click()
+void TForma::UseLinearFilter()
 {
-    Linerne1->setChecked(true);
+    actions_.linearFilterAction->setChecked(true);
     SetTextureFilters(*this, GL_LINEAR);
 }
 
-void TForma::Flat1Click()
+void TForma::UseFlatShading()
 {
-    Flat1->setChecked(true);
+    actions_.flatShadingAction->setChecked(true);
     SetShadeModel(*this, GL_FLAT);
 }
 
-void TForma::Smooth1Click()
+void TForma::UseSmoothShading()
 {
-    Smooth1->setChecked(true);
+    actions_.smoothShadingAction->setChecked(true);
     SetShadeModel(*this, GL_SMOOTH);
 }
 
-void TForma::Hranov1Click()
+void TForma::ShowEdges()
 {
-    Hranov1->setChecked(true);
+    actions_.edgesAction->setChecked(true);
     SetFrontFaces(*this, GL_LINE);
-    ToolButton14->setChecked(true);
+    actions_.edgesButton->setChecked(true);
 }
 
-void TForma::Plochov1Click()
+void TForma::ShowFaces()
 {
-    Plochov1->setChecked(true);
+    actions_.facesAction->setChecked(true);
     SetFrontFaces(*this, GL_FILL);
-    ToolButton15->setChecked(true);
+    actions_.facesButton->setChecked(true);
 }
 
-void TForma::Menoobjektu1Click()
+void TForma::ToggleNames()
 {
-    ToggleLabel(Menoobjektu1, ToolButton20, showNames);
+    ToggleLabel(actions_.namesAction, actions_.namesButton, showNames);
 }
 
-void TForma::Vekosobjektu1Click()
+void TForma::ToggleSizes()
 {
-    ToggleLabel(Vekosobjektu1, ToolButton22, showSizes);
+    ToggleLabel(actions_.sizesAction, actions_.sizesButton, showSizes);
 }
 
-void TForma::Dtumvytvorenia1Click()
+void TForma::ToggleDates()
 {
-    ToggleLabel(Dtumvytvorenia1, ToolButton23, showDates);
+    ToggleLabel(actions_.datesAction, actions_.datesButton, showDates);
 }
 
-void TForma::Atribtyobjektu1Click()
+void TForma::ToggleAttributeLabels()
 {
-    ToggleLabel(Atribtyobjektu1, ToolButton24, showAttributes);
+    ToggleLabel(actions_.attributeLabelsAction, actions_.attributeLabelsButton, showAttributes);
 }

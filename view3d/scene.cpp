@@ -42,9 +42,9 @@ public:
           listing_(form.Nav().Listing()),
           drives_(form.Nav().Drives()),
           picking_(pass == PickingPass),
-          texturing_(form.Povolen1->isChecked()),
-          lighting_(form.Zapnut1->isChecked()),
-          sky_(form.Pozadie1->isChecked())
+          texturing_(form.Actions().texturingAction->isChecked()),
+          lighting_(form.Actions().lightingAction->isChecked()),
+          sky_(form.Actions().skyAction->isChecked())
     {
     }
 
@@ -343,7 +343,7 @@ private:
     ListingModel &listing_;
     DriveTable &drives_;
     bool picking_;
-    bool texturing_, lighting_, sky_;  // the check marks of Povolen1, Zapnut1, Pozadie1
+    bool texturing_, lighting_, sky_;  // the check marks of the texturing, lighting and sky items
     ViewVolume viewVolume_;
 };
 

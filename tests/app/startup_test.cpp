@@ -35,13 +35,13 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Orvanto"));
     EXPECT_EQ(Forma->ClientWidth(), 1024);
     EXPECT_EQ(Forma->ClientHeight(), 768);
-    EXPECT_EQ(Forma->viewportHeight, 768 - Forma->ToolBar1->height() - Forma->Panel1->height());
-    EXPECT_EQ(Forma->ToolBar1->height() + Forma->Panel1->height(), 40);
-    EXPECT_FALSE(Forma->Log->isVisible());
-    EXPECT_FALSE(Forma->Logovacieokno->isChecked());
+    EXPECT_EQ(Forma->viewportHeight, 768 - Forma->SceneTop());
+    EXPECT_EQ(Forma->SceneTop(), 40);
+    EXPECT_FALSE(Forma->LogView().isVisible());
+    EXPECT_FALSE(Forma->Actions().logWindowAction->isChecked());
     EXPECT_EQ(Nav().Depth(), 0);
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
-    EXPECT_EQ(Forma->ToolButton26->toolTip(), QStringLiteral("Výber disku"));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
     EXPECT_FALSE(FmManazer->isVisible());
     EXPECT_GE(Nav().Drives().driveCount, 1);
     EXPECT_EQ(Nav().Drives().root[0], "/");
@@ -56,37 +56,37 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
         QKeySequence shortcut;
         bool checked;
     } cases[] = {
-        {Forma->Kopruj2, "&Kopíruj", QKeySequence(Qt::Key_F5), false},
-        {Forma->Pr1, "&Označ skupinu       NUM +", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), false},
-        {Forma->Prvpohad1, "&Prvý pohľad", QKeySequence(Qt::Key_F3), true},
-        {Forma->Strun1, "&Maticové", QKeySequence(Qt::AltModifier | Qt::Key_F1), true},
-        {Forma->Vekos1, "V&eľkosť", QKeySequence(Qt::AltModifier | Qt::Key_F8), false},
-        {Forma->Automatickpohad1, "Automatický pohľa&d", QKeySequence(Qt::Key_F12), true},
-        {Forma->N1024x768vokne1, "640x480 v okne", QKeySequence(), false},
-        {Forma->Linerne1, "&Lineárne", QKeySequence(), true},
-        {Forma->Zapnut2, "&Zapnuté", QKeySequence(Qt::AltModifier | Qt::Key_B), false},
+        {Forma->Actions().copyAction, "&Kopíruj", QKeySequence(Qt::Key_F5), false},
+        {Forma->Actions().markGroupAction, "&Označ skupinu       NUM +", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), false},
+        {Forma->Actions().firstViewAction, "&Prvý pohľad", QKeySequence(Qt::Key_F3), true},
+        {Forma->Actions().matrixLayoutAction, "&Maticové", QKeySequence(Qt::AltModifier | Qt::Key_F1), true},
+        {Forma->Actions().sortBySizeAction, "V&eľkosť", QKeySequence(Qt::AltModifier | Qt::Key_F8), false},
+        {Forma->Actions().autoLookAction, "Automatický pohľa&d", QKeySequence(Qt::Key_F12), true},
+        {Forma->Actions().size640x480Action, "640x480 v okne", QKeySequence(), false},
+        {Forma->Actions().linearFilterAction, "&Lineárne", QKeySequence(), true},
+        {Forma->Actions().blendingAction, "&Zapnuté", QKeySequence(Qt::AltModifier | Qt::Key_B), false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(c.action->shortcut(), c.shortcut) << c.caption;
         EXPECT_EQ(c.action->isChecked(), c.checked) << c.caption;
     }
-    EXPECT_EQ(Forma->ToolButton31->toolTip(), QStringLiteral("Inevrtuj výber"));
-    EXPECT_TRUE(Forma->ToolButton7->isChecked());
-    EXPECT_FALSE(Forma->ToolButton8->isChecked());
-    EXPECT_TRUE(Forma->ToolButton6->isChecked());
+    EXPECT_EQ(Forma->Actions().invertGroupButton->toolTip(), QStringLiteral("Inevrtuj výber"));
+    EXPECT_TRUE(Forma->Actions().matrixLayoutButton->isChecked());
+    EXPECT_FALSE(Forma->Actions().planetaryLayoutButton->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortByNameButton->isChecked());
 }
 
 TEST(Commands, DirectoryCommandsAreDisabledAtTheDriveLevel)
 {
     StartApplication();
-    Forma->ObjRootClick();
+    Forma->ShowDriveLevel();
     Forma->UpdateCommandAvailability();
-    for (QAction *action : {Forma->Pr1, Forma->Kopruj2, Forma->Premiestni1, Forma->Zmaz1, Forma->Vytvoradresr1,
-                            Forma->Zmenaatribtov1, Forma->ToolButton6, Forma->ObjBack, Forma->ObjRoot,
-                            Forma->Sborovpanel1})
+    for (QAction *action : {Forma->Actions().markGroupAction, Forma->Actions().copyAction, Forma->Actions().moveAction, Forma->Actions().deleteAction, Forma->Actions().makeDirectoryAction,
+                            Forma->Actions().attributesAction, Forma->Actions().sortByNameButton, Forma->Actions().backButton, Forma->Actions().driveLevelButton,
+                            Forma->Actions().filePanelAction})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    for (QAction *action : {Forma->Meno1, Forma->Vekos1, Forma->Prvpohad1, Forma->Znovunataj1, Forma->ObjUrob})
+    for (QAction *action : {Forma->Actions().sortByNameAction, Forma->Actions().sortBySizeAction, Forma->Actions().firstViewAction, Forma->Actions().reReadAction, Forma->Actions().actButton})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
@@ -100,11 +100,11 @@ TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
     dir.AddFile("file");
     OpenInCurrentView(dir.Path());
     auto expectEnabled = [](bool attributesAndDelete, bool move, bool copy, const char *situation) {
-        for (QAction *action : {Forma->Zmenaatribtov1, Forma->ToolButton19, Forma->Zmaz1, Forma->ToolButton4})
+        for (QAction *action : {Forma->Actions().attributesAction, Forma->Actions().attributesButton, Forma->Actions().deleteAction, Forma->Actions().deleteButton})
             EXPECT_EQ(action->isEnabled(), attributesAndDelete) << situation << ": " << action->text().toStdString();
-        for (QAction *action : {Forma->Premiestni1, Forma->ToolButton2})
+        for (QAction *action : {Forma->Actions().moveAction, Forma->Actions().moveButton})
             EXPECT_EQ(action->isEnabled(), move) << situation << ": " << action->text().toStdString();
-        for (QAction *action : {Forma->Kopruj2, Forma->ToolButton1})
+        for (QAction *action : {Forma->Actions().copyAction, Forma->Actions().copyButton})
             EXPECT_EQ(action->isEnabled(), copy) << situation << ": " << action->text().toStdString();
     };
 
@@ -127,58 +127,58 @@ TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
 TEST(Commands, ClickingACheckItemFlipsItOnce)
 {
     StartApplication();
-    bool before = Forma->Pozadie1->isChecked();
-    Forma->Pozadie1->trigger();
-    EXPECT_EQ(Forma->Pozadie1->isChecked(), !before);
-    Forma->Pozadie1->trigger();
-    EXPECT_EQ(Forma->Pozadie1->isChecked(), before);
+    bool before = Forma->Actions().skyAction->isChecked();
+    Forma->Actions().skyAction->trigger();
+    EXPECT_EQ(Forma->Actions().skyAction->isChecked(), !before);
+    Forma->Actions().skyAction->trigger();
+    EXPECT_EQ(Forma->Actions().skyAction->isChecked(), before);
 }
 
 TEST(Commands, ButtonAndMenuTwinStayInStep)
 {
     StartApplication();
-    bool before = Forma->Automatickpohyb1->isChecked();
-    Forma->ToolButton9->trigger();
-    EXPECT_EQ(Forma->Automatickpohyb1->isChecked(), !before);
-    EXPECT_EQ(Forma->ToolButton9->isChecked(), !before);
-    Forma->Automatickpohyb1->trigger();
-    EXPECT_EQ(Forma->Automatickpohyb1->isChecked(), before);
-    EXPECT_EQ(Forma->ToolButton9->isChecked(), before);
+    bool before = Forma->Actions().autoMoveAction->isChecked();
+    Forma->Actions().autoMoveButton->trigger();
+    EXPECT_EQ(Forma->Actions().autoMoveAction->isChecked(), !before);
+    EXPECT_EQ(Forma->Actions().autoMoveButton->isChecked(), !before);
+    Forma->Actions().autoMoveAction->trigger();
+    EXPECT_EQ(Forma->Actions().autoMoveAction->isChecked(), before);
+    EXPECT_EQ(Forma->Actions().autoMoveButton->isChecked(), before);
 }
 
 TEST(Commands, RadioItemsSwitchAndExcludeEachOther)
 {
     StartApplication();
-    Forma->Pln1->trigger();
-    EXPECT_TRUE(Forma->Pln1->isChecked());
-    EXPECT_FALSE(Forma->Strun1->isChecked());
+    Forma->Actions().planetaryLayoutAction->trigger();
+    EXPECT_TRUE(Forma->Actions().planetaryLayoutAction->isChecked());
+    EXPECT_FALSE(Forma->Actions().matrixLayoutAction->isChecked());
     EXPECT_FALSE(Forma->matrixLayout);
-    EXPECT_TRUE(Forma->ToolButton8->isChecked());
-    Forma->Strun1->trigger();
-    EXPECT_TRUE(Forma->Strun1->isChecked());
-    EXPECT_FALSE(Forma->Pln1->isChecked());
+    EXPECT_TRUE(Forma->Actions().planetaryLayoutButton->isChecked());
+    Forma->Actions().matrixLayoutAction->trigger();
+    EXPECT_TRUE(Forma->Actions().matrixLayoutAction->isChecked());
+    EXPECT_FALSE(Forma->Actions().planetaryLayoutAction->isChecked());
     EXPECT_TRUE(Forma->matrixLayout);
-    EXPECT_TRUE(Forma->ToolButton7->isChecked());
+    EXPECT_TRUE(Forma->Actions().matrixLayoutButton->isChecked());
 }
 
 TEST(Commands, LogWindowToggleShowsEveryLineWrittenMeanwhile)
 {
     StartApplication();
     Forma->Loguj(QStringLiteral("while hidden"));
-    Forma->LogovacieoknoClick();
-    EXPECT_TRUE(Forma->Log->isVisible());
-    EXPECT_TRUE(Forma->Logovacieokno->isChecked());
-    int last = Forma->logLines->rowCount() - 1;
-    EXPECT_EQ(Forma->Log->currentIndex().row(), last);
-    EXPECT_TRUE(Forma->logLines->Line(last).endsWith(QStringLiteral(" : while hidden")));
-    Forma->LogovacieoknoClick();
-    EXPECT_FALSE(Forma->Log->isVisible());
+    Forma->ToggleLogWindow();
+    EXPECT_TRUE(Forma->LogView().isVisible());
+    EXPECT_TRUE(Forma->Actions().logWindowAction->isChecked());
+    int last = Forma->LogLines().rowCount() - 1;
+    EXPECT_EQ(Forma->LogView().currentIndex().row(), last);
+    EXPECT_TRUE(Forma->LogLines().Line(last).endsWith(QStringLiteral(" : while hidden")));
+    Forma->ToggleLogWindow();
+    EXPECT_FALSE(Forma->LogView().isVisible());
 }
 
 TEST(Exit, AnsweringNoKeepsTheProgramRunning)
 {
     StartApplication();
-    int lines = Forma->logLines->rowCount();
+    int lines = Forma->LogLines().rowCount();
     bool asked = false;
     QTimer::singleShot(200, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -189,10 +189,10 @@ TEST(Exit, AnsweringNoKeepsTheProgramRunning)
             }
         }
     });
-    Forma->Koniec1Click();
+    Forma->AskToExit();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(Forma->isVisible());
-    EXPECT_EQ(Forma->logLines->rowCount(), lines);
+    EXPECT_EQ(Forma->LogLines().rowCount(), lines);
 }
 
 }  // namespace

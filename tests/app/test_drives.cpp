@@ -18,9 +18,9 @@ struct Drives : ::testing::Test {
 
     void EnterFromDriveLevel(int drive)
     {
-        Forma->ObjRootClick();
+        Forma->ShowDriveLevel();
         Nav().Drives().currentDrive = drive;
-        Forma->ObjUrobClick();
+        Forma->ActOnCurrentObject();
     }
 
     void PickInDriveBox(int drive)
@@ -48,14 +48,14 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(dir.Path())));
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->ObjUrobClick();
+    Forma->ActOnCurrentObject();
     ASSERT_EQ(drives.path[size_t(drive)], dir.Path() + "deep/");
     EnterFromDriveLevel(drive);
     EXPECT_EQ(drives.path[size_t(drive)], dir.Path()) << "entered at the root, not where it was left";
     EXPECT_EQ(Nav().Depth(), 1);
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->ObjUrobClick();
+    Forma->ActOnCurrentObject();
     drives.path[0] = dir.Path();  // the root file system's drive was left there
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
@@ -67,9 +67,9 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->Panel2->text(), QStringLiteral(" [  ]"));
 
-    Forma->ObjBackClick();
+    Forma->GoBack();
     EXPECT_EQ(Nav().Depth(), 1);
-    Forma->ObjBackClick();
+    Forma->GoBack();
     EXPECT_EQ(Nav().Depth(), 0) << "Back at the new drive's root goes to the drive level";
 }
 

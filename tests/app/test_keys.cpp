@@ -90,7 +90,7 @@ TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
 TEST_F(Keys, PlanetaryLayoutUsesTheSameRowArithmetic)
 {
     OpenThirtyEntries();
-    Forma->Pln1Click();
+    Forma->ShowPlanetaryLayout();
     Nav().SelectEntry(3);
     PressKey(VK_DOWN);
     EXPECT_EQ(Nav().CurrentIndex(), 14);
@@ -101,21 +101,21 @@ TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
     OpenThirtyEntries();
     Nav().SelectEntry(18);
     DrawPasses(1);
-    EXPECT_TRUE(Forma->ObjDole->isEnabled());
-    EXPECT_TRUE(Forma->ObjHore->isEnabled());
-    Forma->ObjDole->trigger();
+    EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
+    EXPECT_TRUE(Forma->Actions().upButton->isEnabled());
+    Forma->Actions().downButton->trigger();
     EXPECT_EQ(Nav().CurrentIndex(), 29);
     DrawPasses(1);
-    EXPECT_FALSE(Forma->ObjDole->isEnabled());
-    EXPECT_FALSE(Forma->ObjVpravo->isEnabled());
-    EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
-    Forma->ObjVlavoClick();
-    Forma->ObjHoreClick();
+    EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
+    EXPECT_FALSE(Forma->Actions().rightButton->isEnabled());
+    EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
+    Forma->MoveLeft();
+    Forma->MoveUp();
     EXPECT_EQ(Nav().CurrentIndex(), 17);
     Nav().SelectEntry(10);
     DrawPasses(1);
-    EXPECT_FALSE(Forma->ObjHore->isEnabled());
-    Forma->ObjVpravoClick();
+    EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
+    Forma->MoveRight();
     EXPECT_EQ(Nav().CurrentIndex(), 11);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     ASSERT_LT(Forma->eye.z, wall.z);
     EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
-    Forma->ObjVlavoClick();
+    Forma->MoveLeft();
     EXPECT_EQ(Nav().CurrentIndex(), 7);
     EXPECT_EQ(PressKey(VK_RIGHT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
@@ -139,7 +139,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 5);
 
-    Forma->Pln1Click();  // no wall in the Planetary layout
+    Forma->ShowPlanetaryLayout();  // no wall in the Planetary layout
     FreezeCamera({0, -200, -500}, 0, 0);
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 4);
@@ -208,18 +208,18 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     PressKey(VK_UP);
     EXPECT_EQ(drives.currentDrive, 0);
     DrawPasses(1);
-    EXPECT_FALSE(Forma->ObjHore->isEnabled());
-    EXPECT_TRUE(Forma->ObjDole->isEnabled());
-    EXPECT_FALSE(Forma->ObjVlavo->isEnabled());
+    EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
+    EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
+    EXPECT_FALSE(Forma->Actions().leftButton->isEnabled());
     // Planetary: a circle; the wheel does nothing there
-    Forma->Pln1Click();
+    Forma->ShowPlanetaryLayout();
     PressKey(VK_RIGHT);
     EXPECT_EQ(drives.currentDrive, 1);
     Wheel(-120);
     EXPECT_EQ(drives.currentDrive, 1);
     DrawPasses(1);
-    EXPECT_TRUE(Forma->ObjVlavo->isEnabled());
-    EXPECT_FALSE(Forma->ObjDole->isEnabled());
+    EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
+    EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
     EXPECT_EQ(Nav().Depth(), 0);
 }
 

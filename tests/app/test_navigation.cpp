@@ -54,8 +54,8 @@ TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Vstup do adresára..."));
     EXPECT_EQ(lines[1], QStringLiteral("Vstup do adresára: ") + QString::fromStdString(inner));
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" ") + QString::fromStdString(inner));
-    EXPECT_EQ(Forma->ToolButton26->toolTip(), QString::fromStdString(inner));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(inner));
+    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QString::fromStdString(inner));
 
     TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), depth);
@@ -73,17 +73,17 @@ TEST_F(Navigation, ParentEntryAndBackClimbToTheDriveLevel)
     FmManazer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
 
-    Forma->ObjBackClick();
+    Forma->GoBack();
     EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(Nav().Drives().path[0], "/");
     EXPECT_EQ(CurrentName(), "tmp");
     EXPECT_EQ(IndexOfName(".."), -1);  // a drive's root lists no ".."
 
-    Forma->ObjBackClick();
+    Forma->GoBack();
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_TRUE(Nav().Drives().viewPath[0].empty());
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
-    EXPECT_EQ(Forma->ToolButton26->toolTip(), QStringLiteral("Výber disku"));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
     EXPECT_EQ(Nav().Drives().currentDrive, Nav().Drives().viewDrive[0]);
     EXPECT_FALSE(FmManazer->isVisible());
 }
@@ -96,7 +96,7 @@ TEST_F(Navigation, BackspaceAtADriveRootShowsTheDrivesAndEnterGoesBackIn)
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), 0);
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
 }
 
 TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
@@ -111,11 +111,11 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_FALSE(FmManazer->isVisible());
     EXPECT_FALSE(Nav().Drives().firstActive);
-    EXPECT_TRUE(Forma->Druhpohad1->isChecked());
-    EXPECT_TRUE(Forma->ToolButton27->isChecked());
-    EXPECT_FALSE(Forma->Prvpohad1->isChecked());
-    EXPECT_TRUE(Forma->Panel1->styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+    EXPECT_TRUE(Forma->Actions().secondViewAction->isChecked());
+    EXPECT_TRUE(Forma->Actions().secondViewButton->isChecked());
+    EXPECT_FALSE(Forma->Actions().firstViewAction->isChecked());
+    EXPECT_TRUE(Forma->PathPanel().styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
 
     OpenInCurrentView(dir.Path() + "beta/");
     ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
@@ -124,14 +124,14 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     EXPECT_EQ(Nav().Depth(), DepthOf(dir.Path()) + 1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
     EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "alpha/");
-    EXPECT_TRUE(Forma->Panel1->styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
+    EXPECT_TRUE(Forma->PathPanel().styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
     EXPECT_EQ(Nav().Listing().trail[size_t(Nav().Depth() - 1)].name, "alpha");
 
     int logFrom = LogLineCount();
     Nav().SwitchToFirstView();  // already current: nothing is read
     EXPECT_TRUE(LogTexts(logFrom).isEmpty());
-    EXPECT_TRUE(Forma->Prvpohad1->isChecked());
+    EXPECT_TRUE(Forma->Actions().firstViewAction->isChecked());
 
     Nav().SwitchToSecondView();
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
@@ -179,7 +179,7 @@ TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
     dir.AddDir("c");
     OpenInCurrentView(dir.Path());
     Nav().SelectEntry(IndexOfName("c"));
-    Forma->Znovunataj1Click();
+    Forma->ReReadView();
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->GridRow(), 0);
     EXPECT_TRUE(Nav().Drives().firstActive);
@@ -236,7 +236,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     int logFrom = LogLineCount();
     for (int key : {VK_RETURN, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
         PressKey(key);
-    Forma->ObjUrobClick();
+    Forma->ActOnCurrentObject();
     EXPECT_EQ(Nav().Depth(), depth);
     EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
@@ -245,7 +245,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     PressKey(VK_BACK);
     EXPECT_EQ(Nav().Depth(), depth - 1);
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
-    Forma->ObjBackClick();
+    Forma->GoBack();
     EXPECT_EQ(Nav().Depth(), depth - 2);
 }
 
@@ -257,16 +257,16 @@ TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLe
     dir.AddFile("dva.txt", 2048);
     dir.AddFile("tri.txt", 4096);
     OpenInCurrentView(dir.Path());
-    EXPECT_EQ(Forma->StatusBar[3]->text(), QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
+    EXPECT_EQ(Forma->StatusPanel(3).text(), QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
 
     Nav().SelectEntry(IndexOfName("jeden.txt"));
     TypeKey(Qt::Key_Insert);
     const QString marked = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
-    EXPECT_EQ(Forma->StatusBar[3]->text(), marked);
+    EXPECT_EQ(Forma->StatusPanel(3).text(), marked);
     EXPECT_EQ(FmManazer->Stav->text(), marked);
 
-    Forma->ObjRootClick();
-    EXPECT_EQ(Forma->StatusBar[3]->text(), QString());
+    Forma->ShowDriveLevel();
+    EXPECT_EQ(Forma->StatusPanel(3).text(), QString());
     EXPECT_EQ(FmManazer->Stav->text(), marked);
 }
 

@@ -35,21 +35,21 @@ struct SortCommands : ::testing::Test {
 struct Command {
     const char *name;
     void (TForma::*handler)();
-    QAction *TForma::*menuItem;
-    QAction *TForma::*button;
+    QAction *MainActions::*menuItem;
+    QAction *MainActions::*button;
     QLabel *TFmManazer::*header;
     int key;
     std::vector<std::string> files;  // expected order
 };
 
 const Command Commands[] = {
-    {"extension", &TForma::Prpona1Click, &TForma::Prpona1, &TForma::ToolButton33, &TFmManazer::PAtrib, 1,
+    {"extension", &TForma::SortFilesByExtension, &MainActions::sortByExtensionAction, &MainActions::sortByExtensionButton, &TFmManazer::PAtrib, 1,
      {"c", "d.abc", "e.big", "a.TXT", "b.txt"}},
-    {"size", &TForma::Vekos1Click, &TForma::Vekos1, &TForma::ToolButton35, &TFmManazer::PVelkost, 2,
+    {"size", &TForma::SortFilesBySize, &MainActions::sortBySizeAction, &MainActions::sortBySizeButton, &TFmManazer::PVelkost, 2,
      {"d.abc", "a.TXT", "c", "b.txt", "e.big"}},
-    {"time", &TForma::as1Click, &TForma::as1, &TForma::ToolButton34, &TFmManazer::PDatum, 3,
+    {"time", &TForma::SortFilesByTime, &MainActions::sortByTimeAction, &MainActions::sortByTimeButton, &TFmManazer::PDatum, 3,
      {"c", "b.txt", "d.abc", "a.TXT", "e.big"}},
-    {"name", &TForma::Meno1Click, &TForma::Meno1, &TForma::ToolButton6, &TFmManazer::PMeno, 0,
+    {"name", &TForma::SortFilesByName, &MainActions::sortByNameAction, &MainActions::sortByNameButton, &TFmManazer::PMeno, 0,
      {"a.TXT", "b.txt", "c", "d.abc", "e.big"}},
 };
 
@@ -68,13 +68,13 @@ TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories
         (Forma->*c.handler)();
         EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
         EXPECT_EQ(Nav().SortKey(), c.key) << c.name;
-        EXPECT_TRUE((Forma->*c.menuItem)->isChecked()) << c.name;
-        EXPECT_TRUE((Forma->*c.button)->isChecked()) << c.name;
+        EXPECT_TRUE((Forma->Actions().*c.menuItem)->isChecked()) << c.name;
+        EXPECT_TRUE((Forma->Actions().*c.button)->isChecked()) << c.name;
         for (const Command &other : Commands) {
             EXPECT_EQ(HeaderActive(FmManazer->*other.header), &other == &c) << c.name << " / " << other.name;
             if (&other != &c) {
-                EXPECT_FALSE((Forma->*other.menuItem)->isChecked()) << c.name << " / " << other.name;
-                EXPECT_FALSE((Forma->*other.button)->isChecked()) << c.name << " / " << other.name;
+                EXPECT_FALSE((Forma->Actions().*other.menuItem)->isChecked()) << c.name << " / " << other.name;
+                EXPECT_FALSE((Forma->Actions().*other.button)->isChecked()) << c.name << " / " << other.name;
             }
         }
     }
@@ -95,7 +95,7 @@ TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
     SettleObjects();
     int e = IndexOfName("e.big");
     Vec3 before = Nav().Listing().items[size_t(e)]->drawPos;
-    Forma->Prpona1Click();  // e.big moves from the last cell to the second file cell
+    Forma->SortFilesByExtension();  // e.big moves from the last cell to the second file cell
     const DirEntry &moved = *Nav().Listing().items[size_t(IndexOfName("e.big"))];
     EXPECT_EQ(moved.drawPos, before);
     EXPECT_NE(moved.layoutPos, before);
@@ -105,32 +105,32 @@ TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 {
     DirEntry &first = *Nav().Listing().items[3];
     first.layoutPos = {123, 456, 789};
-    Forma->Meno1Click();
+    Forma->SortFilesByName();
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
-    ASSERT_TRUE(Forma->ToolButton6->isEnabled());
-    Forma->ToolButton6->trigger();  // the toolbar twin, through its real wiring
+    ASSERT_TRUE(Forma->Actions().sortByNameButton->isEnabled());
+    Forma->Actions().sortByNameButton->trigger();  // the toolbar twin, through its real wiring
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
-    EXPECT_TRUE(Forma->Meno1->isChecked());
-    EXPECT_TRUE(Forma->ToolButton6->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortByNameAction->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortByNameButton->isChecked());
 }
 
 TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 {
-    Forma->Vekos1->trigger();
+    Forma->Actions().sortBySizeAction->trigger();
     EXPECT_EQ(Nav().SortKey(), 2);
-    EXPECT_TRUE(Forma->Vekos1->isChecked());
-    EXPECT_FALSE(Forma->Meno1->isChecked());
-    EXPECT_TRUE(Forma->ToolButton35->isChecked());
-    Forma->ToolButton33->trigger();
+    EXPECT_TRUE(Forma->Actions().sortBySizeAction->isChecked());
+    EXPECT_FALSE(Forma->Actions().sortByNameAction->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortBySizeButton->isChecked());
+    Forma->Actions().sortByExtensionButton->trigger();
     EXPECT_EQ(Nav().SortKey(), 1);
-    EXPECT_TRUE(Forma->Prpona1->isChecked());
-    EXPECT_FALSE(Forma->Vekos1->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortByExtensionAction->isChecked());
+    EXPECT_FALSE(Forma->Actions().sortBySizeAction->isChecked());
     EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, Commands[0].files));
 }
 
 TEST_F(SortCommands, AReadOfAnotherDirectoryKeepsTheKey)
 {
-    Forma->Vekos1Click();
+    Forma->SortFilesBySize();
     ScratchDir other;
     other.AddFile("big", 900);
     other.AddFile("small", 1);

@@ -55,7 +55,7 @@ void OpenInCurrentView(const std::string &path)
     drives.viewPath[size_t(view)] = path;
     drives.viewPathDrive[size_t(view)] = 0;
     drives.viewDrive[size_t(view)] = 0;
-    Forma->Znovunataj1Click();
+    Forma->ReReadView();
 }
 
 void RunFrames(int milliseconds)

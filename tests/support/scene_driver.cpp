@@ -18,12 +18,12 @@
 QStringList LogTexts(int from)
 {
     QStringList lines;
-    for (int i = from; i < Forma->logLines->rowCount(); ++i)
-        lines << Forma->logLines->Line(i).section(QStringLiteral(" : "), 1);
+    for (int i = from; i < Forma->LogLines().rowCount(); ++i)
+        lines << Forma->LogLines().Line(i).section(QStringLiteral(" : "), 1);
     return lines;
 }
 
-int LogLineCount() { return Forma->logLines->rowCount(); }
+int LogLineCount() { return Forma->LogLines().rowCount(); }
 
 uint16_t PressKey(int virtualKey, ShiftState shift)
 {
@@ -99,10 +99,10 @@ void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch)
 
 void FreezeCamera(Vec3 position, float yaw, float pitch)
 {
-    if (Forma->Automatickpohyb1->isChecked())
-        Forma->Automatickpohyb1Click();
-    if (Forma->Automatickpohad1->isChecked())
-        Forma->Automatickpohad1Click();
+    if (Forma->Actions().autoMoveAction->isChecked())
+        Forma->ToggleAutoMove();
+    if (Forma->Actions().autoLookAction->isChecked())
+        Forma->ToggleAutoLook();
     Forma->liftSpeed = Forma->depthSpeed = Forma->strafeSpeed = Forma->forwardSpeed = Forma->turnSpeed =
         Forma->tiltSpeed = Forma->flySpeed = 0;
     Forma->cameraPos = position;

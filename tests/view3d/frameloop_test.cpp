@@ -48,7 +48,8 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerMillisecondTick)
 TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 {
     TForma &f = *Forma;
-    QLabel &clockPanel = *f.StatusBar[1];
+    // The clock panel is marked to see whether a frame writes it.
+    auto &clockPanel = const_cast<QLabel &>(f.StatusPanel(1));
     const int before = f.framesDrawn;
 
     clockPanel.setText(QStringLiteral("x"));
@@ -76,7 +77,7 @@ TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 TEST_F(FrameLoop, ClockShowsHoursMinutesAndSeconds)
 {
     RunFrames(50);
-    const QString text = Forma->StatusBar[1]->text();
+    const QString text = Forma->StatusPanel(1).text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(text).hasMatch()) << text.toStdString();
 }
 
@@ -85,15 +86,14 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
     TForma &f = *Forma;
     f.framesAtLastTick = f.framesDrawn - 7;
     f.TimerEverySecondTimer();
-    EXPECT_EQ(f.StatusBar[2]->text(), QStringLiteral("7 fps"));
+    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("7 fps"));
     EXPECT_EQ(f.framesAtLastTick, f.framesDrawn);
     f.TimerEverySecondTimer();
-    EXPECT_EQ(f.StatusBar[2]->text(), QStringLiteral("0 fps"));
+    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("0 fps"));
 
     // The running timer shows the rate of the frames actually drawn.
-    f.StatusBar[2]->clear();
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.StatusBar[2]->text().isEmpty(); }, 2000));
-    const QString text = f.StatusBar[2]->text();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() != QStringLiteral("0 fps"); }, 2000));
+    const QString text = f.StatusPanel(2).text();
     ASSERT_TRUE(text.endsWith(QStringLiteral(" fps"))) << text.toStdString();
     EXPECT_GT(text.chopped(4).toInt(), 0);
 }
@@ -114,13 +114,13 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     if (lostFocus) {
         RunFrames(100);
         const int frames = f.framesDrawn;
-        const QString clock = f.StatusBar[1]->text();
+        const QString clock = f.StatusPanel(1).text();
         dir.AddFile("second.txt");
         // The tick after the focus went shows the frames before it; the
         // next one the frames since.
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusBar[2]->text() == QStringLiteral("0 fps"); }, 2500));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
         EXPECT_EQ(f.framesDrawn, frames);
-        EXPECT_EQ(f.StatusBar[1]->text(), clock);
+        EXPECT_EQ(f.StatusPanel(1).text(), clock);
         EXPECT_FALSE(reloadDone);
         EXPECT_EQ(Nav().Listing().count, 2);
     }
@@ -140,7 +140,7 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames; }));
     EXPECT_TRUE(reloadDone);
     EXPECT_EQ(Nav().Listing().count, 3);
-    f.ObjRootClick();
+    f.ShowDriveLevel();
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(FirstPaint, HidesTheLogAndTheSplash)
 {
     StartApplication();
     EXPECT_TRUE(firstPaintDone);
-    EXPECT_FALSE(Forma->Log->isVisible());
+    EXPECT_FALSE(Forma->LogView().isVisible());
     EXPECT_FALSE(Forma->splash->isVisible());
 }
 

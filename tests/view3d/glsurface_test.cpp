@@ -23,7 +23,7 @@ protected:
     {
         StartApplication();
         if (Nav().Depth() > 0)
-            Forma->ObjRootClick();
+            Forma->ShowDriveLevel();
         ForgetHeldKeys();
         // The camera flies back to the drive after what other tests did and
         // comes to rest there.
@@ -45,7 +45,7 @@ protected:
         QTest::mouseMove(Scene(), QPoint(500, 300));
         ForgetHeldKeys();
         if (Nav().Depth() > 0)
-            Forma->ObjRootClick();
+            Forma->ShowDriveLevel();
     }
 
     static GlSurface *Scene() { return Forma->glSurface; }
@@ -97,7 +97,7 @@ TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
     const int from = LogLineCount();
     QTest::mousePress(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
     EXPECT_EQ(mouseX, 10);
-    EXPECT_EQ(mouseY, 20 + Forma->ToolBar1->height() + Forma->Panel1->height());
+    EXPECT_EQ(mouseY, 20 + Forma->SceneTop());
     EXPECT_TRUE(LogTexts(from).contains(QStringLiteral("Mouse down, X = 10, Y = 60")));
     QTest::mouseRelease(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
 }

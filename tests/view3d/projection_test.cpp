@@ -54,8 +54,8 @@ TEST_F(Projection, TheViewportSpansTheSceneWindowBelowThePathPanel)
 {
     TForma &f = *Forma;
     f.RecomputeViewport();
-    const int width = f.ClientWidth(), height = f.ClientHeight() - f.ToolBar1->height() - f.Panel1->height();
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("%1,%2").arg(width).arg(height));
+    const int width = f.ClientWidth(), height = f.ClientHeight() - f.SceneTop();
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("%1,%2").arg(width).arg(height));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, width, height}));
     EXPECT_EQ(f.glSurface->size(), QSize(width, height));
     const auto [xScale, yScale] = ProjectionScales();
@@ -68,7 +68,7 @@ TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
     TForma &f = *Forma;
     f.viewportX = 0, f.viewportY = 0, f.viewportWidth = 1024, f.viewportHeight = 0;
     f.SetupProjection();
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("1024,0"));
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,0"));
     EXPECT_EQ(f.viewportHeight, 1.0f);
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 1024, 1}));
     const auto [xScale, yScale] = ProjectionScales();
@@ -78,7 +78,7 @@ TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
     // The height counts from viewportY.
     f.viewportY = 10, f.viewportHeight = 10;
     f.SetupProjection();
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("1024,10"));
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,10"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 10, 1024, 11}));
     EXPECT_NEAR(ProjectionScales().first, FocalScale / 1024, 1e-9);
 }
@@ -88,7 +88,7 @@ TEST_F(Projection, PanelZeroWritesFractionsShortest)
     TForma &f = *Forma;
     f.viewportX = 0, f.viewportY = 0, f.viewportWidth = 640.5f, f.viewportHeight = 480;
     f.SetupProjection();
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("640.5,480"));
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("640.5,480"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 640, 480}));  // truncated for OpenGL
 }
 
@@ -100,24 +100,24 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
     ASSERT_TRUE(QTest::qWaitFor([&f] { return f.glSurface->height() == 560; }));
     EXPECT_EQ(f.viewportWidth, 800.0f);
     EXPECT_EQ(f.viewportHeight, 560.0f);
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("800,560"));
-    EXPECT_EQ(f.Log->height(), 150);
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("800,560"));
+    EXPECT_EQ(f.LogView().height(), 150);
     f.MakeGlCurrent();
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 800, 560}));
     EXPECT_EQ(f.glSurface->size(), QSize(800, 560));
 
     // Shown, the log has that height and lies over the lower part of the
     // scene, which keeps its viewport.
-    f.LogovacieoknoClick();
-    EXPECT_TRUE(f.Log->isVisible());
-    EXPECT_EQ(f.Log->height(), 150);
+    f.ToggleLogWindow();
+    EXPECT_TRUE(f.LogView().isVisible());
+    EXPECT_EQ(f.LogView().height(), 150);
     EXPECT_EQ(f.viewportHeight, 560.0f);
-    f.LogovacieoknoClick();
-    EXPECT_FALSE(f.Log->isVisible());
+    f.ToggleLogWindow();
+    EXPECT_FALSE(f.LogView().isVisible());
 
     f.SetClientSize(1024, 768);
     ASSERT_TRUE(QTest::qWaitFor([&f] { return f.ClientHeight() == 768 && f.glSurface->height() == 728; }));
-    EXPECT_EQ(f.StatusBar[0]->text(), QStringLiteral("1024,728"));
+    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,728"));
 }
 
 } // namespace

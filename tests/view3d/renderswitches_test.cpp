@@ -10,7 +10,7 @@
 
 namespace {
 
-using Control = QAction *TForma::*;
+using Control = QAction *MainActions::*;
 using Handler = void (TForma::*)();
 
 struct CapabilitySwitch {
@@ -23,10 +23,10 @@ struct CapabilitySwitch {
 };
 
 const CapabilitySwitch CapabilitySwitches[] = {
-    {"texturing", &TForma::Povolen1, &TForma::ToolButton17, &TForma::Povolen1Click, GL_TEXTURE_2D, true, true},
-    {"lighting", &TForma::Zapnut1, &TForma::ToolButton18, &TForma::Zapnut1Click, GL_LIGHTING, true, true},
-    {"blending", &TForma::Zapnut2, nullptr, &TForma::Zapnut2Click, GL_BLEND, true, false},
-    {"back faces", &TForma::Zadnsteny1, &TForma::ToolButton13, &TForma::Zadnsteny1Click, GL_CULL_FACE, false, false},
+    {"texturing", &MainActions::texturingAction, &MainActions::texturingButton, &TForma::ToggleTexturing, GL_TEXTURE_2D, true, true},
+    {"lighting", &MainActions::lightingAction, &MainActions::lightingButton, &TForma::ToggleLighting, GL_LIGHTING, true, true},
+    {"blending", &MainActions::blendingAction, nullptr, &TForma::ToggleBlending, GL_BLEND, true, false},
+    {"back faces", &MainActions::backFacesAction, &MainActions::backFacesButton, &TForma::ToggleBackFaces, GL_CULL_FACE, false, false},
 };
 
 struct LabelSwitch {
@@ -37,10 +37,10 @@ struct LabelSwitch {
 };
 
 const LabelSwitch LabelSwitches[] = {
-    {"names", &TForma::Menoobjektu1, &TForma::ToolButton20, &TForma::Menoobjektu1Click, &TForma::showNames},
-    {"sizes", &TForma::Vekosobjektu1, &TForma::ToolButton22, &TForma::Vekosobjektu1Click, &TForma::showSizes},
-    {"dates", &TForma::Dtumvytvorenia1, &TForma::ToolButton23, &TForma::Dtumvytvorenia1Click, &TForma::showDates},
-    {"attributes", &TForma::Atribtyobjektu1, &TForma::ToolButton24, &TForma::Atribtyobjektu1Click,
+    {"names", &MainActions::namesAction, &MainActions::namesButton, &TForma::ToggleNames, &TForma::showNames},
+    {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &TForma::ToggleSizes, &TForma::showSizes},
+    {"dates", &MainActions::datesAction, &MainActions::datesButton, &TForma::ToggleDates, &TForma::showDates},
+    {"attributes", &MainActions::attributeLabelsAction, &MainActions::attributeLabelsButton, &TForma::ToggleAttributeLabels,
      &TForma::showAttributes},
 };
 
@@ -59,10 +59,10 @@ protected:
     {
         std::vector<std::pair<const char *, std::function<void()>>> uses = {
             {"handler", [handler] { (Forma->*handler)(); }},
-            {"menu", [item] { (Forma->*item)->trigger(); }},
+            {"menu", [item] { (Forma->Actions().*item)->trigger(); }},
         };
         if (button)
-            uses.push_back({"button", [button] { (Forma->*button)->trigger(); }});
+            uses.push_back({"button", [button] { (Forma->Actions().*button)->trigger(); }});
         return uses;
     }
 };
@@ -71,8 +71,8 @@ TEST_F(RenderSwitches, CapabilitiesFollowTheirItemAndButton)
 {
     TForma &f = *Forma;
     for (const CapabilitySwitch &s : CapabilitySwitches) {
-        QAction *item = f.*s.item;
-        QAction *button = s.button ? f.*s.button : nullptr;
+        QAction *item = f.Actions().*s.item;
+        QAction *button = s.button ? f.Actions().*s.button : nullptr;
         ASSERT_EQ(item->isChecked(), s.checkedAtStart) << s.name;
         for (const auto &[way, use] : Uses(s.item, s.button, s.handler)) {
             for (int click = 1; click <= 2; ++click) {
@@ -98,8 +98,8 @@ TEST_F(RenderSwitches, LabelFlagsFollowTheirItemAndButton)
             for (const bool shown : {false, true}) {
                 use();
                 EXPECT_EQ(f.*s.shown, shown) << s.name << " by " << way;
-                EXPECT_EQ((f.*s.item)->isChecked(), shown) << s.name << " by " << way;
-                EXPECT_EQ((f.*s.button)->isChecked(), shown) << s.name << " by " << way;
+                EXPECT_EQ((f.Actions().*s.item)->isChecked(), shown) << s.name << " by " << way;
+                EXPECT_EQ((f.Actions().*s.button)->isChecked(), shown) << s.name << " by " << way;
             }
         }
     }
@@ -113,7 +113,7 @@ TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
         glGetIntegerv(GL_POLYGON_MODE, modes);
         return std::pair(modes[0], modes[1]);
     };
-    ASSERT_TRUE(f.Plochov1->isChecked());
+    ASSERT_TRUE(f.Actions().facesAction->isChecked());
     EXPECT_EQ(polygonModes(), std::pair(GL_FILL, GL_LINE));
     struct Step {
         const char *way;
@@ -121,19 +121,19 @@ TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
         bool outlined;
     };
     const Step steps[] = {
-        {"Hranov1Click", [&] { f.Hranov1Click(); }, true},
-        {"Plochov1Click", [&] { f.Plochov1Click(); }, false},
-        {"ToolButton14", [&] { f.ToolButton14->trigger(); }, true},
-        {"Plochov1 menu", [&] { f.Plochov1->trigger(); }, false},
-        {"Hranov1 menu", [&] { f.Hranov1->trigger(); }, true},
-        {"ToolButton15", [&] { f.ToolButton15->trigger(); }, false},
+        {"ShowEdges", [&] { f.ShowEdges(); }, true},
+        {"ShowFaces", [&] { f.ShowFaces(); }, false},
+        {"edges button", [&] { f.Actions().edgesButton->trigger(); }, true},
+        {"faces menu item", [&] { f.Actions().facesAction->trigger(); }, false},
+        {"edges menu item", [&] { f.Actions().edgesAction->trigger(); }, true},
+        {"faces button", [&] { f.Actions().facesButton->trigger(); }, false},
     };
     for (const Step &step : steps) {
         step.use();
-        EXPECT_EQ(f.Hranov1->isChecked(), step.outlined) << step.way;
-        EXPECT_EQ(f.Plochov1->isChecked(), !step.outlined) << step.way;
-        EXPECT_EQ(f.ToolButton14->isChecked(), step.outlined) << step.way;
-        EXPECT_EQ(f.ToolButton15->isChecked(), !step.outlined) << step.way;
+        EXPECT_EQ(f.Actions().edgesAction->isChecked(), step.outlined) << step.way;
+        EXPECT_EQ(f.Actions().facesAction->isChecked(), !step.outlined) << step.way;
+        EXPECT_EQ(f.Actions().edgesButton->isChecked(), step.outlined) << step.way;
+        EXPECT_EQ(f.Actions().facesButton->isChecked(), !step.outlined) << step.way;
         EXPECT_EQ(polygonModes(), std::pair(step.outlined ? GL_LINE : GL_FILL, GL_LINE)) << step.way;
     }
 }
@@ -146,13 +146,13 @@ TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
         glGetIntegerv(GL_SHADE_MODEL, &model);
         return model;
     };
-    ASSERT_TRUE(f.Smooth1->isChecked());
-    f.Flat1->trigger();
-    EXPECT_TRUE(f.Flat1->isChecked());
-    EXPECT_FALSE(f.Smooth1->isChecked());
+    ASSERT_TRUE(f.Actions().smoothShadingAction->isChecked());
+    f.Actions().flatShadingAction->trigger();
+    EXPECT_TRUE(f.Actions().flatShadingAction->isChecked());
+    EXPECT_FALSE(f.Actions().smoothShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_FLAT);
-    f.Smooth1Click();
-    EXPECT_FALSE(f.Flat1->isChecked());
+    f.UseSmoothShading();
+    EXPECT_FALSE(f.Actions().flatShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_SMOOTH);
 
     ASSERT_GT(f.textureCount, 0);
@@ -167,17 +167,17 @@ TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
         }
         return true;
     };
-    ASSERT_TRUE(f.Linerne1->isChecked());
-    f.Obyajn1->trigger();
-    EXPECT_TRUE(f.Obyajn1->isChecked());
-    EXPECT_FALSE(f.Linerne1->isChecked());
+    ASSERT_TRUE(f.Actions().linearFilterAction->isChecked());
+    f.Actions().nearestFilterAction->trigger();
+    EXPECT_TRUE(f.Actions().nearestFilterAction->isChecked());
+    EXPECT_FALSE(f.Actions().linearFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_NEAREST));
-    f.Linerne1Click();
-    EXPECT_FALSE(f.Obyajn1->isChecked());
+    f.UseLinearFilter();
+    EXPECT_FALSE(f.Actions().nearestFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_LINEAR));
     // Back to how the program starts: the item checked, the textures nearest.
-    f.Obyajn1Click();
-    f.Linerne1->setChecked(true);
+    f.UseNearestFilter();
+    f.Actions().linearFilterAction->setChecked(true);
 }
 
 } // namespace

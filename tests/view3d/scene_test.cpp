@@ -127,8 +127,8 @@ protected:
 
     void TearDown() override
     {
-        SetChecked(Forma->Povolen1, &TForma::Povolen1Click, true);
-        SetChecked(Forma->Zapnut1, &TForma::Zapnut1Click, true);
+        SetChecked(Forma->Actions().texturingAction, &TForma::ToggleTexturing, true);
+        SetChecked(Forma->Actions().lightingAction, &TForma::ToggleLighting, true);
         Forma->showNames = Forma->showAttributes = Forma->showSizes = Forma->showDates = true;
     }
 
@@ -154,8 +154,8 @@ protected:
 
     static void PureColours()
     {
-        SetChecked(Forma->Povolen1, &TForma::Povolen1Click, false);
-        SetChecked(Forma->Zapnut1, &TForma::Zapnut1Click, false);
+        SetChecked(Forma->Actions().texturingAction, &TForma::ToggleTexturing, false);
+        SetChecked(Forma->Actions().lightingAction, &TForma::ToggleLighting, false);
     }
 
     static std::unique_ptr<ScratchDir> scratch;
@@ -345,7 +345,7 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
     Nav().Listing().items[3]->time = 0;
     Nav().SelectEntry(3);
     LookAt(Nav().Listing().items[3]->layoutPos, Front);
-    int logLines = Forma->logLines->rowCount();
+    int logLines = Forma->LogLines().rowCount();
     float spin = Forma->spinAngle;
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
@@ -354,7 +354,7 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
         EXPECT_FALSE(drawingInProgress);
     }
     EXPECT_EQ(Forma->spinAngle, spin + 3);
-    EXPECT_EQ(Forma->logLines->rowCount(), logLines);
+    EXPECT_EQ(Forma->LogLines().rowCount(), logLines);
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackAfter);
     EXPECT_EQ(stackAfter, stackBefore);
 }

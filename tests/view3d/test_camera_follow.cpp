@@ -57,7 +57,7 @@ TEST_F(Camera, MatrixCameraWaitsForTheObjectsThenComesToRestInFrontOfTheCurrentO
 
 TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
 {
-    Forma->Pln1Click();
+    Forma->ShowPlanetaryLayout();
     DrawPasses(600);
     Vec3 t = Target();
     float u = std::sqrt(t.x * t.x + t.z * t.z);
@@ -67,8 +67,8 @@ TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
 
 TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
 {
-    Forma->ObjRootClick();
-    Forma->Pln1Click();
+    Forma->ShowDriveLevel();
+    Forma->ShowPlanetaryLayout();
     DrawPasses(600);
     Vec3 drive = Nav().Drives().drawPos[size_t(Nav().Drives().currentDrive)];
     EXPECT_LT(Distance(Forma->cameraPos, {0, drive.y - 9, 0}), 0.01f);
@@ -76,7 +76,7 @@ TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
 
 TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
 {
-    Forma->Pln1Click();
+    Forma->ShowPlanetaryLayout();
     DrawPasses(300);
     DirEntry &current = Nav().Listing().Current();
     current.layoutPos = current.drawPos = {0, -40, 0};
@@ -162,8 +162,8 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
     struct Switch {
         QAction *menuItem, *button;
         void (TForma::*handler)();
-    } switches[] = {{Forma->Automatickpohyb1, Forma->ToolButton9, &TForma::Automatickpohyb1Click},
-                    {Forma->Automatickpohad1, Forma->ToolButton11, &TForma::Automatickpohad1Click}};
+    } switches[] = {{Forma->Actions().autoMoveAction, Forma->Actions().autoMoveButton, &TForma::ToggleAutoMove},
+                    {Forma->Actions().autoLookAction, Forma->Actions().autoLookButton, &TForma::ToggleAutoLook}};
     for (const Switch &s : switches) {
         ASSERT_TRUE(s.menuItem->isChecked());
         s.button->trigger();
@@ -183,7 +183,7 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
 
 TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
 {
-    Forma->Automatickpohyb1Click();
+    Forma->ToggleAutoMove();
     Nav().SwitchToSecondView();
     EXPECT_EQ(Forma->cameraPos, (Forma->viewAnchor[1] + Vec3{2, 2, 20}));
     Vec3 firstAnchor = Forma->viewAnchor[0];

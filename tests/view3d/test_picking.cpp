@@ -89,7 +89,7 @@ TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_EQ(Nav().Drives().currentDrive, added);
     EXPECT_EQ(pickedIndex, added);
-    EXPECT_EQ(Forma->Panel1->text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
 
     ClickScene(ClientPointOf(DrivePos(0)));
     EXPECT_EQ(Nav().Depth(), 0);
@@ -111,7 +111,7 @@ TEST_F(Picking, ClickOnATrailBoxReadsThatDirectory)
     EXPECT_EQ(Nav().Drives().viewPath[0], "/tmp/");
     EXPECT_EQ(CurrentName(), "..");
     EXPECT_TRUE(Nav().Drives().firstActive);
-    EXPECT_TRUE(Forma->Prvpohad1->isChecked());
+    EXPECT_TRUE(Forma->Actions().firstViewAction->isChecked());
 }
 
 TEST_F(Picking, ClickOnTheCurrentDirectorysOwnBoxReadsItAgainFromItsFirstEntry)

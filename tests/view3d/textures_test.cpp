@@ -178,7 +178,7 @@ TEST_F(TextureSlots, WithoutTheFileIconFilesFallBackToSlotZero)
         const DirEntry &entry = *Nav().Listing().items[size_t(i)];
         EXPECT_EQ(entry.texture, entry.IsDirectory() ? 5 : 0) << entry.name;
     }
-    Forma->ObjRootClick();
+    Forma->ShowDriveLevel();
 }
 
 TEST_F(TextureSlots, ABrokenPictureFailsLikeAMissingOne)
