@@ -3,12 +3,13 @@
 #include "platform/diropen.h"
 #include "platform/dosattr.h"
 #include "platform/fileattributes.h"
-#include "platform/parallel.h"
+#include "platform/workqueue.h"
 
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,14 +46,19 @@ uint32_t PackDosTime(time_t t)
 
 namespace {
 
-// Below this many objects a directory is described on the calling thread
-// alone; above it the status and attribute calls are shared out.
-constexpr size_t EntriesPerThread = 1024;
+// Names are described in batches of this many, each batch by one thread,
+// while the directory is still being read; a directory smaller than one
+// batch is described on the calling thread alone.
+constexpr size_t BatchSize = 512;
+// Four threads take most of the gain for the system calls of a big
+// directory; beyond them the parts that stay on one thread dominate.
+constexpr size_t HelperThreads = 3;
 
-// One name as read from the directory, before its details are looked up.
-struct FoundName {
-    unsigned char type;  // DT_DIR, DT_REG, ... as the directory reports it
-    bool vanished = false;
+// Names read from the directory, their details looked up together.
+struct Batch {
+    std::vector<FoundEntry> entries;
+    std::vector<unsigned char> types;  // DT_DIR, DT_REG, ... as the directory reports them
+    std::vector<bool> vanished;
 };
 
 // Fills an entry from the object's status; type, size and time follow
@@ -82,34 +88,69 @@ int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, Found
     return 0;
 }
 
-// Looks up the details of every entry, several at once in a big directory.
-// Entries that vanished since the directory was read are dropped; the first
-// other failure is kept in snapshot.detailsError.
-void DescribeAll(int dirFd, std::vector<FoundName> &names, DirectorySnapshot &snapshot)
+// Looks up the details of a batch of entries. Entries that vanished since
+// the directory was read are marked; the first other failure is kept in
+// firstError.
+void DescribeBatch(int dirFd, const DosAttributeReader &dos, Batch &batch, std::atomic<int> &firstError)
 {
+    batch.vanished.assign(batch.entries.size(), false);
+    for (size_t i = 0; i < batch.entries.size(); ++i) {
+        int err = Describe(dirFd, dos, batch.types[i], batch.entries[i]);
+        if (err == ENOENT) {
+            batch.vanished[i] = true;
+        } else if (err != 0) {
+            int none = 0;
+            firstError.compare_exchange_strong(none, err);
+        }
+    }
+}
+
+// Reads the names of the open directory and has them described, batch by
+// batch, while the reading goes on; the entries keep the directory's order.
+void ReadAndDescribe(DIR *dir, bool listParent, DirectorySnapshot &snapshot)
+{
+    const int dirFd = dirfd(dir);
     const DosAttributeReader dos(dirFd);
     std::atomic<int> firstError = 0;
-    RunInSlices(names.size(), EntriesPerThread, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            int err = Describe(dirFd, dos, names[i].type, snapshot.entries[i]);
-            if (err == ENOENT) {
-                names[i].vanished = true;
-            } else if (err != 0) {
-                int none = 0;
-                firstError.compare_exchange_strong(none, err);
+    std::vector<std::unique_ptr<Batch>> batches;
+    {
+        WorkQueue queue(HelperThreads);
+        auto batch = std::make_unique<Batch>();
+        auto add = [&](const char *name, unsigned char type) {
+            batch->entries.push_back({name});
+            batch->types.push_back(type);
+            if (batch->entries.size() < BatchSize)
+                return;
+            Batch *full = batch.get();
+            queue.Submit([&, full] { DescribeBatch(dirFd, dos, *full, firstError); });
+            batches.push_back(std::move(batch));
+            batch = std::make_unique<Batch>();
+        };
+        if (listParent)
+            add("..", DT_DIR);
+        for (;;) {
+            errno = 0;
+            dirent *found = readdir(dir);
+            if (!found) {
+                snapshot.readError = errno;
+                break;
             }
+            std::string_view name = found->d_name;
+            if (name != "." && name != "..")
+                add(found->d_name, found->d_type);
         }
-    });
-    snapshot.detailsError = firstError;
-    size_t kept = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i].vanished)
-            continue;
-        if (kept != i)
-            snapshot.entries[kept] = std::move(snapshot.entries[i]);
-        ++kept;
+        DescribeBatch(dirFd, dos, *batch, firstError);
+        batches.push_back(std::move(batch));
     }
-    snapshot.entries.resize(kept);
+    snapshot.detailsError = firstError;
+    size_t total = 0;
+    for (const auto &batch : batches)
+        total += batch->entries.size();
+    snapshot.entries.reserve(total);
+    for (const auto &batch : batches)
+        for (size_t i = 0; i < batch->entries.size(); ++i)
+            if (!batch->vanished[i])
+                snapshot.entries.push_back(std::move(batch->entries[i]));
 }
 
 DirectorySnapshot FailedSearch(int err)
@@ -143,27 +184,7 @@ DirectorySnapshot SearchOpenDirectory(int dirFd, bool listParent)
         return FailedSearch(err);
     }
     DirectorySnapshot snapshot;
-    std::vector<FoundName> names;
-    auto add = [&](const char *name, unsigned char type) {
-        FoundEntry entry;
-        entry.name = name;
-        snapshot.entries.push_back(std::move(entry));
-        names.push_back({type});
-    };
-    if (listParent)
-        add("..", DT_DIR);
-    for (;;) {
-        errno = 0;
-        dirent *found = readdir(dir);
-        if (!found) {
-            snapshot.readError = errno;
-            break;
-        }
-        std::string_view name = found->d_name;
-        if (name != "." && name != "..")
-            add(found->d_name, found->d_type);
-    }
-    DescribeAll(dirFd, names, snapshot);
+    ReadAndDescribe(dir, listParent, snapshot);
     closedir(dir);
     snapshot.status = SearchStatus::Ok;
     return snapshot;
