@@ -3,12 +3,7 @@
 #include <QDialog>
 
 // Dialogs created at start-up and reused. Their contents come with the
-// commands that use them (marking by mask, attributes, the input line).
-class TfmVyber : public QDialog {
-public:
-    TfmVyber();
-};
-
+// commands that use them (attributes, the input line).
 class TFmAttr : public QDialog {
 public:
     TFmAttr();
@@ -19,6 +14,5 @@ public:
     TFmDialog();
 };
 
-extern TfmVyber *fmVyber;
 extern TFmAttr *FmAttr;
 extern TFmDialog *FmDialog;

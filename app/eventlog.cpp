@@ -1,6 +1,7 @@
 #include "app/eventlog.h"
 
 #include "app/forma.h"
+#include "panel/displaytext.h"
 
 #include <QListView>
 
@@ -36,7 +37,7 @@ QString LogLine(const QTime &time, const QString &text)
 
 void TForma::Loguj(const QString &text)
 {
-    logLines_->Append(LogLine(QTime::currentTime(), text));
+    logLines_->Append(LogLine(QTime::currentTime(), VisibleText(text)));
     QModelIndex newest = logLines_->index(logLines_->rowCount() - 1);
     logView_->setCurrentIndex(newest);
     logView_->scrollTo(newest);

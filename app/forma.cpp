@@ -57,6 +57,7 @@ void TForma::BuildForm()
     BuildToolBars();
 
     pathPanel_ = new QLabel(client);
+    pathPanel_->setTextFormat(Qt::PlainText);
     pathPanel_->setFixedHeight(PathPanelHeight);
     pathPanel_->setAutoFillBackground(true);
     ColourPathPanel(0);
@@ -95,6 +96,7 @@ void TForma::BuildStatusBar()
     small.setPixelSize(10);  // the panels are sized for a small 8-point face
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bottomStack);
+        panel->setTextFormat(Qt::PlainText);
         panel->setFont(small);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setFixedSize(widths[i], StatusBarHeight);

@@ -61,6 +61,11 @@ public:
     // --- event log (app/eventlog.cpp)
     void Loguj(const QString &text);
 
+    // --- marking by group (app/markingcommands.cpp)
+    void MarkGroupByMask();
+    void UnmarkGroupByMask();
+    void InvertAllMarks();
+
     // --- commands, menus and toolbars (app/commands.cpp, app/menus.cpp)
     void UpdateCommandAvailability();
     void ShowMatrixLayout();

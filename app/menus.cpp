@@ -63,10 +63,10 @@ const std::vector<MenuRow> &MenuTable()
         Cmd("Koniec1", &A::exitAction, "Konie&c", Alt(Qt::Key_F4), &T::AskToExit),
         Close(),
         Open("Oznaenie1", "&Označenie"),
-        Cmd("Pr1", &A::markGroupAction, "&Označ skupinu       NUM +", Keypad(Qt::Key_Plus), nullptr),
-        Cmd("Odobrazoskupiny1", &A::unmarkGroupAction, "O&dznač skupinu     NUM -", Keypad(Qt::Key_Minus), nullptr),
+        Cmd("Pr1", &A::markGroupAction, "&Označ skupinu       NUM +", Keypad(Qt::Key_Plus), &T::MarkGroupByMask),
+        Cmd("Odobrazoskupiny1", &A::unmarkGroupAction, "O&dznač skupinu     NUM -", Keypad(Qt::Key_Minus), &T::UnmarkGroupByMask),
         Cmd("Invertujskupinu1", &A::invertGroupAction, "&Invertuj skupinu      NUM *", Keypad(Qt::Key_Asterisk),
-            nullptr),
+            &T::InvertAllMarks),
         Close(),
         Open("Zobrazenie1", "&Zobrazenie"),
         Open("Pohad1", "&Pohľad"),
@@ -148,19 +148,27 @@ class MenuChecks : public QObject {
 public:
     explicit MenuChecks(QObject *parent) : QObject(parent) {}
 
-    // Radio items of one group exclude each other however they get checked.
+    // Radio items of one group form an exclusive action group, so they show
+    // as radio items and exclude each other however they get checked. The
+    // group lets a click uncheck the checked item, as every other checkable
+    // item does, so that the click can be undone alike. Qt unchecks the
+    // item it displaces before it reports the newly checked one, so the
+    // checked item of each group is followed here.
     void AddToGroup(QAction *action, int group)
     {
-        groups_[group].push_back(action);
+        QActionGroup *&actions = groups_[group];
+        if (!actions) {
+            actions = new QActionGroup(this);
+            actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        }
+        actions->addAction(action);
+        if (action->isChecked())
+            checked_[group] = action;
         connect(action, &QAction::toggled, this, [this, action, group](bool on) {
             if (!on)
                 return;
-            for (QAction *other : groups_[group]) {
-                if (other != action && other->isChecked()) {
-                    displaced_[group] = {action, other};
-                    other->setChecked(false);
-                }
-            }
+            displaced_[group] = {action, checked_[group]};
+            checked_[group] = action;
         });
     }
 
@@ -171,7 +179,7 @@ public:
             return;
         }
         auto displaced = displaced_.find(group);
-        if (group && displaced != displaced_.end() && displaced->second.by == action)
+        if (group && displaced != displaced_.end() && displaced->second.by == action && displaced->second.previous)
             displaced->second.previous->setChecked(true);
         action->setChecked(false);
     }
@@ -181,15 +189,33 @@ private:
         QAction *by;
         QAction *previous;
     };
-    std::map<int, std::vector<QAction *>> groups_;
+    std::map<int, QActionGroup *> groups_;
+    std::map<int, QAction *> checked_;
     std::map<int, Displaced> displaced_;
 };
+
+// A keypad shortcut belongs to a twin action of the window, enabled with
+// the item: the caption writes the key ("NUM +") itself, and Qt would add
+// its own "Num++" beside it.
+void SetShortcut(TForma &form, QAction *action, const QKeySequence &shortcut)
+{
+    if (shortcut.isEmpty() || !(shortcut[0].keyboardModifiers() & Qt::KeypadModifier)) {
+        action->setShortcut(shortcut);
+        return;
+    }
+    auto *key = new QAction(&form);
+    key->setShortcut(shortcut);
+    key->setEnabled(action->isEnabled());
+    form.addAction(key);
+    QObject::connect(key, &QAction::triggered, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, key, &QAction::setEnabled);
+}
 
 QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuChecks &checks)
 {
     QAction *action = menu->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
-    action->setShortcut(row.shortcut);
+    SetShortcut(form, action, row.shortcut);
     action->setCheckable(row.checkable);
     action->setChecked(row.checked);
     if (row.radioGroup)

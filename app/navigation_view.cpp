@@ -77,7 +77,7 @@ void TForma::ShowNavigatorState()
 
 void TForma::ShowLocation(int view, const QString &location)
 {
-    ViewButton(view)->setToolTip(location);
+    ViewButton(view)->setToolTip(PlainHint(location));
     pathPanel_->setText(QLatin1Char(' ') + location);
 }
 

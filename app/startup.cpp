@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
+#include "panel/selectiondialog.h"
 
 void CreateWindows()
 {
@@ -11,7 +12,7 @@ void CreateWindows()
     FmManazer = new TFmManazer(Forma->Nav(), Forma);
     QObject::connect(FmManazer, &TFmManazer::visibilityChanged, Forma, &TForma::ShowFilePanelState);
     FmManazer->FormCreate();
-    fmVyber = new TfmVyber;
+    fmVyber = new TfmVyber(Forma, Forma->Nav().Drives().markMask, FmManazer);
     FmAttr = new TFmAttr;
     FmDialog = new TFmDialog;
     Forma->show();

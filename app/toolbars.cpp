@@ -2,12 +2,12 @@
 // state and the handler of every button.
 #include "app/forma.h"
 
+#include "panel/keyedpicture.h"
 #include "view3d/datafiles.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QImage>
-#include <QBitmap>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -67,9 +67,9 @@ const std::vector<ButtonRow> &BottomButtons()
     static const std::vector<ButtonRow> rows = {
         {"ToolButton19", &A::attributesButton, "Zmena atribútov", 0},
         Gap,
-        {"ToolButton29", &A::markGroupButton, "Označ skupinu", 1},
-        {"ToolButton30", &A::unmarkGroupButton, "Odoznač skupinu", 2},
-        {"ToolButton31", &A::invertGroupButton, "Inevrtuj výber", 3},
+        {"ToolButton29", &A::markGroupButton, "Označ skupinu", 1, Plain, false, &T::MarkGroupByMask},
+        {"ToolButton30", &A::unmarkGroupButton, "Odoznač skupinu", 2, Plain, false, &T::UnmarkGroupByMask},
+        {"ToolButton31", &A::invertGroupButton, "Inevrtuj výber", 3, Plain, false, &T::InvertAllMarks},
         Gap,
         {"ToolButton1", &A::copyButton, "Kopírovanie objektov", 4},
         {"ToolButton2", &A::moveButton, "Premiestňovanie objektov", 5},
@@ -102,10 +102,7 @@ QIcon StripPicture(const QImage &strip, int index)
 {
     if (strip.isNull())
         return {};
-    QImage cell = strip.copy(index * 16, 0, 16, 16);
-    QPixmap picture = QPixmap::fromImage(cell);
-    picture.setMask(picture.createMaskFromColor(cell.pixel(0, 15)));
-    return QIcon(picture);
+    return QIcon(KeyedPicture(strip.copy(index * 16, 0, 16, 16)));
 }
 
 // Neighbouring grouped buttons exclude each other, as a group.

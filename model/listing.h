@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/bytetotal.h"
 #include "model/direntry.h"
 #include "platform/dirsearch.h"
 
@@ -62,9 +63,9 @@ public:
     int allocated = 0;
     int dirCount = 0;
     int current = 0;
-    int64_t totalSize = 0;
+    ByteTotal totalSize = 0;
     int markedCount = 0;
-    int64_t markedSize = 0;
+    ByteTotal markedSize = 0;
     std::array<DirEntry, TrailCapacity> trail;
 
 private:

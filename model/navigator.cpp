@@ -3,6 +3,7 @@
 // files of their own.
 #include "model/navigator.h"
 
+#include "model/marking.h"
 #include "model/sorting.h"
 
 Navigator::Navigator(NavigatorHost &host) : host_(host), listing_(static_cast<ListingHost &>(*this)) {}
@@ -41,14 +42,24 @@ void Navigator::SortListing(int key)
 
 void Navigator::ToggleMark()
 {
-    if (!listing_.HasCurrent())
-        return;
-    DirEntry &entry = listing_.Current();
-    if (entry.IsParent())
-        return;
-    entry.marked = !entry.marked;
-    int sign = entry.marked ? 1 : -1;
-    listing_.markedCount += sign;
-    listing_.markedSize += sign * entry.size;
+    ::ToggleMark(listing_, listing_.current);
+    emit marksChanged();
+}
+
+void Navigator::MarkGroup()
+{
+    ::MarkGroup(listing_, drives_.markMask);
+    emit marksChanged();
+}
+
+void Navigator::UnmarkGroup()
+{
+    ::UnmarkGroup(listing_, drives_.markMask);
+    emit marksChanged();
+}
+
+void Navigator::InvertMarks()
+{
+    ::InvertMarks(listing_);
     emit marksChanged();
 }

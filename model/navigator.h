@@ -63,7 +63,11 @@ public:
     // --- the listing
     void SelectEntry(int index);
     void SortListing(int key);
-    void ToggleMark();  // the current entry; ".." is never marked
+    // Marks; ".." is never marked and the totals always equal the marks.
+    void ToggleMark();   // the current entry
+    void MarkGroup();    // every entry matching the mark mask
+    void UnmarkGroup();  // every marked entry matching the mark mask
+    void InvertMarks();
 
     // --- navigation
     void ActOnCurrentObject();  // the drive at the drive level, else the current entry

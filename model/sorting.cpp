@@ -1,9 +1,8 @@
 #include "model/sorting.h"
 
 #include "model/listing.h"
+#include "model/uppercase.h"
 
-#include <QList>
-#include <QString>
 #include <algorithm>
 #include <utility>
 
@@ -25,45 +24,6 @@ int AsciiUpperCompare(const std::string &a, const std::string &b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
-// Length of the UTF-8 sequence at bytes[i], 0 when none valid starts there.
-size_t Utf8SequenceLength(const std::string &bytes, size_t i)
-{
-    const auto lead = (unsigned char)bytes[i];
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (!length || i + length > bytes.size())
-        return 0;
-    const QByteArray sequence(bytes.data() + i, qsizetype(length));
-    return QString::fromUtf8(sequence).toUtf8() == sequence ? length : 0;
-}
-
-// The name as the name order compares it, byte by byte: upper-cased by the
-// locale's rules, in UTF-8, whose byte order is the order of the character
-// codes. A byte that starts no valid UTF-8 sequence stays a character of its
-// own, written 0xFF and the byte, after every Unicode character (0xFF starts
-// no UTF-8 sequence), so names that differ in such bytes never compare equal.
-std::string UpperKey(const std::string &bytes)
-{
-    std::string key;
-    QByteArray run;
-    auto flushRun = [&] {
-        key += QString::fromUtf8(run).toUpper().toStdString();
-        run.clear();
-    };
-    for (size_t i = 0; i < bytes.size();) {
-        if (size_t length = Utf8SequenceLength(bytes, i)) {
-            run.append(bytes.data() + i, qsizetype(length));
-            i += length;
-        } else {
-            flushRun();
-            key += '\xff';
-            key += bytes[i];
-            ++i;
-        }
-    }
-    flushRun();
-    return key;
 }
 
 std::string NameKey(const std::string &name) { return IsAscii(name) ? AsciiUpperKey(name) : UpperKey(name); }

@@ -1,21 +1,53 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "panel/filecellpainter.h"
+
 #include <QTableView>
 
 class ListingModel;
+class ListingRows;
 
-// The file panel's table: one row per listing entry. Its selected row is
-// the listing's current entry.
+// The file panel's table `Grid`: a view over the listing, one row per
+// entry, drawn by FileCellPainter. Its selected row is the listing's
+// current entry in both directions: SetRow follows the listing, and a row
+// the user chooses (keys, click, wheel) is reported as rowChosen.
 class FileGrid : public QTableView {
+    Q_OBJECT
+
 public:
+    static constexpr int RowHeight = 16;
+    static constexpr int AttributeColumnWidth = 64;
+
     FileGrid(const ListingModel &listing, QWidget *parent);
-    void SetRowCount(int rows);
+
+    void SetPictures(EntryPictures pictures);
+    // Column widths from the header cells: the name column as wide as its
+    // header, the size and date columns one pixel wider than theirs.
+    void SetColumnWidths(int nameHeader, int sizeHeader, int dateHeader);
+
+    void SetRowCount(int rows);  // the listing was refilled; row 0 is selected
     int Row() const { return row_; }
     void SetRow(int row);
+    void MarksChanged();
+
+signals:
+    void rowChosen(int row);
+    void insertPressed();
+    void driveListKeyPressed();  // Alt+F1
+    void enterPressed();
+    void rightClicked(int row);  // -1 outside the rows
+    void doubleClickedRow();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    class Rows;
-    Rows *rows_;
+    void CurrentRowChanged(int row);
+
+    ListingRows *rows_;
+    FileCellPainter *painter_;
     int row_ = 0;
 };

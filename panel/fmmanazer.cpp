@@ -1,77 +1,114 @@
 #include "panel/fmmanazer.h"
 
 #include "model/navigator.h"
+#include "model/sorting.h"
 #include "panel/filegrid.h"
+#include "panel/keyedpicture.h"
+#include "panel/sortheaders.h"
+#include "view3d/datafiles.h"
 #include "view3d/labels.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QLabel>
 
 TFmManazer *FmManazer = nullptr;
 
-QString DisplayText(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
-
 namespace {
 
-QLabel *NewPanel(const QString &text, const QString &style, QWidget *parent)
+const QColor LightBlue{150, 205, 235};
+const QColor DarkBlue{9, 92, 185};
+constexpr int ClientWidth = 471, ClientHeight = 241;
+constexpr int StavHeight = 19;
+constexpr int GridTop = 50;
+// The name, size and date header cells at start: the size column holds
+// sizes of up to ten digits and the attribute letters stay in the window.
+constexpr int NameWidth = 231, SizeWidth = 89, DateWidth = 109;
+
+QFont PanelFont(const QWidget &window, bool bold)
+{
+    QFont font = window.font();
+    font.setPixelSize(10);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *NewPanel(const QString &text, QColor background, QColor foreground, QWidget *parent)
 {
     auto *panel = new QLabel(text, parent);
-    panel->setStyleSheet(style);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(PanelFont(*parent, true));
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, foreground);
+    panel->setPalette(colours);
     return panel;
 }
 
-const QString InactiveHeader = QStringLiteral("background-color: rgb(108, 157, 217); font-weight: bold;");
-const QString ActiveHeader = QStringLiteral("background-color: rgb(150, 205, 235); font-weight: bold;");
+EntryPictures LoadEntryPictures()
+{
+    auto load = [](const char *name) { return KeyedPicture(QImage(DataPath(QString::fromLatin1(name)))); };
+    return {load(".//Bitmaps//Icons//Clsdfold.bmp"), load(".//Bitmaps//Icons//arrow.bmp"),
+            load(".//Bitmaps//Icons//note.bmp")};
+}
 
 }  // namespace
 
 TFmManazer::TFmManazer(Navigator &navigator, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), navigator_(navigator)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint),
+      navigator_(navigator)
 {
     BuildForm();
     ConnectNavigator();
+    ConnectGrid();
 }
 
 TFmManazer::~TFmManazer() = default;
 
+// The strips run the width of the window; Stav lies along its bottom and
+// the table fills the room between.
 void TFmManazer::BuildForm()
 {
     setWindowTitle(QStringLiteral("Prehliadač"));
-    setFixedSize(471, 241);
+    setFixedSize(ClientWidth, ClientHeight);
     move(279, 310);
-    const QString lightBlue = QStringLiteral("background-color: rgb(150, 205, 235); font-weight: bold;");
-    Drive = new QComboBox(this);
+    setFont(PanelFont(*this, false));
+    Drive = new DriveBox(this);
     Drive->setGeometry(0, 0, 41, 19);
-    Drive->setStyleSheet(lightBlue);
+    Drive->setFont(PanelFont(*this, true));
+    Drive->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(150, 205, 235); }"));
     Drive->setMaxVisibleItems(10);
     Drive->setFocusPolicy(Qt::ClickFocus);
     connect(Drive, &QComboBox::activated, this, [this] { DriveClick(); });
-    Panel2 = NewPanel(QString(), lightBlue, this);
-    Panel2->setGeometry(40, 0, 461, 19);
-    Panel1 = NewPanel(QStringLiteral(" Tu bude cesta..."),
-                      QStringLiteral("background-color: rgb(9, 92, 185); color: white; font-weight: bold;"), this);
-    Panel1->setGeometry(0, 19, 501, 16);
-    PMeno = NewPanel(QStringLiteral(" Meno"), InactiveHeader, this);
-    PMeno->setGeometry(0, 35, 261, 16);
-    PVelkost = NewPanel(QStringLiteral(" Veľkosť"), InactiveHeader, this);
-    PVelkost->setGeometry(262, 35, 79, 16);
-    PDatum = NewPanel(QStringLiteral("  Dátum"), InactiveHeader, this);
-    PDatum->setGeometry(342, 35, 109, 16);
-    PAtrib = NewPanel(QStringLiteral(" Ext"), InactiveHeader, this);
-    PAtrib->setGeometry(452, 35, 49, 16);
+    Panel2 = NewPanel(QString(), LightBlue, Qt::black, this);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setGeometry(40, 0, ClientWidth - 40, 19);
+    Panel1 = NewPanel(QStringLiteral(" Tu bude cesta..."), DarkBlue, Qt::white, this);
+    Panel1->setGeometry(0, 19, ClientWidth, 16);
+    Panel = new SortHeaders(this);
+    Panel->setGeometry(0, 35, ClientWidth, 16);
+    PMeno = Panel->PMeno;
+    PVelkost = Panel->PVelkost;
+    PDatum = Panel->PDatum;
+    PAtrib = Panel->PAtrib;
     Grid = new FileGrid(navigator_.Listing(), this);
-    Grid->setGeometry(0, 50, 501, 210);
-    Stav = NewPanel(QString(), QStringLiteral("font-weight: bold;"), this);
-    Stav->setGeometry(0, 259, 501, 19);
+    Grid->setFont(PanelFont(*this, true));
+    Grid->setGeometry(0, GridTop, ClientWidth, ClientHeight - StavHeight - GridTop);
+    Grid->SetPictures(LoadEntryPictures());
+    connect(Panel, &SortHeaders::cellsResized, Grid, &FileGrid::SetColumnWidths);
+    Panel->SetCellWidths(NameWidth, SizeWidth, DateWidth);
+    Stav = NewPanel(QString(), palette().color(QPalette::Window), Qt::black, this);
+    Stav->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Stav->setGeometry(0, ClientHeight - StavHeight, ClientWidth, StavHeight);
 }
 
 void TFmManazer::ConnectNavigator()
 {
     connect(&navigator_, &Navigator::entriesReset, Grid, &FileGrid::SetRowCount);
     connect(&navigator_, &Navigator::currentChanged, Grid, &FileGrid::SetRow);
+    connect(&navigator_, &Navigator::marksChanged, Grid, &FileGrid::MarksChanged);
     connect(&navigator_, &Navigator::pathWalked, this,
             [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
     connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);
@@ -86,6 +123,26 @@ void TFmManazer::ConnectNavigator()
     for (auto change : {&Navigator::entriesReset, &Navigator::depthChanged})
         connect(&navigator_, change, this, &TFmManazer::ShowSummary);
     connect(&navigator_, &Navigator::marksChanged, this, &TFmManazer::ShowSummary);
+}
+
+void TFmManazer::ConnectGrid()
+{
+    connect(Grid, &FileGrid::rowChosen, &navigator_, &Navigator::SelectEntry);
+    connect(Grid, &FileGrid::insertPressed, this, &TFmManazer::InsertInGrid);
+    connect(Grid, &FileGrid::rightClicked, this, &TFmManazer::RightClickInGrid);
+    connect(Grid, &FileGrid::enterPressed, this, [this] {
+        navigator_.ActivateEntry();
+        ShowVolumeOfSelectedDrive();
+    });
+    connect(Grid, &FileGrid::doubleClickedRow, &navigator_, &Navigator::ActivateEntry);
+    connect(Grid, &FileGrid::driveListKeyPressed, this, &TFmManazer::ToggleDriveList);
+    const struct {
+        HeaderCell *cell;
+        int key;
+    } headers[] = {{PMeno, SortByName}, {PVelkost, SortBySize}, {PDatum, SortByTime}, {PAtrib, SortByExtension}};
+    for (const auto &header : headers)
+        connect(header.cell, &HeaderCell::clicked, this,
+                [this, cell = header.cell, key = header.key] { HeaderClick(*cell, key); });
 }
 
 // At the drive level the panel keeps the last directory's summary.
@@ -132,14 +189,56 @@ void TFmManazer::DriveClick()
 
 void TFmManazer::ResetSortHeaders()
 {
-    for (QLabel *header : {PMeno, PVelkost, PDatum, PAtrib})
-        header->setStyleSheet(InactiveHeader);
+    for (HeaderCell *header : {PMeno, PVelkost, PDatum, PAtrib})
+        header->SetActive(false);
 }
 
 void TFmManazer::HighlightSortHeader(int key)
 {
-    QLabel *headers[] = {PMeno, PAtrib, PVelkost, PDatum};  // by sort key
-    headers[key]->setStyleSheet(ActiveHeader);
+    HeaderCell *headers[] = {PMeno, PAtrib, PVelkost, PDatum};  // by sort key
+    headers[key]->SetActive(true);
+}
+
+// A click on the active header does nothing; another one sorts by its key,
+// as the main menu's sort command does.
+void TFmManazer::HeaderClick(HeaderCell &cell, int key)
+{
+    if (cell.IsActive())
+        return;
+    ResetSortHeaders();
+    cell.SetActive(true);
+    navigator_.SortListing(key);
+}
+
+// Insert marks the entry at the row (".." is only passed) and steps on,
+// except from the last row.
+void TFmManazer::InsertInGrid()
+{
+    navigator_.ToggleMark();
+    int row = GridRow();
+    if (row + 1 < navigator_.Listing().count)
+        navigator_.SelectEntry(row + 1);
+}
+
+void TFmManazer::RightClickInGrid(int row)
+{
+    const ListingModel &listing = navigator_.Listing();
+    if (row < 0 || row >= listing.count || listing.items[size_t(row)]->IsParent())
+        return;
+    navigator_.SelectEntry(row);
+    navigator_.ToggleMark();
+}
+
+// The drive list opens and closes on Alt+F1, taking the keyboard with it.
+void TFmManazer::ToggleDriveList()
+{
+    if (Drive->view()->isVisible()) {
+        Drive->hidePopup();
+        Grid->setFocus();
+    } else {
+        Drive->showPopup();
+        Drive->setFocus();
+    }
 }
 
 int TFmManazer::GridRow() const { return Grid->Row(); }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "panel/displaytext.h"
+#include "panel/drivebox.h"
+
 #include <QWidget>
 #include <string>
 
-class QComboBox;
 class QLabel;
 class FileGrid;
+class HeaderCell;
 class Navigator;
+class SortHeaders;
+class TForma;
 
 // The file panel window "Prehliadač": the navigator's listing as a table,
 // its walked drive in the drive box, the sort key in the header cells.
@@ -32,10 +37,11 @@ public:
     // the table's selected row, which always equals the navigator's current entry
     int GridRow() const;
 
-    QComboBox *Drive = nullptr;
+    DriveBox *Drive = nullptr;
     QLabel *Panel2 = nullptr;
     QLabel *Panel1 = nullptr;
-    QLabel *PMeno = nullptr, *PVelkost = nullptr, *PDatum = nullptr, *PAtrib = nullptr;
+    SortHeaders *Panel = nullptr;
+    HeaderCell *PMeno = nullptr, *PVelkost = nullptr, *PDatum = nullptr, *PAtrib = nullptr;
     FileGrid *Grid = nullptr;
     QLabel *Stav = nullptr;
 
@@ -49,11 +55,13 @@ protected:
 private:
     void BuildForm();
     void ConnectNavigator();
+    void ConnectGrid();
     void ShowSummary();
+    void HeaderClick(HeaderCell &cell, int key);
+    void InsertInGrid();
+    void RightClickInGrid(int row);
+    void ToggleDriveList();
     Navigator &navigator_;
 };
 
 extern TFmManazer *FmManazer;
-
-// Shows a path or a name (bytes, normally UTF-8) in a widget.
-QString DisplayText(const std::string &bytes);

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
-  hershey-fonts-data
+  hershey-fonts-data qt6-translations-l10n
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/bytetotal.h"
 #include "model/direntry.h"
 #include "model/listing.h"
 
@@ -19,8 +20,11 @@ inline constexpr const char *UnknownDateLabel = "??.??.???? - ??:??";
 // 123 -> "  123", 1234 -> "1  234". A minus sign counts as a digit.
 std::string GroupedSize(int64_t size);
 
-// The packed DOS date (high word) and time (low word) as
-// "dd.mm.yyyy - hh:nn"; UnknownDateLabel when it is no valid date and time.
+// The packed DOS date (high word) and time (low word) as "dd.mm.yyyy",
+// between, "hh:nn"; question marks in place of the digits when it is no
+// valid date and time.
+std::string PackedDateText(uint32_t packedTime, const char *between);
+// The date label: "dd.mm.yyyy - hh:nn", or UnknownDateLabel.
 std::string DateLabel(uint32_t packedTime);
 
 // "[name]" for a directory, as trail objects and directory entries show it.
@@ -51,8 +55,8 @@ struct ListingCounts {
     int count = 0;
     int dirCount = 0;
     int markedCount = 0;
-    int64_t totalSize = 0;
-    int64_t markedSize = 0;
+    ByteTotal totalSize = 0;
+    ByteTotal markedSize = 0;
     bool startsWithParent = false;  // the first entry is ".."
 };
 

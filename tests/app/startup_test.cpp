@@ -57,7 +57,8 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
         bool checked;
     } cases[] = {
         {Forma->Actions().copyAction, "&Kopíruj", QKeySequence(Qt::Key_F5), false},
-        {Forma->Actions().markGroupAction, "&Označ skupinu       NUM +", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), false},
+        // the keypad key is written in the caption, not added by the toolkit
+        {Forma->Actions().markGroupAction, "&Označ skupinu       NUM +", QKeySequence(), false},
         {Forma->Actions().firstViewAction, "&Prvý pohľad", QKeySequence(Qt::Key_F3), true},
         {Forma->Actions().matrixLayoutAction, "&Maticové", QKeySequence(Qt::AltModifier | Qt::Key_F1), true},
         {Forma->Actions().sortBySizeAction, "V&eľkosť", QKeySequence(Qt::AltModifier | Qt::Key_F8), false},

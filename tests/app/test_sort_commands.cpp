@@ -2,6 +2,7 @@
 // current entry kept, the controls and headers set, the directories left.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
+#include "panel/sortheaders.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 
@@ -37,7 +38,7 @@ struct Command {
     void (TForma::*handler)();
     QAction *MainActions::*menuItem;
     QAction *MainActions::*button;
-    QLabel *TFmManazer::*header;
+    HeaderCell *TFmManazer::*header;
     int key;
     std::vector<std::string> files;  // expected order
 };
@@ -53,7 +54,7 @@ const Command Commands[] = {
      {"a.TXT", "b.txt", "c", "d.abc", "e.big"}},
 };
 
-bool HeaderActive(QLabel *header) { return header->styleSheet().contains(QStringLiteral("150, 205, 235")); }
+bool HeaderActive(HeaderCell *header) { return header->palette().color(QPalette::Window) == HeaderCell::ActiveBackground; }
 
 std::vector<std::string> Listed(std::initializer_list<const char *> directories, const std::vector<std::string> &files)
 {

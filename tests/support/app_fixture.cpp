@@ -63,13 +63,13 @@ void RunFrames(int milliseconds)
     QTest::qWait(milliseconds);
 }
 
-ScratchDir::ScratchDir()
+ScratchDir::ScratchDir(const std::string &base)
 {
-    char pattern[] = "/tmp/orvanto-test-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("mkdtemp failed");
-    chmod(pattern, 0755);
-    path_ = std::string(pattern) + "/";
+    std::string pattern = base + "/orvanto-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed in " + base);
+    chmod(pattern.c_str(), 0755);
+    path_ = pattern + "/";
 }
 
 ScratchDir::~ScratchDir()

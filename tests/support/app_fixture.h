@@ -25,10 +25,11 @@ void OpenInCurrentView(const std::string &path);
 // Runs the event loop for a while so that frames get drawn.
 void RunFrames(int milliseconds);
 
-// A fresh temporary directory, removed with everything in it at the end.
+// A fresh temporary directory, removed with everything in it at the end;
+// made under base (a directory of the file system the test needs).
 class ScratchDir {
 public:
-    ScratchDir();
+    explicit ScratchDir(const std::string &base = "/tmp");
     ~ScratchDir();
     ScratchDir(const ScratchDir &) = delete;
     ScratchDir &operator=(const ScratchDir &) = delete;

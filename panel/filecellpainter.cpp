@@ -1,0 +1,60 @@
+#include "panel/filecellpainter.h"
+
+#include "model/listing.h"
+#include "panel/displaytext.h"
+#include "panel/filecells.h"
+#include "panel/listingrows.h"
+#include "view3d/labels.h"
+
+#include <QPainter>
+
+FileCellPainter::FileCellPainter(const ListingModel &listing, std::function<int()> selectedRow, QObject *parent)
+    : QStyledItemDelegate(parent), listing_(listing), selectedRow_(std::move(selectedRow))
+{
+}
+
+const QPixmap &FileCellPainter::PictureOf(bool directory, bool parent) const
+{
+    if (!directory)
+        return pictures_.file;
+    return parent ? pictures_.up : pictures_.folder;
+}
+
+void FileCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (listing_.count <= 0 || index.row() >= listing_.count)
+        return;
+    const DirEntry &entry = *listing_.items[size_t(index.row())];
+    const QRect cell = option.rect;
+    const int left = cell.left(), top = cell.top(), right = cell.left() + cell.width();
+    painter->save();
+    painter->setClipRect(cell);
+    painter->fillRect(cell, index.row() == selectedRow_() ? SelectedBackground : Background);
+    painter->setPen(entry.marked ? MarkedText : PlainText);
+    painter->setFont(option.font);
+    auto textAt = [&](int x, const QString &text) {
+        painter->drawText(QRect(x, top, std::max(right - x, 0), cell.height()),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    switch (index.column()) {
+    case ListingRows::NameColumn: {
+        textAt(left + 20, DisplayText(EntryNameLabel(entry)));
+        const QPixmap &picture = PictureOf(entry.IsDirectory(), entry.IsParent());
+        if (!picture.isNull())
+            painter->drawPixmap(QRect(left + 2, top, 16, 16), picture);
+        break;
+    }
+    case ListingRows::SizeColumn: {
+        std::string text = SizeCellText(entry);
+        textAt(SizeTextLeft(right, text), QString::fromStdString(text));
+        break;
+    }
+    case ListingRows::DateColumn:
+        textAt(left + 2, QString::fromStdString(DateCellText(entry.time)));
+        break;
+    default:
+        textAt(left + 2, QString::fromStdString(AttributeCellText(entry.attr)));
+        break;
+    }
+    painter->restore();
+}

@@ -1,0 +1,78 @@
+#include "panel/selectiondialog.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TfmVyber *fmVyber = nullptr;
+
+namespace {
+
+// A line edit whose selection stays when another control takes the focus.
+class KeptSelectionEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        int start = selectionStart(), length = selectedText().size();
+        QLineEdit::focusOutEvent(event);
+        if (start >= 0)
+            setSelection(start, length);
+    }
+};
+
+}  // namespace
+
+TfmVyber::TfmVyber(QWidget *owner, std::string &markMask, QWidget *filePanel)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+      markMask_(markMask), filePanel_(filePanel)
+{
+    setWindowTitle(QStringLiteral("Výber"));
+    setFixedSize(183, 109);
+    Label1 = new QLabel(QStringLiteral("Vyberte si príponu na zobrazenie"), this);
+    Label1->move(10, 15);
+    Vyber = new KeptSelectionEdit(QStringLiteral("*"), this);
+    Vyber->setGeometry(10, 35, 161, Vyber->sizeHint().height());
+    Ok = new QPushButton(QStringLiteral("Ok"), this);
+    Ok->setGeometry(95, 70, 76, 25);
+    Ok->setDefault(true);
+    Zrus = new QPushButton(QStringLiteral("Zrušiť"), this);
+    Zrus->setGeometry(10, 70, 75, 25);
+    setTabOrder(Vyber, Zrus);
+    setTabOrder(Zrus, Ok);
+    connect(Ok, &QPushButton::clicked, this, &TfmVyber::OkClick);
+    connect(Zrus, &QPushButton::clicked, this, &TfmVyber::ZrusClick);
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+// The edit has the keyboard whenever the dialog shows, its text selected
+// so that typing replaces it.
+void TfmVyber::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Ok->setFocus();
+    Vyber->setFocus();
+    Vyber->selectAll();
+}
+
+void TfmVyber::OkClick()
+{
+    markMask_ = Vyber->text().toStdString();
+    accept();
+}
+
+// Esc and the close button end the dialog the way Zrušiť does.
+void TfmVyber::ZrusClick() { reject(); }
+
+void TfmVyber::done(int result)
+{
+    QDialog::done(result);
+    if (filePanel_ && filePanel_->isVisible()) {
+        filePanel_->activateWindow();
+        filePanel_->setFocus();
+    }
+}
