@@ -18,11 +18,10 @@
 
 namespace {
 
-// Runs before any test changes the state the program starts with: this
-// file sorts first among the test files, so its tests are registered first.
+// A fresh start, whatever tests ran before in this program.
 TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
 {
-    StartApplication();
+    StartFreshApplication();
     QStringList lines = LogTexts();
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Začiatok logu - aplikácia spustená"));
@@ -49,7 +48,7 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
 
 TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
 {
-    StartApplication();
+    StartFreshApplication();
     struct Case {
         QAction *action;
         const char *caption;
