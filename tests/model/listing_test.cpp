@@ -1,7 +1,7 @@
 #include "model/listing.h"
 #include "tests/model/listing_host_fake.h"
 #include "tests/support/app_fixture.h"
-#include "tests/support/ordinary_user.h"
+#include "tests/support/tree_support.h"
 #include "model/sorting.h"
 
 #include <algorithm>
@@ -260,7 +260,7 @@ TEST(ListingProblems, ADirectoryThatCannotBeReadSaysWhyInTheLog)
         {readOnly, ".. sub file ", "Údaje položiek adresára sa nedajú čítať, prístup odmietnutý: "},
     };
     for (const Case &c : cases) {
-        std::string seen = RunAsOrdinaryUser([&] {
+        std::string seen = RunUnprivileged([&] {
             FakeListingHost host;
             ListingModel listing(host);
             std::string text = listing.ReadDirectory(c.path) ? "" : "not read ";

@@ -1,7 +1,7 @@
 #include "platform/dirsearch.h"
 #include "platform/fileattributes.h"
 #include "tests/support/app_fixture.h"
-#include "tests/support/ordinary_user.h"
+#include "tests/support/tree_support.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +55,7 @@ TEST(DirectorySearch, TellsWhyADirectoryCannotBeOpened)
         {"replaced by a file", file, "Failed open ENOTDIR read 0 details 0"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RunAsOrdinaryUser([&] { return Summary(platform::SearchDirectory(c.path, "/")); }), c.summary)
+        EXPECT_EQ(RunUnprivileged([&] { return Summary(platform::SearchDirectory(c.path, "/")); }), c.summary)
             << c.what;
 }
 
@@ -67,53 +67,23 @@ TEST(DirectorySearch, NamesOfAnUnsearchableDirectoryAreListedWithoutTheirDetails
     dir.AddFile("mode444/file", 5);
     dir.AddFile("mode444/.dot");
     chmod(readOnly.c_str(), 0444);
-    EXPECT_EQ(RunAsOrdinaryUser([&] { return Summary(platform::SearchDirectory(readOnly, "/")); }),
+    EXPECT_EQ(RunUnprivileged([&] { return Summary(platform::SearchDirectory(readOnly, "/")); }),
               "Ok open 0 read 0 details EACCES | .. 0 0 16 | .dot 0 0 2 | file 0 0 0 | sub 0 0 16");
 }
-
-// A chain of directories, each name 250 bytes long, deeper than PATH_MAX;
-// removed from the bottom up through descriptors, as no path reaches it.
-class DeepTree {
-public:
-    explicit DeepTree(const std::string &top, int levels)
-    {
-        fds_.push_back(open(top.c_str(), O_PATH | O_DIRECTORY));
-        path_ = top;
-        for (int level = 0; level < levels; ++level) {
-            mkdirat(fds_.back(), Component.c_str(), 0755);
-            fds_.push_back(openat(fds_.back(), Component.c_str(), O_PATH | O_DIRECTORY));
-            path_ += Component + "/";
-        }
-    }
-    ~DeepTree()
-    {
-        for (size_t k = fds_.size() - 1; k > 0; --k) {
-            unlinkat(fds_[k], "inner", 0);
-            close(fds_[k]);
-            unlinkat(fds_[k - 1], Component.c_str(), AT_REMOVEDIR);
-        }
-        close(fds_[0]);
-    }
-    const std::string &Path() const { return path_; }
-    int Bottom() const { return fds_.back(); }
-
-private:
-    const std::string Component = std::string(250, 'd');
-    std::vector<int> fds_;
-    std::string path_;
-};
 
 TEST(DirectorySearch, APathLongerThanPathMaxListsLikeAnyOther)
 {
     ScratchDir dir;
-    DeepTree deep(dir.Path(), 20);
-    ASSERT_GT(deep.Path().size(), size_t(PATH_MAX));
-    close(openat(deep.Bottom(), "inner", O_CREAT | O_WRONLY, 0644));
-    ASSERT_LT(open(deep.Path().c_str(), O_RDONLY | O_DIRECTORY), 0);
+    const std::string component(250, 'd');
+    MakeDeepTree(dir.Path(), component, 20, "bottom");
+    std::string deep = dir.Path();
+    for (int level = 0; level < 20; ++level)
+        deep += component + "/";
+    ASSERT_LT(open(deep.c_str(), O_RDONLY | O_DIRECTORY), 0);
     EXPECT_EQ(errno, ENAMETOOLONG);
     for (const std::string &driveRoot : {std::string("/"), dir.Path()})
-        EXPECT_EQ(Summary(platform::SearchDirectory(deep.Path(), driveRoot)),
-                  "Ok open 0 read 0 details 0 | .. 0 t 16 | inner 0 t 0")
+        EXPECT_EQ(Summary(platform::SearchDirectory(deep, driveRoot)),
+                  "Ok open 0 read 0 details 0 | .. 0 t 16 | leaf 6 t 0")
             << driveRoot;
 }
 
