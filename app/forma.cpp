@@ -1,6 +1,7 @@
 #include "app/forma.h"
 
 #include "app/eventlog.h"
+#include "app/keyboard.h"
 #include "panel/aboutbox.h"
 #include "view3d/cursor.h"
 #include "view3d/glsurface.h"
@@ -38,7 +39,6 @@ TForma::TForma() : navigator_(std::make_unique<Navigator>(*this))
     viewportY = 0;
     viewportHeight = ClientHeight() - viewportY - SceneTop();
     SetupProjection();
-    idleTimer->start();
 }
 
 TForma::~TForma() = default;
@@ -81,6 +81,7 @@ void TForma::BuildForm()
         "QListView::item { height: %1px; }").arg(LogItemHeight));
     BuildStatusBar();
     BuildTimers();
+    new MainWindowKeys(*this);
 
     setMinimumSize(500, 300 + menuBar()->sizeHint().height());
     SetClientSize(1024, 768);
@@ -107,18 +108,11 @@ void TForma::BuildStatusBar()
 
 void TForma::BuildTimers()
 {
-    idleTimer = new QTimer(this);
-    idleTimer->setInterval(0);
-    connect(idleTimer, &QTimer::timeout, this, &TForma::IdleTurn);
     TimerEverySecond = new QTimer(this);
     TimerEverySecond->setInterval(1000);
     connect(TimerEverySecond, &QTimer::timeout, this, &TForma::TimerEverySecondTimer);
     TimerEverySecond->start();
-    TimerEveryMiliSecond = new QTimer(this);
-    TimerEveryMiliSecond->setTimerType(Qt::PreciseTimer);
-    TimerEveryMiliSecond->setInterval(1);
-    connect(TimerEveryMiliSecond, &QTimer::timeout, this, &TForma::TimerEveryMiliSecondTimer);
-    TimerEveryMiliSecond->start();
+    BuildFrameLoop();
 }
 
 int TForma::SceneTop() const { return topToolBar_->height() + pathPanel_->height(); }
@@ -171,6 +165,7 @@ void TForma::AskToExit()
 
 void TForma::closeEvent(QCloseEvent *event)
 {
-    idleTimer->stop();
+    delete framePacer;
+    framePacer = nullptr;
     event->accept();
 }

@@ -4,6 +4,8 @@
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "model/vec3.h"
+#include "view3d/keymap.h"
+#include "view3d/scene.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -21,13 +23,10 @@ class QTimer;
 class QToolBar;
 class QWidget;
 class EventLogModel;
+class FramePacer;
 class GlSurface;
 class HourglassCursor;
 class TAboutBox;
-
-// Modifier keys of a key or mouse event.
-enum ShiftFlag : unsigned { ShiftNone = 0, ShiftShift = 1, ShiftAlt = 2, ShiftCtrl = 4 };
-using ShiftState = unsigned;
 
 // Mouse buttons as the mouse handlers see them.
 enum class MouseButton { Left, Right, Middle };
@@ -91,8 +90,12 @@ public:
     void DrawFrame();
     void FormPaint();
     void FormResize();
-    void TimerEveryMiliSecondTimer();
     void TimerEverySecondTimer();
+    void ShowClock();
+    // A frame at the next display refresh (the loop sleeps while nothing moves).
+    void RequestFrame();
+    // Whether the next frame can show something the last one did not.
+    bool SceneMoving();
     void RecomputeViewport();
     bool MakeGlCurrent();
     // render switches (view3d/renderswitches.cpp)
@@ -119,13 +122,13 @@ public:
     // --- display lists and font (view3d/displaylists.cpp, view3d/font.cpp)
     void BuildDisplayLists();
     void LoadFont();
-    void DrawText(int mode, const std::string &text);  // text in cp1250 bytes
+    void DrawText(int mode, const std::string &text) const;  // text in cp1250 bytes
 
-    // --- scene (view3d/scene.cpp)
-    bool DrawScene(int pass);
+    // --- scene (view3d/scene.cpp, view3d/scene_model.cpp)
+    bool DrawScene(int pass);  // reads the scene's state, changes nothing
+    void StepScene();          // the one step per frame that moves it
 
     // --- camera (view3d/camera.cpp)
-    void CameraStep();
     void KeyboardCamera();
     void ToggleAutoMove();
     void ToggleAutoLook();
@@ -180,14 +183,15 @@ public:
     void EndWait() override;
 
     // ================= state =================
-    // camera
-    Vec3 cameraPos{0.5f, 0.5f, 0.5f};
-    float yaw = 0, pitch = 0;
-    float forwardSpeed = 0, depthSpeed = 0, strafeSpeed = 0, turnSpeed = 0, tiltSpeed = 0, liftSpeed = 0;
-    float flySpeed = 0.5f;
-    float followDistance = 25.0f;
-    bool objectsSettled = true;
-    Vec3 eye, lookAt, sidePoint, up;
+    // the 3D view: camera, pointer, spin
+    Scene scene;
+    // the frame loop's flags
+    struct FrameLoopState {
+        bool firstPaintDone = false;     // the first paint has set up OpenGL
+        bool frameDue = false;           // a display refresh has come since the last frame
+        bool drawingInProgress = false;  // a scene pass is running
+        bool reloadDone = true;          // the view was read again since the application became active
+    } frameLoop;
     // projection
     float nearPlane = 0.5f;
     float farPlane = 500.0f;
@@ -213,16 +217,14 @@ public:
     unsigned boxList = 0, skyList = 0, floppyList = 0, cdList = 0;
     unsigned glyphListBase = 0;  // list of glyph code GlyphFirst; the others follow
     std::array<float, GlyphLast + 1> glyphAdvance{};
-    // scene
-    float spinAngle = 0;
 
     // ================= controls =================
     QOpenGLContext *glContext = nullptr;  // the rendering context
     GlSurface *glSurface = nullptr;       // the window the scene is drawn into
     QWidget *sceneArea = nullptr;
     QTimer *TimerEverySecond = nullptr;
-    QTimer *TimerEveryMiliSecond = nullptr;
-    QTimer *idleTimer = nullptr;
+    QTimer *clockTimer = nullptr;       // the clock panel, at every whole second
+    FramePacer *framePacer = nullptr;   // a turn of the frame loop per display refresh
     TAboutBox *splash = nullptr;
 
     // What the window shows, for reading: the path panel, the status bar's
@@ -248,6 +250,7 @@ private:
     void BuildToolBars();
     void BuildStatusBar();
     void BuildTimers();
+    void BuildFrameLoop();
     void ArrangeControls();
     QToolBar *topToolBar_ = nullptr;
     QLabel *pathPanel_ = nullptr;
@@ -262,16 +265,3 @@ extern TForma *Forma;
 
 // The drive level's name: "Výber disku".
 extern const QString DriveChoice;
-
-// Process-wide flags of the frame loop, the scene and the input handlers.
-extern bool firstPaintDone;
-extern bool frameDue;
-extern bool drawingInProgress;
-extern int32_t drawnDrives, drawnTrail, drawnEntries;
-extern bool reloadDone;
-extern bool ctrlCameraMode;
-extern bool lookDragActive;
-extern bool rightButtonDown;
-extern int32_t mouseX, mouseY;
-extern int32_t lastDragX, lastDragY;
-extern int32_t pickedIndex;

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QMessageBox>
 
-bool reloadDone = true;
-
 const QString DriveChoice = QStringLiteral("Výber disku");
 
 namespace {
@@ -40,9 +38,9 @@ void TForma::ConnectNavigator()
         // With auto-move the camera starts from a fixed point of overview,
         // else just beside and in front of the object the view was at.
         if (actions_.autoMoveAction->isChecked())
-            cameraPos = {25, 25, 50};
+            scene.camera.cameraPos = {25, 25, 50};
         else
-            cameraPos = viewAnchor[size_t(view)] + Vec3{2, 2, levelGap};
+            scene.camera.cameraPos = viewAnchor[size_t(view)] + Vec3{2, 2, levelGap};
     });
     connect(&nav, &Navigator::viewShown, this, [this](int view) {
         (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
@@ -99,7 +97,6 @@ void TForma::ActOnCurrentObject()
 
 void TForma::ReloadView()
 {
-    reloadDone = true;
     SetFormCursor(*this, Qt::WaitCursor);
     Nav().ReReadViewKeepingSelection();
     SetFormCursor(*this, Qt::PointingHandCursor);

@@ -77,8 +77,8 @@ void OpenSettled(const std::string &path)
     for (int i = 0; i < Forma->Nav().Listing().count; ++i)
         Forma->Nav().Listing().items[i]->drawPos = Forma->Nav().Listing().items[i]->layoutPos;
     Vec3 target = Forma->Nav().Current().drawPos;
-    Forma->cameraPos = target + Vec3{0, 0, Forma->followDistance};
-    Forma->yaw = Forma->pitch = 0;
+    Forma->scene.camera.cameraPos = target + Vec3{0, 0, Forma->scene.camera.followDistance};
+    Forma->scene.camera.heading.yaw = Forma->scene.camera.heading.pitch = 0;
 }
 
 // The baseline: the same boxes, the same list, textures and turns, and the
@@ -89,13 +89,14 @@ void DrawBareBoxes()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
+    const ViewVectors &v = f.scene.camera.view;
+    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     for (int i = 0; i < Forma->Nav().Listing().count; ++i) {
         const DirEntry &e = *Forma->Nav().Listing().items[i];
         BindNearest(f.textureNames[e.texture]);
         glPushMatrix();
         glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
-        glRotatef(f.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
+        glRotatef(f.scene.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
         glColor4f(1, 1, 1, 1);
         glCallList(f.boxList);
         glPopMatrix();
@@ -114,8 +115,10 @@ double MillisecondsPerFrame(void (*pass)())
     return double(clock.nsecsElapsed()) / 1e6 / FramesPerRound;
 }
 
+// A frame's work on the scene: its step, then the render pass.
 void ScenePass()
 {
+    Forma->StepScene();
     Forma->DrawScene(RenderPass);
 }
 

@@ -44,7 +44,7 @@ void TForma::LoadFont()
 // Mode 1 centres every line on the origin, mode 0 ends it there. The matrix
 // is left where the pen stopped, back on the first line's baseline; the
 // scene places a second text relative to it.
-void TForma::DrawText(int mode, const std::string &text)
+void TForma::DrawText(int mode, const std::string &text) const
 {
     glScalef(TextScale, TextScale, 0);
     const std::vector<TextLine> lines = BreakTextLines(text, glyphAdvance);

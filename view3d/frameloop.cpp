@@ -1,8 +1,10 @@
-// The frame loop: the idle turn, one frame per tick of the 1 ms timer, the
-// paint handler with the one-time OpenGL set-up, and the frame counter.
+// The frame loop: a turn per display refresh while something moves, none
+// while everything rests; the paint handler with the one-time OpenGL set-up,
+// the clock and the frame counter.
 #include "app/forma.h"
 
 #include "panel/aboutbox.h"
+#include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
 #include <QGuiApplication>
@@ -11,9 +13,7 @@
 #include <QOpenGLContext>
 #include <QRegularExpression>
 #include <QTime>
-
-bool firstPaintDone = false;
-bool frameDue = false;
+#include <QTimer>
 
 namespace {
 
@@ -33,50 +33,68 @@ bool ApplicationActive()
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
+// Until the next whole second, and a little past it.
+int MillisecondsToNextSecond()
+{
+    return 1000 - QTime::currentTime().msec() + 5;
+}
+
 } // namespace
 
-// Called again and again by the zero-interval idle timer; while another
-// application has the focus it only notes that, so the view is read again
-// when the focus comes back.
+// One turn per display refresh, run by the frame pacer while something
+// moves or input has come. While another application has the focus it only
+// notes that, so the view is read again when the focus comes back, and the
+// loop sleeps until then.
 void TForma::IdleTurn()
 {
     if (!ApplicationActive()) {
-        reloadDone = false;
+        frameLoop.reloadDone = false;
         return;
     }
+    frameLoop.frameDue = true;
     redrawRequested = true;
-    if (!reloadDone)
+    if (!frameLoop.reloadDone) {
+        frameLoop.reloadDone = true;
         ReloadView();
+    }
     DrawFrame();
+    if (SceneMoving())
+        RequestFrame();
 }
 
+// A window that is not on screen (minimized, covered by nothing yet) gets
+// no frame; its exposure wakes the loop again.
 void TForma::DrawFrame()
 {
     if (!redrawRequested)
         return;
-    if (frameDue) {
-        MakeGlCurrent();
+    if (frameLoop.frameDue && glSurface->isExposed() && MakeGlCurrent()) {
+        StepScene();
         try {
             DrawScene(RenderPass);
         } catch (...) {
             // A failed scene pass costs only the rest of that pass.
         }
-        // Qt leaves a swap of a window that is not on screen undefined.
-        if (glContext && glSurface->isExposed())
-            glContext->swapBuffers(glSurface);
+        glContext->swapBuffers(glSurface);
         ++framesDrawn;
         if (isActiveWindow() && logView_->isHidden())
             KeyboardCamera();
-        frameDue = false;
+        frameLoop.frameDue = false;
     }
     redrawRequested = false;
-    statusPanels_[1]->setText(ClockText(QTime::currentTime()));
+    ShowClock();
+}
+
+void TForma::RequestFrame()
+{
+    if (framePacer)
+        framePacer->Wake();
 }
 
 void TForma::FormPaint()
 {
-    if (!firstPaintDone) {
-        firstPaintDone = true;
+    if (!frameLoop.firstPaintDone) {
+        frameLoop.firstPaintDone = true;
         splash->activateWindow();
         InitGlState();
         ToggleLogWindow();
@@ -85,19 +103,40 @@ void TForma::FormPaint()
         // window does when the window it owns goes.
         glSurface->requestActivate();
     }
-    if (framesDrawn > 0) {
-        redrawRequested = true;
-        DrawFrame();
-    }
+    RequestFrame();
 }
 
-void TForma::TimerEveryMiliSecondTimer()
+void TForma::ShowClock()
 {
-    frameDue = true;
+    statusPanels_[1]->setText(ClockText(QTime::currentTime()));
 }
 
 void TForma::TimerEverySecondTimer()
 {
     statusPanels_[2]->setText(QString::number(framesDrawn - framesAtLastTick) + QStringLiteral(" fps"));
     framesAtLastTick = framesDrawn;
+}
+
+// The clock goes on while the scene rests; it stands still while another
+// application is active, as the frames do.
+void TForma::BuildFrameLoop()
+{
+    framePacer = new FramePacer(*glSurface, [this] { IdleTurn(); });
+    framePacer->setParent(this);
+    // Whatever the navigator changes shows in the scene.
+    Navigator &nav = Nav();
+    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
+                        &Navigator::currentDriveChanged, &Navigator::activeViewChanged})
+        connect(&nav, change, this, &TForma::RequestFrame);
+    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound})
+        connect(&nav, change, this, &TForma::RequestFrame);
+    clockTimer = new QTimer(this);
+    clockTimer->setSingleShot(true);
+    clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(clockTimer, &QTimer::timeout, this, [this] {
+        if (ApplicationActive())
+            ShowClock();
+        clockTimer->start(MillisecondsToNextSecond());
+    });
+    clockTimer->start(MillisecondsToNextSecond());
 }

@@ -6,8 +6,8 @@
 void TForma::InitGlState()
 {
     MakeGlCurrent();
-    cameraPos = {0.1f, 0.1f, 0.1f};
-    spinAngle = 0;
+    scene.camera.cameraPos = {0.1f, 0.1f, 0.1f};
+    scene.spinAngle = 0;
     LoadTextures();
     BuildDisplayLists();
 

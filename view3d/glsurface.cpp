@@ -4,7 +4,6 @@
 #include "view3d/keymap.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -12,18 +11,6 @@
 #include <optional>
 
 namespace {
-
-ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    ShiftState shift = ShiftNone;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        shift |= ShiftShift;
-    if (modifiers.testFlag(Qt::AltModifier))
-        shift |= ShiftAlt;
-    if (modifiers.testFlag(Qt::ControlModifier))
-        shift |= ShiftCtrl;
-    return shift;
-}
 
 std::optional<MouseButton> ButtonOf(Qt::MouseButton button)
 {
@@ -33,22 +20,6 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button)
     case Qt::MiddleButton: return MouseButton::Middle;
     default: return std::nullopt;
     }
-}
-
-// The held-key table follows every key event. The events of Shift, Ctrl and
-// Alt themselves report the modifier state from before them, so only the
-// other keys' events update it; auto-repeat presses and releases nothing.
-void NoteKeyEvent(const QKeyEvent &event, int virtualKey, bool pressed)
-{
-    const bool modifierKey = virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
-    if (!modifierKey)
-        NoteModifiers(event.modifiers());
-    if (event.isAutoRepeat())
-        return;
-    if (pressed)
-        NoteKeyPressed(virtualKey);
-    else
-        NoteKeyReleased(virtualKey);
 }
 
 constexpr int WheelNotch = 120;  // angle delta of one notch, in eighths of a degree
@@ -88,31 +59,6 @@ void GlSurface::exposeEvent(QExposeEvent *)
 {
     if (isExposed())
         form_.FormPaint();
-}
-
-void GlSurface::keyPressEvent(QKeyEvent *event)
-{
-    const int virtualKey = VirtualKeyOf(event->key(), event->modifiers());
-    NoteKeyEvent(*event, virtualKey, true);
-    if (virtualKey == 0) {
-        QWindow::keyPressEvent(event);
-        return;
-    }
-    uint16_t key = uint16_t(virtualKey);
-    form_.FormKeyDown(key, ShiftOf(event->modifiers()));
-}
-
-void GlSurface::keyReleaseEvent(QKeyEvent *event)
-{
-    NoteKeyEvent(*event, VirtualKeyOf(event->key(), event->modifiers()), false);
-    QWindow::keyReleaseEvent(event);
-}
-
-void GlSurface::focusOutEvent(QFocusEvent *)
-{
-    // Releases that happen while another window has the keyboard never
-    // arrive here.
-    ForgetHeldKeys();
 }
 
 void GlSurface::mousePressEvent(QMouseEvent *event)

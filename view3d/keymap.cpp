@@ -1,5 +1,6 @@
 #include "view3d/keymap.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,6 +48,18 @@ bool InTable(int virtualKey) { return virtualKey > 0 && virtualKey < 256; }
 
 } // namespace
 
+ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    ShiftState shift = ShiftNone;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        shift |= ShiftShift;
+    if (modifiers.testFlag(Qt::AltModifier))
+        shift |= ShiftAlt;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        shift |= ShiftCtrl;
+    return shift;
+}
+
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
@@ -90,6 +103,11 @@ void NoteModifiers(Qt::KeyboardModifiers modifiers)
 bool KeyHeld(int virtualKey)
 {
     return InTable(virtualKey) && HeldKeys()[virtualKey];
+}
+
+bool AnyKeyHeld()
+{
+    return std::ranges::any_of(HeldKeys(), [](bool held) { return held; });
 }
 
 bool CtrlHeld()

@@ -14,13 +14,18 @@ constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL
               VK_DIVIDE = 111, VK_F1 = 112, VK_F12 = 123, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188,
               VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190;
 
+// Modifier keys of a key or mouse event, as the handlers take them.
+enum ShiftFlag : unsigned { ShiftNone = 0, ShiftShift = 1, ShiftAlt = 2, ShiftCtrl = 4 };
+using ShiftState = unsigned;
+ShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
 // Virtual-key number of a Qt key; keys of the numeric keypad are told apart
 // by Qt::KeypadModifier. 0 for a key without a number.
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// The held-key table: fed by the scene window's key and mouse events
-// (auto-repeat is left out by the caller), emptied when the window loses
-// the keyboard.
+// The held-key table: fed by the main window's key events and the scene
+// window's mouse events (auto-repeat is left out by the caller), emptied
+// when the main window loses the keyboard.
 void NoteKeyPressed(int virtualKey);
 void NoteKeyReleased(int virtualKey);
 // Shift, Ctrl and Alt as an event reports them held. The events of those
@@ -32,6 +37,9 @@ void ForgetHeldKeys();
 // Whether a key is held now, as the keyboard state snapshot of the camera
 // sees it.
 bool KeyHeld(int virtualKey);
+
+// Whether any key of the table is held now.
+bool AnyKeyHeld();
 
 // Whether Ctrl is held now: KeyHeld(VK_CONTROL).
 bool CtrlHeld();

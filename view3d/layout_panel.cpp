@@ -1,5 +1,6 @@
 // The layout of the navigator's entries and drives, run with the main
-// window's settings at the moment of the call.
+// window's settings at the moment of the call. Objects given new places fly
+// there: the frame loop wakes.
 #include "app/forma.h"
 #include "view3d/layout.h"
 
@@ -16,6 +17,7 @@ void TForma::LayoutEntries(bool fromAnchor)
     ListingModel &listing = Nav().Listing();
     LayoutEntryPositions(LayoutSettingsOf(*this), std::span(listing.items.data(), std::max(listing.count, 0)),
                          fromAnchor, viewAnchor[size_t(Nav().ActiveView())]);
+    RequestFrame();
 }
 
 void TForma::LayoutDrives(bool resetDrawn)
@@ -24,4 +26,5 @@ void TForma::LayoutDrives(bool resetDrawn)
     int n = std::clamp(drives.driveCount, 0, DriveCapacity);
     LayoutDrivePositions(LayoutSettingsOf(*this), std::span(drives.layoutPos.data(), n),
                          std::span(drives.drawPos.data(), n), resetDrawn);
+    RequestFrame();
 }

@@ -26,7 +26,7 @@ bool IsLetterOrDigit(uint16_t key) { return (key >= 'A' && key <= 'Z') || (key >
 // +z, so left and right on the screen are the other way round.
 void MirrorBehindWall(const TForma &form, const Navigator &nav, uint16_t &key)
 {
-    if (!form.matrixLayout || !nav.HasCurrent() || nav.Current().drawPos.z <= form.eye.z)
+    if (!form.matrixLayout || !nav.HasCurrent() || nav.Current().drawPos.z <= form.scene.camera.view.eye.z)
         return;
     if (key == VK_LEFT)
         key = VK_RIGHT;
@@ -105,9 +105,11 @@ void TForma::MoveRight() { PressKey(*this, VK_RIGHT); }
 // background, a trail box, a connection line) is not.
 void TForma::FormDblClick()
 {
-    int objects = drawnDrives + drawnTrail;
-    if (Nav().Depth() > 0 ? pickedIndex >= objects && pickedIndex < objects + drawnEntries
-                  : pickedIndex >= 0 && pickedIndex < drawnDrives)
+    const PointerState &pointer = scene.pointer;
+    const DrawnCounts &drawn = pointer.picked;
+    int picked = pointer.pickedIndex, objects = drawn.drives + drawn.trail;
+    if (Nav().Depth() > 0 ? picked >= objects && picked < objects + drawn.entries
+                          : picked >= 0 && picked < drawn.drives)
         ActOnCurrentObject();
 }
 

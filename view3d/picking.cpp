@@ -2,11 +2,10 @@
 // colour of its identifier, and the pixel under the mouse tells what was
 // clicked.
 #include "app/forma.h"
+#include "view3d/scene_model.h"
 
 #include <QWidget>
 #include <GL/gl.h>
-
-int32_t pickedIndex = -1;
 
 namespace {
 
@@ -15,10 +14,10 @@ namespace {
 // waiting for it would never end. The mark is dropped and the click goes on.
 void WaitForDrawingEnd(TForma &form)
 {
-    if (!drawingInProgress)
+    if (!form.frameLoop.drawingInProgress)
         return;
     form.Loguj(QStringLiteral("Waiting for end of drawing..."));
-    drawingInProgress = false;
+    form.frameLoop.drawingInProgress = false;
 }
 
 // The pixel under the mouse in the viewport, which covers the scene window
@@ -30,7 +29,8 @@ void WaitForDrawingEnd(TForma &form)
 QPoint PickPixel(const TForma &form, int viewportHeight)
 {
     QPoint sceneTopLeft = form.sceneArea->mapTo(form.centralWidget(), QPoint(0, 0));
-    return {mouseX - sceneTopLeft.x(), viewportHeight - 1 - (mouseY - sceneTopLeft.y())};
+    const PointerState &pointer = form.scene.pointer;
+    return {pointer.mouseX - sceneTopLeft.x(), viewportHeight - 1 - (pointer.mouseY - sceneTopLeft.y())};
 }
 
 // The identifier under the mouse in the picking pass just drawn into the
@@ -56,9 +56,9 @@ int ReadPickedId(const TForma &form)
 // Identifiers count the drives, then the trail boxes, then the entries, as
 // the picking pass drew them. Anything above them (a connection line, a
 // colour the frame buffer altered) selects nothing.
-void SelectPicked(TForma &form, int id)
+void SelectPicked(TForma &form, int id, const DrawnCounts &drawn)
 {
-    int drives = drawnDrives, trail = drawnTrail, entries = drawnEntries;
+    int drives = drawn.drives, trail = drawn.trail, entries = drawn.entries;
     if (id >= 1 && id <= drives) {
         if (form.Nav().Depth() > 0)
             form.Nav().ShowDriveLevel();
@@ -79,12 +79,14 @@ void TForma::FormClick()
         return;
     glDrawBuffer(GL_BACK);
     // The first picking pass leaves texturing and lighting off, so the
-    // second one draws every object in its pure identifier colour.
+    // second one draws every object in its pure identifier colour. Neither
+    // moves anything; the frame the click wakes shows what it selected.
     DrawScene(PickingPass);
     DrawScene(PickingPass);
     int id = ReadPickedId(*this);
     Loguj(QStringLiteral("Id picked = %1").arg(id));
-    pickedIndex = id - 1;
-    SelectPicked(*this, id);
-    DrawScene(RenderPass);
+    PointerState &pointer = scene.pointer;
+    pointer.pickedIndex = id - 1;
+    pointer.picked = DrawnCountsOf(SceneModelOf(*this));
+    SelectPicked(*this, id, pointer.picked);
 }

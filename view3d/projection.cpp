@@ -53,4 +53,5 @@ void TForma::FormResize()
     logView_->setFixedHeight(int(ClientHeight() * 0.25));
     RecomputeViewport();
     redrawRequested = true;
+    RequestFrame();
 }

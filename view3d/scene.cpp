@@ -7,23 +7,18 @@
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
 #include "view3d/layout.h"
+#include "view3d/scene_model.h"
 #include "view3d/scene_rules.h"
 #include "view3d/texturebind.h"
 #include "view3d/viewvolume.h"
 
-#include <QAction>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-bool drawingInProgress = false;
-int32_t drawnDrives = 0, drawnTrail = 0, drawnEntries = 0;
-
 namespace {
-
-EasingDice easingDice;
 
 void SetColour(const Rgba &c)
 {
@@ -35,36 +30,31 @@ void Translate(Vec3 v)
     glTranslatef(v.x, v.y, v.z);
 }
 
+// One pass over the scene as the last step left it. It reads the scene's
+// state, the model's objects and the settings, and changes none of them.
 class ScenePass {
 public:
-    ScenePass(TForma &form, int pass)
-        : form_(form),
-          listing_(form.Nav().Listing()),
-          drives_(form.Nav().Drives()),
-          picking_(pass == PickingPass),
-          texturing_(form.Actions().texturingAction->isChecked()),
-          lighting_(form.Actions().lightingAction->isChecked()),
-          sky_(form.Actions().skyAction->isChecked())
+    ScenePass(const TForma &form, const Scene &scene, const SceneModel &model, const SceneSettings &settings,
+              bool picking)
+        : form_(form), scene_(scene), camera_(scene.camera), model_(model), drives_(*model.drives),
+          settings_(settings), picking_(picking)
     {
     }
 
     void Draw()
     {
         Begin();
-        if (!picking_ && sky_)
+        if (!picking_ && settings_.sky)
             DrawSky();
         DrawDrives();
         DrawTrail();
-        if (form_.Nav().Depth() > 0 && listing_.count > 0)
+        if (model_.depth > 0 && !model_.entries.empty())
             DrawEntries();
-        if (form_.Nav().Depth() == 0)
-            form_.objectsSettled = true;
         End();
     }
 
 private:
-    Vec3 &ActiveAnchor() { return form_.viewAnchor[drives_.ActiveView()]; }
-    unsigned TextureOfSlot(int slot) const { return form_.textureNames[slot]; }
+    unsigned TextureOfSlot(int slot) const { return form_.textureNames[size_t(slot)]; }
 
     // In the picking pass, the colour of the object counted last.
     void SetObjectColour(const Rgba &renderColour, int id)
@@ -90,22 +80,19 @@ private:
     {
         if (picking_)
             return;
-        if (lighting_)
+        if (settings_.lighting)
             glEnable(GL_LIGHTING);
-        if (texturing_)
+        if (settings_.texturing)
             glEnable(GL_TEXTURE_2D);
     }
 
     void Begin()
     {
-        drawingInProgress = true;
-        drawnDrives = drawnTrail = drawnEntries = 0;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
-        form_.CameraStep();
         glPushMatrix();
-        gluLookAt(form_.eye.x, form_.eye.y, form_.eye.z, form_.lookAt.x, form_.lookAt.y, form_.lookAt.z, form_.up.x,
-                  form_.up.y, form_.up.z);
+        const ViewVectors &v = camera_.view;
+        gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
         std::array<float, 16> projection, modelView;
         glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
         glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
@@ -120,37 +107,33 @@ private:
         glDisable(GL_LIGHTING);
         glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
         glPushMatrix();
-        Translate(form_.eye + Vec3{0.1f, 0.1f, 0.1f});
+        Translate(camera_.view.eye + Vec3{0.1f, 0.1f, 0.1f});
         Rgba tint = drives_.firstActive ? Rgba{1, 0, 0, 1} : Rgba{0, 1, 0, 1};
-        SetColour(texturing_ ? tint : Rgba{0, 0, 0, 1});
-        float scale = form_.farPlane - 10;
+        SetColour(settings_.texturing ? tint : Rgba{0, 0, 0, 1});
+        float scale = settings_.farPlane - 10;
         glScalef(scale, scale, scale);
         glCallList(form_.skyList);
         glPopMatrix();
-        if (lighting_)
+        if (settings_.lighting)
             glEnable(GL_LIGHTING);
     }
 
     void DrawDrives()
     {
         glLineWidth(2);
-        for (int i = 0; i < drives_.driveCount; ++i) {
+        for (int i = 0; i < drives_.driveCount; ++i)
             DrawDrive(i);
-            drives_.drawPos[i] = EasedTowards(drives_.drawPos[i], drives_.layoutPos[i], easingDice.Roll());
-        }
     }
 
     void DrawDrive(int i)
     {
         glPushMatrix();
-        Translate(drives_.drawPos[i]);
-        glRotatef(form_.spinAngle + 45.0f * i, 0, 1, 0);
-        bool current = form_.Nav().Depth() == 0 && i == drives_.currentDrive;
-        if (current)
-            ActiveAnchor() = drives_.layoutPos[i];
-        ++drawnDrives;
-        SetObjectColour(current ? Rgba{1, 1, 0.5f, 1} : Rgba{1, 1, 1, 1}, drawnDrives);
-        DrawDriveShape(drives_.kind[i]);
+        Translate(drives_.drawPos[size_t(i)]);
+        glRotatef(scene_.spinAngle + 45.0f * float(i), 0, 1, 0);
+        bool current = model_.depth == 0 && i == drives_.currentDrive;
+        ++drawn_.drives;
+        SetObjectColour(current ? Rgba{1, 1, 0.5f, 1} : Rgba{1, 1, 1, 1}, drawn_.drives);
+        DrawDriveShape(drives_.kind[size_t(i)]);
         DrawDriveLabels(i);
         RestoreTexturingAndLighting();
         glPopMatrix();
@@ -176,34 +159,34 @@ private:
     {
         glScalef(2, 2, 2);
         glTranslatef(0, -1.25f, 0);
-        glRotatef(form_.yaw - form_.spinAngle - 45.0f * i, 0, 1, 0);
+        glRotatef(camera_.heading.yaw - scene_.spinAngle - 45.0f * float(i), 0, 1, 0);
         DisableTexturingAndLighting();
-        form_.DrawText(1, Utf8ToCp1250(drives_.root[i]));
+        form_.DrawText(1, Utf8ToCp1250(drives_.root[size_t(i)]));
         glTranslatef(0, -1.5f, 0);
         glScalef(2, 2, 2);
-        form_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[i])));
+        form_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[size_t(i)])));
     }
 
     // The directories from the drive down to the current one (trail records
     // 1 ... depth - 1), each joined to the previous one, the first to the drive.
     void DrawTrail()
     {
-        for (int k = 1; k < form_.Nav().Depth(); ++k) {
-            const DirEntry &record = listing_.trail[k];
-            ++drawnTrail;
+        for (int k = 1; k < model_.depth && k < int(model_.trail.size()); ++k) {
+            const DirEntry &record = model_.trail[size_t(k)];
+            ++drawn_.trail;
             glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.dirTexture));
             glLineWidth(1);
             glPushMatrix();
             Translate(record.drawPos);
-            SetObjectColour({1, 1, 1, 1}, drawnDrives + drawnTrail);
+            SetObjectColour({1, 1, 1, 1}, drawn_.drives + drawn_.trail);
             glCallList(form_.boxList);
             glTranslatef(0, -1.75f, 0);
             DisableTexturingAndLighting();
-            glRotatef(form_.yaw, 0, 1, 0);
+            glRotatef(camera_.heading.yaw, 0, 1, 0);
             form_.DrawText(1, Utf8ToCp1250(BracketedName(record.name)));
             RestoreTexturingAndLighting();
             glPopMatrix();
-            Vec3 from = k == 1 ? drives_.drawPos[drives_.currentDrive] : listing_.trail[k - 1].drawPos;
+            Vec3 from = k == 1 ? drives_.drawPos[size_t(drives_.currentDrive)] : model_.trail[size_t(k - 1)].drawPos;
             DrawConnection(from, record.drawPos);
         }
         glLineWidth(1);
@@ -224,39 +207,34 @@ private:
     void DrawEntries()
     {
         SpiralWalk spiral(LayoutSettingsOf(form_));
-        for (int i = 0; i < listing_.count; ++i)
+        for (int i = 0; i < int(model_.entries.size()); ++i)
             DrawEntry(i, spiral);
     }
 
     void DrawEntry(int i, SpiralWalk &spiral)
     {
-        DirEntry &e = *listing_.items[i];
-        const DirEntry &c = *listing_.items[listing_.current];
-        bool isCurrent = i == listing_.current;
-        ++drawnEntries;
-        form_.objectsSettled = ObjectSettled(c.layoutPos, c.drawPos, form_.levelGap);
-        Vec3 p = e.drawPos;  // drawn where it was before this step
-        e.drawPos = EasedTowards(e.drawPos, e.layoutPos, easingDice.Roll());
+        const DirEntry &e = *model_.entries[size_t(i)];
+        bool isCurrent = i == model_.current;
+        ++drawn_.entries;
+        const Vec3 p = e.drawPos;
 
         BindNearest(TextureOfSlot(e.texture));
         glPushMatrix();
         Translate(p);
         float labelTurn = 0;
-        if (form_.matrixLayout) {
-            glRotatef(form_.spinAngle + 10 * p.x + 10 * p.y, 0, 1, 0);
+        if (settings_.matrixLayout) {
+            glRotatef(scene_.spinAngle + 10 * p.x + 10 * p.y, 0, 1, 0);
         } else {
             spiral.Step();
             labelTurn = -spiral.angle;
             glRotatef(labelTurn, 0, 1, 0);
         }
-        if (isCurrent)
-            ActiveAnchor() = e.layoutPos;
-        SetObjectColour(EntryColour(e.marked, isCurrent), drawnDrives + drawnTrail + drawnEntries);
+        SetObjectColour(EntryColour(e.marked, isCurrent), drawn_.drives + drawn_.trail + drawn_.entries);
         glCallList(form_.boxList);
         glPopMatrix();
 
-        bool withLabels = isCurrent || LabelsVisible(form_.matrixLayout, e.layoutPos - e.drawPos,
-                                                     p - form_.cameraPos, form_.levelGap);
+        bool withLabels = isCurrent || LabelsVisible(settings_.matrixLayout, e.layoutPos - p,
+                                                     p - camera_.cameraPos, settings_.levelGap);
         // Switching texturing and lighting off and on again around no label
         // changes nothing in the render pass; the picking pass keeps them off.
         if (withLabels || picking_)
@@ -288,14 +266,14 @@ private:
         static constexpr Rgba DateColour{0.25f, 0.75f, 0.25f, 1};
         static constexpr Rgba SizeColour{0.75f, 0.75f, 0.25f, 1};
         std::vector<PlacedLabel> labels;
-        if (isCurrent || form_.showNames)
+        if (isCurrent || settings_.showNames)
             labels.push_back({0, -1.75f, 1, 1, true, nullptr, Utf8ToCp1250(EntryNameLabel(e))});
-        if (form_.showAttributes)
+        if (settings_.showAttributes)
             for (const AttributeRow &row : AttributeRows)
                 labels.push_back({1.5f, row.height, 0.75f, 1, false, &AttributeColour, AttributeText(row, e.attr)});
-        if (form_.showDates)
+        if (settings_.showDates)
             labels.push_back({0, 1.4f, 0.9f, 1, false, &DateColour, DateLabel(e.time)});
-        if (form_.showSizes)
+        if (settings_.showSizes)
             labels.push_back({-1.2f, -1, 0.75f, 0, false, &SizeColour, GroupedSize(e.size)});
         return labels;
     }
@@ -317,10 +295,10 @@ private:
             glPushMatrix();
             if (label.facesCamera) {
                 glTranslatef(p.x + label.dx, p.y + label.dy, p.z);
-                glRotatef(form_.yaw, 0, 1, 0);
+                glRotatef(camera_.heading.yaw, 0, 1, 0);
             } else {
                 Translate(p);
-                if (!form_.matrixLayout)
+                if (!settings_.matrixLayout)
                     glRotatef(labelTurn, 0, 1, 0);
                 glTranslatef(label.dx, label.dy, 0);
                 glScalef(label.scale, label.scale, label.scale);
@@ -333,17 +311,18 @@ private:
     void End()
     {
         glPopMatrix();
-        form_.spinAngle += 1.0f;
         glFlush();
         glFinish();
-        drawingInProgress = false;
     }
 
-    TForma &form_;
-    ListingModel &listing_;
-    DriveTable &drives_;
+    const TForma &form_;
+    const Scene &scene_;
+    const CameraState &camera_;
+    const SceneModel &model_;
+    const DriveTable &drives_;
+    const SceneSettings &settings_;
     bool picking_;
-    bool texturing_, lighting_, sky_;  // the check marks of the texturing, lighting and sky items
+    DrawnCounts drawn_;  // the objects drawn so far, whose numbers pick them
     ViewVolume viewVolume_;
 };
 
@@ -351,6 +330,8 @@ private:
 
 bool TForma::DrawScene(int pass)
 {
-    ScenePass(*this, pass).Draw();
+    frameLoop.drawingInProgress = true;
+    ScenePass(*this, scene, SceneModelOf(*this), SceneSettingsOf(*this), pass == PickingPass).Draw();
+    frameLoop.drawingInProgress = false;
     return true;
 }

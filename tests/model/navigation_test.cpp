@@ -194,10 +194,10 @@ TEST_F(Navigation, ReturningToTheApplicationReadsTheViewAgainKeepingTheSelectedN
     ASSERT_EQ(Nav().CurrentIndex(), 2);
 
     ASSERT_TRUE(DeactivateApplication());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !reloadDone; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Forma->frameLoop.reloadDone; }, 5000));
     dir.AddDir("a");  // made meanwhile by another program; sorts first
     ASSERT_TRUE(ReactivateApplication());
-    ASSERT_TRUE(QTest::qWaitFor([] { return reloadDone; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->frameLoop.reloadDone; }, 5000));
 
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "a", "b", "c"}));
     EXPECT_EQ(CurrentName(), "c");

@@ -22,7 +22,7 @@ void StartApplication()
     Forma->activateWindow();
     Forma->windowHandle()->requestActivate();
     (void)QTest::qWaitForWindowActive(Forma);
-    if (!QTest::qWaitFor([] { return firstPaintDone; }, 10000))
+    if (!QTest::qWaitFor([] { return Forma->frameLoop.firstPaintDone; }, 10000))
         throw std::runtime_error("first paint not done");
     // Until the first buffer swaps the scene window's buffers are not yet
     // sized for drawing and reading back.
@@ -35,8 +35,6 @@ void StopApplication()
     if (!Forma)
         return;
     DestroyWindows();
-    // The next start's window sets up the OpenGL state of its own context.
-    firstPaintDone = false;
     QCoreApplication::processEvents();
 }
 
@@ -60,6 +58,7 @@ void OpenInCurrentView(const std::string &path)
 
 void RunFrames(int milliseconds)
 {
+    Forma->RequestFrame();
     QTest::qWait(milliseconds);
 }
 

@@ -22,7 +22,8 @@ Navigator &Nav();
 // Makes path (ending in "/", on the root file system's drive) the directory
 // of the current view and reads it, as a view switch does.
 void OpenInCurrentView(const std::string &path);
-// Runs the event loop for a while so that frames get drawn.
+// Wakes the frame loop and runs the event loop for a while, so that frames
+// get drawn (the loop goes on by itself while something moves).
 void RunFrames(int milliseconds);
 
 // A fresh temporary directory, removed with everything in it at the end;

@@ -52,11 +52,13 @@ int IndexOfName(const std::string &name)
     return -1;
 }
 
-void DrawPasses(int passes)
+void StepFrames(int frames)
 {
     Forma->MakeGlCurrent();
-    for (int i = 0; i < passes; ++i)
+    for (int i = 0; i < frames; ++i) {
+        Forma->StepScene();
         Forma->DrawScene(RenderPass);
+    }
 }
 
 namespace {
@@ -84,7 +86,7 @@ bool AllSettled()
 void SettleObjects()
 {
     for (int pass = 0; pass < 2000 && !AllSettled(); ++pass)
-        DrawPasses(1);
+        StepFrames(1);
 }
 
 void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch)
@@ -103,12 +105,12 @@ void FreezeCamera(Vec3 position, float yaw, float pitch)
         Forma->ToggleAutoMove();
     if (Forma->Actions().autoLookAction->isChecked())
         Forma->ToggleAutoLook();
-    Forma->liftSpeed = Forma->depthSpeed = Forma->strafeSpeed = Forma->forwardSpeed = Forma->turnSpeed =
-        Forma->tiltSpeed = Forma->flySpeed = 0;
-    Forma->cameraPos = position;
-    Forma->yaw = yaw;
-    Forma->pitch = pitch;
-    DrawPasses(1);
+    Forma->scene.camera.liftSpeed = Forma->scene.camera.depthSpeed = Forma->scene.camera.strafeSpeed = Forma->scene.camera.forwardSpeed = Forma->scene.camera.turnSpeed =
+        Forma->scene.camera.tiltSpeed = Forma->scene.camera.flySpeed = 0;
+    Forma->scene.camera.cameraPos = position;
+    Forma->scene.camera.heading.yaw = yaw;
+    Forma->scene.camera.heading.pitch = pitch;
+    StepFrames(1);
 }
 
 QPoint ClientPointOf(Vec3 world)
@@ -119,8 +121,8 @@ QPoint ClientPointOf(Vec3 world)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    gluLookAt(Forma->eye.x, Forma->eye.y, Forma->eye.z, Forma->lookAt.x, Forma->lookAt.y, Forma->lookAt.z,
-              Forma->up.x, Forma->up.y, Forma->up.z);
+    const ViewVectors &v = Forma->scene.camera.view;
+    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glPopMatrix();
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -200,4 +202,11 @@ bool ReactivateApplication()
     if (!SetInputFocus(xcb_window_t(Forma->glSurface->winId())))
         return false;
     return QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000);
+}
+
+bool GiveKeyboardToMainWindow()
+{
+    if (!SetInputFocus(xcb_window_t(Forma->winId())))
+        return false;
+    return QTest::qWaitFor([] { return QGuiApplication::focusWindow() == Forma->windowHandle(); }, 5000);
 }

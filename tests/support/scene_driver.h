@@ -25,8 +25,9 @@ std::string CurrentName();
 std::vector<std::string> ListedNames();
 int IndexOfName(const std::string &name);  // -1 when not listed
 
-// Scene passes as frames draw them: objects ease and the camera steps.
-void DrawPasses(int passes);
+// Frames as the frame loop draws them: the scene's step (objects ease, the
+// camera steps, the drives spin), then a render pass.
+void StepFrames(int frames);
 // Draws until every entry and drive stands at its layout place.
 void SettleObjects();
 // Auto-move and auto-look off, every speed 0, the camera at a place.
@@ -49,3 +50,6 @@ int AddDrive(const std::string &root);
 // becomes inactive, and gives it back to the main window.
 bool DeactivateApplication();
 bool ReactivateApplication();
+// Gives the keyboard to the main window's own top-level window, as a window
+// manager does when it activates the window (not to the scene inside it).
+bool GiveKeyboardToMainWindow();

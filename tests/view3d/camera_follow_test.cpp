@@ -39,73 +39,73 @@ struct Camera : ::testing::Test {
 
 TEST_F(Camera, MatrixCameraWaitsForTheObjectsThenComesToRestInFrontOfTheCurrentOne)
 {
-    ASSERT_EQ(Forma->cameraPos, (Vec3{25, 25, 50}));  // placed by the view switch
-    DrawPasses(2);  // the objects fly out of the anchor: auto-move waits
-    Vec3 waiting = Forma->cameraPos;
-    float yaw = Forma->yaw;
-    DrawPasses(1);
-    EXPECT_FALSE(Forma->objectsSettled);
-    EXPECT_EQ(Forma->cameraPos, waiting);
-    EXPECT_NE(Forma->yaw, yaw);  // auto-look does not wait
+    ASSERT_EQ(Forma->scene.camera.cameraPos, (Vec3{25, 25, 50}));  // placed by the view switch
+    StepFrames(2);  // the objects fly out of the anchor: auto-move waits
+    Vec3 waiting = Forma->scene.camera.cameraPos;
+    float yaw = Forma->scene.camera.heading.yaw;
+    StepFrames(1);
+    EXPECT_FALSE(Forma->scene.objectsSettled);
+    EXPECT_EQ(Forma->scene.camera.cameraPos, waiting);
+    EXPECT_NE(Forma->scene.camera.heading.yaw, yaw);  // auto-look does not wait
 
-    DrawPasses(500);
+    StepFrames(500);
     Vec3 target = Target();
-    EXPECT_LT(Distance(Forma->cameraPos, target + Vec3{0, 0, 25}), 0.01f);
-    EXPECT_NEAR(Forma->yaw, 0, 0.05f);
-    EXPECT_NEAR(Forma->pitch, 0, 0.05f);
+    EXPECT_LT(Distance(Forma->scene.camera.cameraPos, target + Vec3{0, 0, 25}), 0.01f);
+    EXPECT_NEAR(Forma->scene.camera.heading.yaw, 0, 0.05f);
+    EXPECT_NEAR(Forma->scene.camera.heading.pitch, 0, 0.05f);
 }
 
 TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
 {
     Forma->ShowPlanetaryLayout();
-    DrawPasses(600);
+    StepFrames(600);
     Vec3 t = Target();
     float u = std::sqrt(t.x * t.x + t.z * t.z);
     Vec3 goal{t.x / u * (u - 25), t.y - 1, t.z / u * (u - 25)};
-    EXPECT_LT(Distance(Forma->cameraPos, goal), 0.01f);
+    EXPECT_LT(Distance(Forma->scene.camera.cameraPos, goal), 0.01f);
 }
 
 TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
 {
     Forma->ShowDriveLevel();
     Forma->ShowPlanetaryLayout();
-    DrawPasses(600);
+    StepFrames(600);
     Vec3 drive = Nav().Drives().drawPos[size_t(Nav().Drives().currentDrive)];
-    EXPECT_LT(Distance(Forma->cameraPos, {0, drive.y - 9, 0}), 0.01f);
+    EXPECT_LT(Distance(Forma->scene.camera.cameraPos, {0, drive.y - 9, 0}), 0.01f);
 }
 
 TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
 {
     Forma->ShowPlanetaryLayout();
-    DrawPasses(300);
+    StepFrames(300);
     DirEntry &current = Nav().Listing().Current();
     current.layoutPos = current.drawPos = {0, -40, 0};
-    DrawPasses(1);
-    Vec3 before = Forma->cameraPos;
-    DrawPasses(20);
-    EXPECT_EQ(Forma->cameraPos, before);
-    EXPECT_TRUE(std::isfinite(Forma->yaw) && std::isfinite(Forma->pitch));
+    StepFrames(1);
+    Vec3 before = Forma->scene.camera.cameraPos;
+    StepFrames(20);
+    EXPECT_EQ(Forma->scene.camera.cameraPos, before);
+    EXPECT_TRUE(std::isfinite(Forma->scene.camera.heading.yaw) && std::isfinite(Forma->scene.camera.heading.pitch));
 }
 
 TEST_F(Camera, HeldCtrlShowsTheCrossAndPausesTheFollowing)
 {
-    DrawPasses(500);
+    StepFrames(500);
     QTest::keyPress(Forma->glSurface, Qt::Key_Control, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ctrlCameraMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->scene.pointer.ctrlCameraMode; }, 5000));
     EXPECT_EQ(Forma->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(Forma->glSurface->cursor().shape(), Qt::CrossCursor);
-    Vec3 rest = Forma->cameraPos;
-    float yaw = Forma->yaw;
+    Vec3 rest = Forma->scene.camera.cameraPos;
+    float yaw = Forma->scene.camera.heading.yaw;
     Nav().SelectEntry(0);  // a new goal far to the left
-    DrawPasses(50);
-    EXPECT_EQ(Forma->cameraPos, rest);
-    EXPECT_EQ(Forma->yaw, yaw);
+    StepFrames(50);
+    EXPECT_EQ(Forma->scene.camera.cameraPos, rest);
+    EXPECT_EQ(Forma->scene.camera.heading.yaw, yaw);
 
     QTest::keyRelease(Forma->glSurface, Qt::Key_Control, Qt::NoModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ctrlCameraMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Forma->scene.pointer.ctrlCameraMode; }, 5000));
     EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
-    DrawPasses(500);
-    EXPECT_LT(Distance(Forma->cameraPos, Target() + Vec3{0, 0, 25}), 0.01f);
+    StepFrames(500);
+    EXPECT_LT(Distance(Forma->scene.camera.cameraPos, Target() + Vec3{0, 0, 25}), 0.01f);
 }
 
 TEST_F(Camera, CtrlUpFliesForwardAndLeavesTheSelection)
@@ -113,12 +113,12 @@ TEST_F(Camera, CtrlUpFliesForwardAndLeavesTheSelection)
     FreezeCamera({0, 0, 0}, 0, 0);
     QTest::keyPress(Forma->glSurface, Qt::Key_Control, Qt::ControlModifier);
     QTest::keyPress(Forma->glSurface, Qt::Key_Up, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->cameraPos.z < -2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.cameraPos.z < -2; }, 10000));
     QTest::keyRelease(Forma->glSurface, Qt::Key_Up, Qt::ControlModifier);
     QTest::keyRelease(Forma->glSurface, Qt::Key_Control, Qt::NoModifier);
     EXPECT_EQ(Nav().CurrentIndex(), 12);
-    EXPECT_NEAR(Forma->cameraPos.x, 0, 1e-3f);
-    EXPECT_NEAR(Forma->cameraPos.y, 0, 1e-3f);
+    EXPECT_NEAR(Forma->scene.camera.cameraPos.x, 0, 1e-3f);
+    EXPECT_NEAR(Forma->scene.camera.cameraPos.y, 0, 1e-3f);
 }
 
 TEST_F(Camera, LeftDragTurnsTheViewAndLogsItsSteps)
@@ -129,32 +129,32 @@ TEST_F(Camera, LeftDragTurnsTheViewAndLogsItsSteps)
     QTest::mousePress(Forma->glSurface, Qt::LeftButton, {}, start);
     QTest::mouseMove(Forma->glSurface, start + QPoint(20, 0));   // starts the drag
     QTest::mouseMove(Forma->glSurface, start + QPoint(60, 40));  // turns by the step since
-    EXPECT_TRUE(lookDragActive);
-    EXPECT_NEAR(Forma->yaw, 10 - 0.05f * 40, 1e-4f);
-    EXPECT_NEAR(Forma->pitch, 5 - 0.05f * 40, 1e-4f);
+    EXPECT_TRUE(Forma->scene.pointer.lookDragActive);
+    EXPECT_NEAR(Forma->scene.camera.heading.yaw, 10 - 0.05f * 40, 1e-4f);
+    EXPECT_NEAR(Forma->scene.camera.heading.pitch, 5 - 0.05f * 40, 1e-4f);
     QTest::mouseRelease(Forma->glSurface, Qt::LeftButton, {}, start + QPoint(60, 40));
     QTest::mouseMove(Forma->glSurface, start);
-    EXPECT_FALSE(lookDragActive);
+    EXPECT_FALSE(Forma->scene.pointer.lookDragActive);
 
     QPoint client = start + Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
     QStringList lines = LogTexts(logFrom);
     EXPECT_TRUE(lines.contains(QStringLiteral("Mouse down, X = %1, Y = %2").arg(client.x()).arg(client.y())));
     EXPECT_TRUE(lines.contains(QStringLiteral("Left = %1, Top = %2").arg(Forma->x()).arg(Forma->y())));
     EXPECT_TRUE(lines.contains(QStringLiteral("X = %1, Y = %2").arg(client.x() + 60).arg(client.y() + 40)));
-    EXPECT_EQ(mouseX, client.x());
-    EXPECT_EQ(mouseY, client.y());
+    EXPECT_EQ(Forma->scene.pointer.mouseX, client.x());
+    EXPECT_EQ(Forma->scene.pointer.mouseY, client.y());
 }
 
 TEST_F(Camera, RightButtonFliesAlongTheView)
 {
     FreezeCamera({0, 0, 0}, 90, 0);  // looking along -x
     QTest::mousePress(Forma->glSurface, Qt::RightButton, {}, SceneCentre());
-    EXPECT_TRUE(rightButtonDown);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->cameraPos.x < -3; }, 10000));
+    EXPECT_TRUE(Forma->scene.pointer.rightButtonDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.cameraPos.x < -3; }, 10000));
     QTest::mouseRelease(Forma->glSurface, Qt::RightButton, {}, SceneCentre());
-    EXPECT_FALSE(rightButtonDown);
-    EXPECT_NEAR(Forma->cameraPos.z, 0, 1e-3f);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->flySpeed == 0; }, 10000));
+    EXPECT_FALSE(Forma->scene.pointer.rightButtonDown);
+    EXPECT_NEAR(Forma->scene.camera.cameraPos.z, 0, 1e-3f);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.flySpeed == 0; }, 10000));
 }
 
 TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
@@ -177,18 +177,18 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
         EXPECT_FALSE(s.button->isChecked());
     }
     // both off: the camera stays where the view switch put it
-    DrawPasses(100);
-    EXPECT_EQ(Forma->cameraPos, (Vec3{25, 25, 50}));
+    StepFrames(100);
+    EXPECT_EQ(Forma->scene.camera.cameraPos, (Vec3{25, 25, 50}));
 }
 
 TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
 {
     Forma->ToggleAutoMove();
     Nav().SwitchToSecondView();
-    EXPECT_EQ(Forma->cameraPos, (Forma->viewAnchor[1] + Vec3{2, 2, 20}));
+    EXPECT_EQ(Forma->scene.camera.cameraPos, (Forma->viewAnchor[1] + Vec3{2, 2, 20}));
     Vec3 firstAnchor = Forma->viewAnchor[0];
     Nav().SwitchToFirstView();
-    EXPECT_EQ(Forma->cameraPos, (firstAnchor + Vec3{2, 2, 20}));
+    EXPECT_EQ(Forma->scene.camera.cameraPos, (firstAnchor + Vec3{2, 2, 20}));
 }
 
 }  // namespace

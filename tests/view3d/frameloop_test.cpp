@@ -1,14 +1,14 @@
-// The frame loop of the running program: frames paced by the 1 ms timer,
-// the clock and frame-rate panels, and nothing drawn while another
-// application has the focus.
+// The frame loop of the running program: at most one frame per display
+// refresh while something moves, none while the scene rests, is hidden or
+// another application has the focus; the clock and frame-rate panels.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,27 +24,38 @@ bool Active()
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
+// The frame loop sleeps once nothing on screen can change any more.
+bool WaitForRest()
+{
+    return QTest::qWaitFor([] { return !Forma->framePacer->Awake(); }, 20000);
+}
+
 class FrameLoop : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        StartApplication();
-        Forma->glSurface->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor(Active));
-    }
+    void SetUp() override { StartApplication(); }
+
+    // The keyboard given to the scene window through X with the server's
+    // own time, which X never refuses (a request of the toolkit carries the
+    // time of its last event and loses against a newer focus change).
+    static void MakeActive() { ASSERT_TRUE(ReactivateApplication()); }
 };
 
-TEST_F(FrameLoop, DrawsAtMostOneFramePerMillisecondTick)
+TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
 {
+    MakeActive();
+    if (Nav().Depth() > 0)
+        Nav().ShowDriveLevel();
     const int before = Forma->framesDrawn;
     QElapsedTimer clock;
     clock.start();
-    RunFrames(300);
+    RunFrames(1000);
     const int drawn = Forma->framesDrawn - before;
-    EXPECT_GT(drawn, 0);
-    EXPECT_LE(drawn, clock.elapsed() + 1);
+    const double refresh = Forma->glSurface->screen()->refreshRate();
+    EXPECT_GT(drawn, 10);
+    EXPECT_LE(drawn, clock.elapsed() * (refresh > 0 ? refresh : 60) / 1000 + 1);
 }
 
+// The flags are set by hand: nothing here waits for the window system.
 TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 {
     TForma &f = *Forma;
@@ -54,28 +65,30 @@ TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 
     clockPanel.setText(QStringLiteral("x"));
     f.redrawRequested = false;
-    frameDue = true;
+    f.frameLoop.frameDue = true;
     f.DrawFrame();
     EXPECT_EQ(f.framesDrawn, before);
     EXPECT_EQ(clockPanel.text(), QStringLiteral("x"));
 
     f.redrawRequested = true;
-    frameDue = false;
+    f.frameLoop.frameDue = false;
     f.DrawFrame();
     EXPECT_EQ(f.framesDrawn, before);
     EXPECT_NE(clockPanel.text(), QStringLiteral("x"));
     EXPECT_FALSE(f.redrawRequested);
 
+    ASSERT_TRUE(f.glSurface->isExposed());
     f.redrawRequested = true;
-    frameDue = true;
+    f.frameLoop.frameDue = true;
     f.DrawFrame();
     EXPECT_EQ(f.framesDrawn, before + 1);
-    EXPECT_FALSE(frameDue);
+    EXPECT_FALSE(f.frameLoop.frameDue);
     EXPECT_FALSE(f.redrawRequested);
 }
 
 TEST_F(FrameLoop, ClockShowsHoursMinutesAndSeconds)
 {
+    MakeActive();
     RunFrames(50);
     const QString text = Forma->StatusPanel(1).text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(text).hasMatch()) << text.toStdString();
@@ -83,7 +96,10 @@ TEST_F(FrameLoop, ClockShowsHoursMinutesAndSeconds)
 
 TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
 {
+    MakeActive();
     TForma &f = *Forma;
+    if (Nav().Depth() > 0)
+        Nav().ShowDriveLevel();
     f.framesAtLastTick = f.framesDrawn - 7;
     f.TimerEverySecondTimer();
     EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("7 fps"));
@@ -92,15 +108,72 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
     EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("0 fps"));
 
     // The running timer shows the rate of the frames actually drawn.
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() != QStringLiteral("0 fps"); }, 2000));
+    const_cast<QLabel &>(f.StatusPanel(2)).clear();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.StatusPanel(2).text().isEmpty(); }, 2000));
     const QString text = f.StatusPanel(2).text();
     ASSERT_TRUE(text.endsWith(QStringLiteral(" fps"))) << text.toStdString();
     EXPECT_GT(text.chopped(4).toInt(), 0);
 }
 
+// Once the objects have arrived and the camera stands in front of the
+// current one, the loop draws nothing: 0 fps, while the clock goes on. A
+// key wakes it for as long as its effect moves anything, a held key for as
+// long as it is held.
+TEST_F(FrameLoop, ASceneAtRestDrawsNoFrameUntilInputMovesIt)
+{
+    MakeActive();
+    TForma &f = *Forma;
+    ScratchDir dir;
+    for (const char *name : {"a", "b", "c"})
+        dir.AddFile(name);
+    OpenInCurrentView(dir.Path());
+    ASSERT_TRUE(WaitForRest());
+    const int frames = f.framesDrawn;
+    const QString clock = f.StatusPanel(1).text();
+    // The first tick after the rest began may still count frames before it.
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
+    QTest::qWait(1100);
+    EXPECT_EQ(f.framesDrawn, frames);
+    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("0 fps"));
+    EXPECT_NE(f.StatusPanel(1).text(), clock) << "the clock stopped";
+
+    TypeKey(Qt::Key_Right);
+    EXPECT_EQ(CurrentName(), "a");
+    EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames + 10; }, 5000));
+    ASSERT_TRUE(WaitForRest());
+
+    QTest::keyPress(f.glSurface, Qt::Key_Shift);
+    const int held = f.framesDrawn;
+    QTest::qWait(300);
+    EXPECT_GT(f.framesDrawn, held + 5);
+    QTest::keyRelease(f.glSurface, Qt::Key_Shift);
+    EXPECT_TRUE(WaitForRest());
+    Nav().ShowDriveLevel();
+}
+
+// A window that is not on screen costs no frame; shown again, it draws.
+TEST_F(FrameLoop, AHiddenWindowGetsNoFrame)
+{
+    MakeActive();
+    TForma &f = *Forma;
+    if (Nav().Depth() > 0)
+        Nav().ShowDriveLevel();
+    f.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.glSurface->isExposed(); }, 5000));
+    QTest::qWait(100);
+    const int frames = f.framesDrawn;
+    RunFrames(300);
+    EXPECT_EQ(f.framesDrawn, frames);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.glSurface));
+    MakeActive();
+    EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames + 5; }, 5000));
+}
+
 // Another instance of the program takes the focus while it starts.
 TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsReadOnReturn)
 {
+    MakeActive();
     TForma &f = *Forma;
     ScratchDir dir;
     dir.AddFile("first.txt");
@@ -121,26 +194,20 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
         EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
         EXPECT_EQ(f.framesDrawn, frames);
         EXPECT_EQ(f.StatusPanel(1).text(), clock);
-        EXPECT_FALSE(reloadDone);
+        EXPECT_FALSE(f.frameLoop.reloadDone);
+        EXPECT_FALSE(f.framePacer->Awake());
         EXPECT_EQ(Nav().Listing().count, 2);
     }
     other.kill();
     other.waitForFinished();
     ASSERT_TRUE(lostFocus) << "the other program did not take the focus";
 
-    // Without a window manager the X server moves the focus back only for a
-    // request newer than the other program's: the pointer moving over the
-    // scene brings a newer time in, as a user's hand would.
-    QCursor::setPos(f.glSurface->mapToGlobal(QPoint(20, 20)));
-    ASSERT_TRUE(QTest::qWaitFor([&f] {
-        f.glSurface->requestActivate();
-        return Active();
-    }));
+    MakeActive();
     const int frames = f.framesDrawn;
     EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames; }));
-    EXPECT_TRUE(reloadDone);
+    EXPECT_TRUE(f.frameLoop.reloadDone);
     EXPECT_EQ(Nav().Listing().count, 3);
-    f.ShowDriveLevel();
+    Nav().ShowDriveLevel();
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST(FirstPaint, SetsTheOneTimeOpenGLState)
 TEST(FirstPaint, HidesTheLogAndTheSplash)
 {
     StartApplication();
-    EXPECT_TRUE(firstPaintDone);
+    EXPECT_TRUE(Forma->frameLoop.firstPaintDone);
     EXPECT_FALSE(Forma->LogView().isVisible());
     EXPECT_FALSE(Forma->splash->isVisible());
 }

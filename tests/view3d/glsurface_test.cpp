@@ -96,8 +96,8 @@ TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
 {
     const int from = LogLineCount();
     QTest::mousePress(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
-    EXPECT_EQ(mouseX, 10);
-    EXPECT_EQ(mouseY, 20 + Forma->SceneTop());
+    EXPECT_EQ(Forma->scene.pointer.mouseX, 10);
+    EXPECT_EQ(Forma->scene.pointer.mouseY, 20 + Forma->SceneTop());
     EXPECT_TRUE(LogTexts(from).contains(QStringLiteral("Mouse down, X = 10, Y = 60")));
     QTest::mouseRelease(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
 }
@@ -107,12 +107,12 @@ TEST_F(SceneWindowEvents, AClickPicksTheObjectUnderThePointer)
     int from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 1")});
-    EXPECT_EQ(pickedIndex, 0);
+    EXPECT_EQ(Forma->scene.pointer.pickedIndex, 0);
 
     from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, QPoint(3, 3));  // the sky
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 0")});
-    EXPECT_EQ(pickedIndex, -1);
+    EXPECT_EQ(Forma->scene.pointer.pickedIndex, -1);
 }
 
 TEST_F(SceneWindowEvents, ADragTurnsTheCameraAndIsNoClick)
@@ -169,7 +169,7 @@ TEST_F(SceneWindowEvents, KeysMoveTheSelectionByTheirNumbers)
     EXPECT_EQ(Nav().Listing().items[size_t(Nav().CurrentIndex())]->name, "beta.txt");
 }
 
-TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWithTheFocus)
+TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWhenTheApplicationLosesTheKeyboard)
 {
     QTest::keyPress(Scene(), Qt::Key_PageUp);
     EXPECT_TRUE(KeyHeld(VK_PRIOR));
@@ -181,9 +181,10 @@ TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWithTheFocus)
 
     QTest::keyPress(Scene(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(KeyHeld(VK_ADD));
-    QFocusEvent focusOut(QEvent::FocusOut);
-    QCoreApplication::sendEvent(Scene(), &focusOut);
+    ASSERT_TRUE(DeactivateApplication());
     EXPECT_FALSE(KeyHeld(VK_ADD));
+    EXPECT_FALSE(AnyKeyHeld());
+    ASSERT_TRUE(ReactivateApplication());
 }
 
 TEST_F(SceneWindowEvents, CtrlIsHeldFromItsOwnPressOrAsOtherEventsReportIt)

@@ -100,12 +100,12 @@ TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
 {
     OpenThirtyEntries();
     Nav().SelectEntry(18);
-    DrawPasses(1);
+    StepFrames(1);
     EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
     EXPECT_TRUE(Forma->Actions().upButton->isEnabled());
     Forma->Actions().downButton->trigger();
     EXPECT_EQ(Nav().CurrentIndex(), 29);
-    DrawPasses(1);
+    StepFrames(1);
     EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
     EXPECT_FALSE(Forma->Actions().rightButton->isEnabled());
     EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
@@ -113,7 +113,7 @@ TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
     Forma->MoveUp();
     EXPECT_EQ(Nav().CurrentIndex(), 17);
     Nav().SelectEntry(10);
-    DrawPasses(1);
+    StepFrames(1);
     EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
     Forma->MoveRight();
     EXPECT_EQ(Nav().CurrentIndex(), 11);
@@ -126,7 +126,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     SettleObjects();
     Vec3 wall = Nav().Current().drawPos;
     FreezeCamera({wall.x, wall.y, wall.z - 30}, 180, 0);  // behind, looking along +z
-    ASSERT_LT(Forma->eye.z, wall.z);
+    ASSERT_LT(Forma->scene.camera.view.eye.z, wall.z);
     EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
     Forma->MoveLeft();
@@ -207,7 +207,7 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     PressKey(VK_UP);
     PressKey(VK_UP);
     EXPECT_EQ(drives.currentDrive, 0);
-    DrawPasses(1);
+    StepFrames(1);
     EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
     EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
     EXPECT_FALSE(Forma->Actions().leftButton->isEnabled());
@@ -217,7 +217,7 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     EXPECT_EQ(drives.currentDrive, 1);
     Wheel(-120);
     EXPECT_EQ(drives.currentDrive, 1);
-    DrawPasses(1);
+    StepFrames(1);
     EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
     EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
     EXPECT_EQ(Nav().Depth(), 0);

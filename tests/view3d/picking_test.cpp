@@ -72,14 +72,37 @@ TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
     ClickScene(ClientPointOf(f2));
     EXPECT_EQ(CurrentName(), "f2");
     EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
-    int id = drawnDrives + drawnTrail + IndexOfName("f2") + 1;
-    EXPECT_EQ(drawnTrail, Depth() - 1);
+    const DrawnCounts &drawn = Forma->scene.pointer.picked;
+    int id = drawn.drives + drawn.trail + IndexOfName("f2") + 1;
+    EXPECT_EQ(drawn.trail, Depth() - 1);
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(id)));
-    EXPECT_EQ(pickedIndex, id - 1);
+    EXPECT_EQ(Forma->scene.pointer.pickedIndex, id - 1);
 
     ClickScene(ClientPointOf(d1));
     EXPECT_EQ(CurrentName(), "d1");
     EXPECT_EQ(Nav().Depth(), Depth());
+}
+
+// The picking passes read the scene as the last frame's step left it: a
+// click moves no object, no drive's spin and not the camera.
+TEST_F(Picking, AClickSelectsWithoutMovingTheScene)
+{
+    Vec3 f2 = EntryPos("f2");
+    View(f2 + Vec3{0, 0, 30}, f2);
+    DirEntry &f5 = *Nav().Listing().items[size_t(IndexOfName("f5"))];
+    f5.drawPos = f5.layoutPos + Vec3{0, 30, 0};  // still flying
+    const Scene before = Forma->scene;
+    const Vec3 flying = f5.drawPos, drive = DrivePos(0);
+    Forma->scene.pointer.mouseX = ClientPointOf(f2).x();
+    Forma->scene.pointer.mouseY = ClientPointOf(f2).y();
+    Forma->FormClick();
+    EXPECT_EQ(CurrentName(), "f2");
+    EXPECT_EQ(f5.drawPos, flying);
+    EXPECT_EQ(DrivePos(0), drive);
+    EXPECT_EQ(Forma->scene.spinAngle, before.spinAngle);
+    EXPECT_EQ(Forma->scene.camera.cameraPos, before.camera.cameraPos);
+    EXPECT_EQ(Forma->scene.camera.heading.yaw, before.camera.heading.yaw);
+    EXPECT_EQ(Forma->scene.camera.view.lookAt, before.camera.view.lookAt);
 }
 
 TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
@@ -88,7 +111,7 @@ TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
     ClickScene(ClientPointOf(DrivePos(added)));
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_EQ(Nav().Drives().currentDrive, added);
-    EXPECT_EQ(pickedIndex, added);
+    EXPECT_EQ(Forma->scene.pointer.pickedIndex, added);
     EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
 
     ClickScene(ClientPointOf(DrivePos(0)));
@@ -140,7 +163,7 @@ TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
     int logFrom = LogLineCount();
     ClickScene(corner);
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0)));
-    EXPECT_EQ(pickedIndex, -1);
+    EXPECT_EQ(Forma->scene.pointer.pickedIndex, -1);
     EXPECT_EQ(CurrentName(), "f3");
     Forma->FormDblClick();
     EXPECT_EQ(Nav().Depth(), Depth());
@@ -185,12 +208,12 @@ TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
 {
     Vec3 f4 = EntryPos("f4");
     View(f4 + Vec3{0, 0, 30}, f4);
-    drawingInProgress = true;  // left behind by a pass cut short
+    Forma->frameLoop.drawingInProgress = true;  // left behind by a pass cut short
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(f4));
     EXPECT_EQ(LogTexts(logFrom).count(QStringLiteral("Waiting for end of drawing...")), 1);
     EXPECT_EQ(CurrentName(), "f4");
-    EXPECT_FALSE(drawingInProgress);
+    EXPECT_FALSE(Forma->frameLoop.drawingInProgress);
 }
 
 // The row read is exactly the one under the pointer: at the top edge of a

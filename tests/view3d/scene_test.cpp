@@ -38,7 +38,8 @@ WindowPoint Project(Vec3 world)
     GLint viewport[4];
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    gluLookAt(f.eye.x, f.eye.y, f.eye.z, f.lookAt.x, f.lookAt.y, f.lookAt.z, f.up.x, f.up.y, f.up.z);
+    const ViewVectors &v = f.scene.camera.view;
+    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glPopMatrix();
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -184,9 +185,6 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
         LookAt(object.place, object.viewpoint);
         Forma->DrawScene(PickingPass);
         Forma->DrawScene(PickingPass);
-        EXPECT_EQ(drawnDrives, drives.driveCount);
-        EXPECT_EQ(drawnTrail, Nav().Depth() - 1);
-        EXPECT_EQ(drawnEntries, Nav().Listing().count);
         WindowPoint p = Project(object.place);
         ASSERT_TRUE(p.inside) << "object " << object.id;
         EXPECT_EQ(Identifier(ReadPixel(p)), object.id) << "object " << object.id;
@@ -296,14 +294,14 @@ TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
     EXPECT_GT(namePixels(*Nav().Listing().items[2]), 5);
 }
 
-TEST_F(ScenePass, EveryPassEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
+TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 {
     DriveTable &drives = Nav().Drives();
     for (int round = 0; round < 20; ++round) {
         DirEntry &e = *Nav().Listing().items[5];
         e.drawPos = e.layoutPos + Vec3{46, -23, 69};
         drives.drawPos[0] = drives.layoutPos[0] + Vec3{-23, 46, 0};
-        Forma->DrawScene(round % 2 ? PickingPass : RenderPass);
+        Forma->StepScene();
         // The share of the distance that is left after the step.
         float entryShare = (e.layoutPos - e.drawPos).x / -46;
         float driveShare = (drives.layoutPos[0] - drives.drawPos[0]).y / -46;
@@ -315,6 +313,37 @@ TEST_F(ScenePass, EveryPassEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
     }
 }
 
+// Render and picking passes read the scene as the last step left it: the
+// objects, the camera, the spin, the anchor and the settled flag stay.
+TEST_F(ScenePass, PassesMoveNothing)
+{
+    DriveTable &drives = Nav().Drives();
+    Nav().SelectEntry(2);
+    DirEntry &current = *Nav().Listing().items[2];
+    current.drawPos = current.layoutPos + Vec3{0, 0, 30};
+    drives.drawPos[0] = drives.layoutPos[0] + Vec3{5, 5, 5};
+    Forma->viewAnchor[size_t(drives.ActiveView())] = {1, 2, 3};
+    Forma->scene.camera.forwardSpeed = 0.5f;
+    if (!Forma->Actions().autoMoveAction->isChecked())
+        Forma->ToggleAutoMove();
+    const Scene before = Forma->scene;
+    const Vec3 entryBefore = current.drawPos, driveBefore = drives.drawPos[0];
+    for (int pass : {RenderPass, PickingPass, PickingPass, RenderPass})
+        Forma->DrawScene(pass);
+    const Scene &after = Forma->scene;
+    EXPECT_EQ(current.drawPos, entryBefore);
+    EXPECT_EQ(drives.drawPos[0], driveBefore);
+    EXPECT_EQ(Forma->viewAnchor[size_t(drives.ActiveView())], (Vec3{1, 2, 3}));
+    EXPECT_EQ(after.spinAngle, before.spinAngle);
+    EXPECT_EQ(after.objectsSettled, before.objectsSettled);
+    EXPECT_EQ(after.camera.cameraPos, before.camera.cameraPos);
+    EXPECT_EQ(after.camera.heading.yaw, before.camera.heading.yaw);
+    EXPECT_EQ(after.camera.heading.pitch, before.camera.heading.pitch);
+    EXPECT_EQ(after.camera.view.eye, before.camera.view.eye);
+    EXPECT_EQ(after.camera.forwardSpeed, 0.5f);
+    Forma->scene.camera.forwardSpeed = 0;
+}
+
 TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 {
     DriveTable &drives = Nav().Drives();
@@ -324,19 +353,19 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 
     // Still beyond levelGap / 1.5 also after its own easing step.
     current.drawPos = current.layoutPos + Vec3{0, 0, 15};
-    Forma->DrawScene(RenderPass);
-    EXPECT_FALSE(Forma->objectsSettled);
+    Forma->StepScene();
+    EXPECT_FALSE(Forma->scene.objectsSettled);
     EXPECT_EQ(Forma->viewAnchor[view], current.layoutPos);
 
     current.drawPos = current.layoutPos + Vec3{0, 13, 0};
-    Forma->DrawScene(PickingPass);
-    EXPECT_TRUE(Forma->objectsSettled);
+    Forma->StepScene();
+    EXPECT_TRUE(Forma->scene.objectsSettled);
 
     Nav().ShowDriveLevel();
     current.drawPos = current.layoutPos + Vec3{0, 0, 40};
-    Forma->objectsSettled = false;
-    Forma->DrawScene(RenderPass);
-    EXPECT_TRUE(Forma->objectsSettled);
+    Forma->scene.objectsSettled = false;
+    Forma->StepScene();
+    EXPECT_TRUE(Forma->scene.objectsSettled);
     EXPECT_EQ(Forma->viewAnchor[view], drives.layoutPos[drives.currentDrive]);
 }
 
@@ -346,14 +375,13 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
     Nav().SelectEntry(3);
     LookAt(Nav().Listing().items[3]->layoutPos, Front);
     int logLines = Forma->LogLines().rowCount();
-    float spin = Forma->spinAngle;
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
     for (int pass : {RenderPass, PickingPass, RenderPass}) {
         EXPECT_TRUE(Forma->DrawScene(pass));
-        EXPECT_FALSE(drawingInProgress);
+        EXPECT_FALSE(Forma->frameLoop.drawingInProgress);
     }
-    EXPECT_EQ(Forma->spinAngle, spin + 3);
+    Forma->StepScene();
     EXPECT_EQ(Forma->LogLines().rowCount(), logLines);
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackAfter);
     EXPECT_EQ(stackAfter, stackBefore);

@@ -1,0 +1,97 @@
+#include "app/keyboard.h"
+
+#include "app/forma.h"
+#include "view3d/glsurface.h"
+#include "view3d/keymap.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace {
+
+// The held-key table follows every key event. The events of Shift, Ctrl and
+// Alt themselves report the modifier state from before them, so only the
+// other keys' events update it; auto-repeat presses and releases nothing.
+void NoteKeyEvent(const QKeyEvent &event, int virtualKey, bool pressed)
+{
+    const bool modifierKey = virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
+    if (!modifierKey)
+        NoteModifiers(event.modifiers());
+    if (event.isAutoRepeat())
+        return;
+    if (pressed)
+        NoteKeyPressed(virtualKey);
+    else
+        NoteKeyReleased(virtualKey);
+}
+
+// Widgets that take typed keys for themselves.
+bool TakesTyping(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+        qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+        return true;
+    const auto *combo = qobject_cast<const QComboBox *>(widget);
+    return combo && combo->isEditable();
+}
+
+}  // namespace
+
+MainWindowKeys::MainWindowKeys(TForma &form) : QObject(&form), form_(form)
+{
+    qApp->installEventFilter(this);
+    // Releases that happen while another window has the keyboard never
+    // arrive, so nothing may stay held once the keyboard has gone.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            ForgetHeldKeys();
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (!OwnsTheKeyboard(window))
+            ForgetHeldKeys();
+    });
+}
+
+MainWindowKeys::~MainWindowKeys() { qApp->removeEventFilter(this); }
+
+// The keyboard is the main window's while its own window or the scene
+// window has it, and neither an edit field nor the shown log list (which
+// takes the arrows for its lines) is the focus widget.
+bool MainWindowKeys::OwnsTheKeyboard(const QObject *receiver) const
+{
+    if (!receiver || (receiver != form_.windowHandle() && receiver != form_.glSurface))
+        return false;
+    if (receiver == form_.glSurface)
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    return !TakesTyping(focus) && !(focus == &form_.LogView() && form_.LogView().isVisible());
+}
+
+// Key events come to the window that has the keyboard first; those of the
+// main window are taken there, before any of its widgets sees them.
+bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress, release = event->type() == QEvent::KeyRelease;
+    if ((!press && !release) || !watched->isWindowType() || !OwnsTheKeyboard(watched))
+        return QObject::eventFilter(watched, event);
+    auto &key = static_cast<QKeyEvent &>(*event);
+    const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());
+    NoteKeyEvent(key, virtualKey, press);
+    if (virtualKey == 0)
+        return QObject::eventFilter(watched, event);
+    form_.RequestFrame();  // the key may move the selection, a held one the camera
+    if (press) {
+        uint16_t code = uint16_t(virtualKey);
+        form_.FormKeyDown(code, ShiftOf(key.modifiers()));
+    }
+    return true;
+}

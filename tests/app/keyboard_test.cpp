@@ -1,0 +1,118 @@
+// The keyboard belongs to the main window: after a click on a toolbar
+// button and a menu opened and closed with the mouse, with the keyboard on
+// the main window's own window as a window manager leaves it, the
+// navigation keys and the keyboard camera still act.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "view3d/glsurface.h"
+#include "view3d/keymap.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MainWindowKeys : ::testing::Test {
+    void SetUp() override
+    {
+        StartFreshApplication();
+        dir.AddDir("inner");
+        dir.AddFile("x");
+        OpenInCurrentView(dir.Path());
+        ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "inner", "x"}));
+        ASSERT_TRUE(GiveKeyboardToMainWindow());
+    }
+    void TearDown() override { StopApplication(); }
+
+    // Keys go where the keyboard is, as a user's typing does.
+    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+    }
+
+    static void ClickToolButton(QAction *action)
+    {
+        QToolButton *button = nullptr;
+        for (QObject *user : action->associatedObjects())
+            if (auto *b = qobject_cast<QToolButton *>(user))
+                button = b;
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Opens a menu of the menu bar with a click on its title and closes it
+    // with a second click there.
+    static void OpenAndCloseMenu(QMenu *menu)
+    {
+        QMenuBar *bar = Forma->menuBar();
+        const QPoint title = bar->actionGeometry(menu->menuAction()).center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000));
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(MainWindowKeys, ActAfterAToolbarClickAndAMenuWithTheKeyboardOnTheMainWindow)
+{
+    const bool sizes = Forma->showSizes;
+    ClickToolButton(Forma->Actions().sizesButton);
+    EXPECT_NE(Forma->showSizes, sizes);
+    QMenu *menu = Forma->menuBar()->actions().value(2)->menu();
+    ASSERT_NE(menu, nullptr);
+    OpenAndCloseMenu(menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == Forma->windowHandle(); }, 5000));
+    ASSERT_NE(QGuiApplication::focusWindow(), Forma->glSurface);
+
+    const int depth = Nav().Depth();
+    Type(Qt::Key_Right);
+    EXPECT_EQ(CurrentName(), "inner");
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Nav().Depth(), depth + 1);
+    EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "inner/");
+    Type(Qt::Key_Backspace);
+    EXPECT_EQ(Nav().Depth(), depth);
+    EXPECT_EQ(CurrentName(), "inner");
+
+    FreezeCamera({0, 0, 0}, 0, 0);
+    QWindow *keyboard = QGuiApplication::focusWindow();
+    QTest::keyPress(keyboard, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(keyboard, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(KeyHeld(VK_HOME));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.cameraPos.z < -2; }, 10000))
+        << "Ctrl+Home did not fly the camera";
+    QTest::keyRelease(keyboard, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyRelease(keyboard, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_FALSE(AnyKeyHeld());
+    EXPECT_EQ(CurrentName(), "inner");
+}
+
+// An edit field of the main window keeps its typing; the keys reach the
+// scene again once it has lost the keyboard.
+TEST_F(MainWindowKeys, AnEditFieldKeepsItsKeys)
+{
+    auto *field = new QLineEdit(Forma->centralWidget());
+    field->setGeometry(0, 0, 100, 20);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 5000));
+    Type(Qt::Key_Right);
+    Type(Qt::Key_A);
+    EXPECT_EQ(CurrentName(), "..");
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
+    delete field;
+    Type(Qt::Key_Right);
+    EXPECT_EQ(CurrentName(), "inner");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class QWindow;
+
+// Paces the frame loop to the display: a turn at most once per refresh of
+// the screen the scene window is on, and no turn at all while asleep. It
+// sleeps after every turn; the turn wakes it again while something moves,
+// and any input to the application (keys, buttons, the wheel, a drag)
+// wakes it, since input may change what the scene shows.
+class FramePacer : public QObject {
+public:
+    FramePacer(QWindow &window, std::function<void()> turn);
+    ~FramePacer() override;
+
+    // A turn at the next refresh, or at once when the last one is a whole
+    // refresh ago. Waking an awake pacer changes nothing.
+    void Wake();
+    bool Awake() const { return timer_.isActive(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Turn();
+    qint64 RefreshPeriodNs() const;
+
+    QWindow &window_;
+    std::function<void()> turn_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 lastTurnNs_;
+};

@@ -1,0 +1,55 @@
+// Where the scene meets the rest of the program: the objects it shows and
+// the settings it follows, read from the listing, the drive table and the
+// menus at the moment of a step or a pass, and the step itself.
+#include "app/forma.h"
+#include "view3d/keymap.h"
+#include "view3d/scene_model.h"
+
+#include <QAction>
+#include <algorithm>
+
+SceneModel SceneModelOf(TForma &form)
+{
+    Navigator &nav = form.Nav();
+    ListingModel &listing = nav.Listing();
+    SceneModel model;
+    model.entries = std::span<DirEntry *const>(listing.items.data(), size_t(std::max(listing.count, 0)));
+    model.current = listing.HasCurrent() ? listing.current : -1;
+    model.depth = nav.Depth();
+    model.trail = std::span<const DirEntry>(listing.trail.data(), size_t(std::clamp(nav.Depth(), 0, TrailCapacity)));
+    model.drives = &nav.Drives();
+    model.anchor = &form.viewAnchor[size_t(nav.ActiveView())];
+    return model;
+}
+
+SceneSettings SceneSettingsOf(const TForma &form)
+{
+    SceneSettings s;
+    s.matrixLayout = form.matrixLayout;
+    s.matrixLastColumn = form.matrixLastColumn;
+    s.levelGap = form.levelGap;
+    s.orbitBaseRadius = form.orbitBaseRadius;
+    s.farPlane = form.farPlane;
+    s.autoMove = form.Actions().autoMoveAction->isChecked();
+    s.autoLook = form.Actions().autoLookAction->isChecked();
+    s.texturing = form.Actions().texturingAction->isChecked();
+    s.lighting = form.Actions().lightingAction->isChecked();
+    s.sky = form.Actions().skyAction->isChecked();
+    s.showNames = form.showNames;
+    s.showAttributes = form.showAttributes;
+    s.showSizes = form.showSizes;
+    s.showDates = form.showDates;
+    return s;
+}
+
+void TForma::StepScene()
+{
+    scene.Step(SceneModelOf(*this), SceneSettingsOf(*this));
+}
+
+bool TForma::SceneMoving()
+{
+    const PointerState &pointer = scene.pointer;
+    return AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||
+           !scene.AtRest(SceneModelOf(*this), SceneSettingsOf(*this));
+}
