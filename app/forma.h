@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/mainactions.h"
+#include "fileops/attributechange.h"
+#include "fileops/viewtargets.h"
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "model/vec3.h"
@@ -56,6 +58,15 @@ public:
     void FormCreate();
     void FormDestroy();
     void AskToExit();
+
+    // --- file operations (app/fileoperations.cpp)
+    void CopyObjects();
+    void MoveObjects();
+    void MakeDirectory();
+    void DeleteObjects();
+    void OpenAttributeDialog();
+    void ApplyAttributes(const std::array<BoxState, 4> &states);
+    ViewTargets FileTargets() const;  // the current view as the file operations read it
 
     // --- event log (app/eventlog.cpp)
     void Loguj(const QString &text);

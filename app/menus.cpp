@@ -53,12 +53,12 @@ const std::vector<MenuRow> &MenuTable()
     using A = MainActions;
     static const std::vector<MenuRow> rows = {
         Open("Sbor1", "&Súbory"),
-        Cmd("Kopruj2", &A::copyAction, "&Kopíruj", Qt::Key_F5, nullptr),
-        Cmd("Premiestni1", &A::moveAction, "&Premiestni", Qt::Key_F6, nullptr),
-        Cmd("Vytvoradresr1", &A::makeDirectoryAction, "&Vytvor adresár", Qt::Key_F7, nullptr),
-        Cmd("Zmaz1", &A::deleteAction, "&Zmaž", Qt::Key_F8, nullptr),
+        Cmd("Kopruj2", &A::copyAction, "&Kopíruj", Qt::Key_F5, &T::CopyObjects),
+        Cmd("Premiestni1", &A::moveAction, "&Premiestni", Qt::Key_F6, &T::MoveObjects),
+        Cmd("Vytvoradresr1", &A::makeDirectoryAction, "&Vytvor adresár", Qt::Key_F7, &T::MakeDirectory),
+        Cmd("Zmaz1", &A::deleteAction, "&Zmaž", Qt::Key_F8, &T::DeleteObjects),
         Line(),
-        Cmd("Zmenaatribtov1", &A::attributesAction, "Zmena &atribútov", Alt(Qt::Key_A), nullptr),
+        Cmd("Zmenaatribtov1", &A::attributesAction, "Zmena &atribútov", Alt(Qt::Key_A), &T::OpenAttributeDialog),
         Line(),
         Cmd("Koniec1", &A::exitAction, "Konie&c", Alt(Qt::Key_F4), &T::AskToExit),
         Close(),

@@ -1,7 +1,8 @@
 #include "app/startup.h"
 
-#include "app/dialogs.h"
 #include "app/forma.h"
+#include "fileops/fmattr.h"
+#include "fileops/fmdialog.h"
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 
@@ -13,8 +14,8 @@ void CreateWindows()
     QObject::connect(FmManazer, &TFmManazer::visibilityChanged, Forma, &TForma::ShowFilePanelState);
     FmManazer->FormCreate();
     fmVyber = new TfmVyber(Forma, Forma->Nav().Drives().markMask, FmManazer);
-    FmAttr = new TFmAttr;
-    FmDialog = new TFmDialog;
+    FmAttr = new TFmAttr(Forma);
+    FmDialog = new TFmDialog(Forma);
     Forma->show();
 }
 

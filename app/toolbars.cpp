@@ -65,16 +65,16 @@ const std::vector<ButtonRow> &BottomButtons()
     using T = TForma;
     using A = MainActions;
     static const std::vector<ButtonRow> rows = {
-        {"ToolButton19", &A::attributesButton, "Zmena atribútov", 0},
+        {"ToolButton19", &A::attributesButton, "Zmena atribútov", 0, Plain, false, &T::OpenAttributeDialog},
         Gap,
         {"ToolButton29", &A::markGroupButton, "Označ skupinu", 1, Plain, false, &T::MarkGroupByMask},
         {"ToolButton30", &A::unmarkGroupButton, "Odoznač skupinu", 2, Plain, false, &T::UnmarkGroupByMask},
         {"ToolButton31", &A::invertGroupButton, "Inevrtuj výber", 3, Plain, false, &T::InvertAllMarks},
         Gap,
-        {"ToolButton1", &A::copyButton, "Kopírovanie objektov", 4},
-        {"ToolButton2", &A::moveButton, "Premiestňovanie objektov", 5},
-        {"ToolButton3", &A::makeDirectoryButton, "Vytvorenie adresára", 6},
-        {"ToolButton4", &A::deleteButton, "Zmazanie objektov", 7},
+        {"ToolButton1", &A::copyButton, "Kopírovanie objektov", 4, Plain, false, &T::CopyObjects},
+        {"ToolButton2", &A::moveButton, "Premiestňovanie objektov", 5, Plain, false, &T::MoveObjects},
+        {"ToolButton3", &A::makeDirectoryButton, "Vytvorenie adresára", 6, Plain, false, &T::MakeDirectory},
+        {"ToolButton4", &A::deleteButton, "Zmazanie objektov", 7, Plain, false, &T::DeleteObjects},
         Gap,
         {"ToolButton6", &A::sortByNameButton, "Zoradenie objektov podľa mena", 8, Grouped, true, &T::SortFilesByName},
         {"ToolButton33", &A::sortByExtensionButton, "Zoradenie objektov podľa prípony", 9, Grouped, false,

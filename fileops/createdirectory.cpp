@@ -17,7 +17,7 @@ bool IsExistingDirectory(const std::string &path)
 
 }  // namespace
 
-CreateDirectoryOutcome CreateDirectoryCommand(const ViewTargets &view, InputLine &input, OperationReport &report)
+CreateDirectoryOutcome CreateDirectoryIn(const ViewTargets &view, InputLine &input, OperationReport &report)
 {
     CreateDirectoryOutcome outcome;
     std::string typed;

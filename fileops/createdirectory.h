@@ -14,4 +14,4 @@ struct CreateDirectoryOutcome {
 
 // Asks for a name and creates that directory in the current view's
 // directory. Nothing is logged; failures are told in message boxes.
-CreateDirectoryOutcome CreateDirectoryCommand(const ViewTargets &view, InputLine &input, OperationReport &report);
+CreateDirectoryOutcome CreateDirectoryIn(const ViewTargets &view, InputLine &input, OperationReport &report);

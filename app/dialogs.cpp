@@ -1,7 +1,0 @@
-#include "app/dialogs.h"
-
-TFmAttr *FmAttr = nullptr;
-TFmDialog *FmDialog = nullptr;
-
-TFmAttr::TFmAttr() {}
-TFmDialog::TFmDialog() {}

@@ -1,0 +1,104 @@
+// The file operations started from the menu and the bottom toolbar: each
+// reads the current view, runs in the fileops layer with the windows as its
+// report, and has the current view read again as the operations say.
+#include "app/forma.h"
+
+#include "fileops/copyormove.h"
+#include "fileops/createdirectory.h"
+#include "fileops/deletecommand.h"
+#include "fileops/fmattr.h"
+#include "fileops/fmdialog.h"
+#include "fileops/windowreport.h"
+#include "panel/filegrid.h"
+#include "panel/fmmanazer.h"
+
+namespace {
+
+// The report for one operation, with the hourglass on the main window while
+// it runs.
+struct Operation {
+    explicit Operation(TForma &form)
+        : form_(form), report(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
+    {
+        form_.BeginWait();
+    }
+    ~Operation() { form_.EndWait(); }
+    TForma &form_;
+    WindowReport report;
+};
+
+}  // namespace
+
+ViewTargets TForma::FileTargets() const
+{
+    const Navigator &nav = Nav();
+    const DriveTable &drives = nav.Drives();
+    ViewTargets view;
+    int active = drives.ActiveView();
+    if (nav.Depth() > 0) {
+        view.directory = drives.viewPath[size_t(active)];
+        view.otherDirectory = drives.viewPath[size_t(1 - active)];
+    }
+    const ListingModel &listing = nav.Listing();
+    for (int i = 0; i < listing.count; ++i) {
+        const DirEntry &entry = *listing.items[size_t(i)];
+        view.entries.push_back({entry.name, entry.attr, entry.marked});
+    }
+    view.current = nav.CurrentIndex();
+    view.markedCount = nav.MarkedCount();
+    return view;
+}
+
+void TForma::CopyObjects()
+{
+    Operation operation(*this);
+    CopyOrMove(true, FileTargets(), operation.report, operation.report);
+    Nav().ReReadView();
+}
+
+void TForma::MoveObjects()
+{
+    Operation operation(*this);
+    CopyOrMove(false, FileTargets(), operation.report, operation.report);
+    Nav().ReReadView();
+}
+
+void TForma::DeleteObjects()
+{
+    Operation operation(*this);
+    if (DeleteTargets(FileTargets(), operation.report))
+        Nav().ReReadView();
+}
+
+void TForma::MakeDirectory()
+{
+    Operation operation(*this);
+    CreateDirectoryOutcome outcome = CreateDirectoryIn(FileTargets(), operation.report, operation.report);
+    if (outcome.readAgain)
+        Nav().ReReadView();
+    if (!outcome.selectName)
+        return;
+    const ListingModel &listing = Nav().Listing();
+    for (int i = 0; i < listing.count; ++i)
+        if (listing.items[size_t(i)]->name == outcome.typed)
+            Nav().SelectEntry(i);
+}
+
+void TForma::OpenAttributeDialog()
+{
+    FmAttr->apply = [this](const std::array<BoxState, 4> &states) { ApplyAttributes(states); };
+    FmAttr->Open(OpenAttributeBoxes(FileTargets()));
+}
+
+// The dialog is modeless: OK applies to the targets of this moment, and
+// does nothing once the view has gone to the drive level.
+void TForma::ApplyAttributes(const std::array<BoxState, 4> &states)
+{
+    if (Nav().Depth() == 0)
+        return;
+    WindowReport report(this, [this](const QString &line) { Loguj(line); }, *FmDialog);
+    ListingModel &listing = Nav().Listing();
+    for (const auto &[index, attr] : ChangeAttributes(FileTargets(), states, report))
+        listing.items[size_t(index)]->attr = attr;
+    FmManazer->Grid->viewport()->update();
+}

@@ -1,0 +1,102 @@
+#include "fileops/fmattr.h"
+
+#include "fileops/fmdialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+TFmAttr *FmAttr = nullptr;
+
+namespace {
+
+QCheckBox *MakeBox(QWidget *parent, const char *text, int x, int y, int width)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(text), parent);
+    box->setGeometry(x, y, width, 17);
+    return box;
+}
+
+QPushButton *Button(QWidget *parent, const char *text, int x)
+{
+    auto *button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setGeometry(x, 120, 75, 25);
+    return button;
+}
+
+Qt::CheckState ToCheckState(BoxState state)
+{
+    return state == BoxState::Ticked ? Qt::Checked : state == BoxState::Empty ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+BoxState ToBoxState(Qt::CheckState state)
+{
+    return state == Qt::Checked ? BoxState::Ticked : state == Qt::Unchecked ? BoxState::Empty : BoxState::Grayed;
+}
+
+}  // namespace
+
+TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Zmena atribútov"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(218, 159);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    Label1 = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), this);
+    Label1->move(15, 15);
+    Archiv = MakeBox(this, "&Archive", 30, 50, 61);
+    Readonly = MakeBox(this, "&Read Only", 30, 80, 81);
+    Hidden = MakeBox(this, "&Hidden", 130, 50, 61);
+    System = MakeBox(this, "&System", 130, 80, 61);
+    Button1 = Button(this, "&Zrušiť", 20);
+    Button1->setAutoDefault(false);
+    Button2 = Button(this, "&Ok", 125);
+    Button2->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TFmAttr::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFmAttr::Button2Click);
+    // Esc rejects the dialog, which closes it: the cancel button's part.
+}
+
+void TFmAttr::Open(const AttributeBoxes &boxes)
+{
+    std::array<QCheckBox *, 4> controls = Boxes();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        // A grayed state needs a three-state box to be shown; AllowGrayed
+        // then decides where clicks may lead, the shown state staying.
+        controls[i]->setTristate(true);
+        controls[i]->setCheckState(ToCheckState(boxes[i].state));
+        controls[i]->setTristate(boxes[i].allowGrayed);
+    }
+    if (!isVisible())
+        CentreOnDesktop(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+std::array<BoxState, 4> TFmAttr::States() const
+{
+    std::array<BoxState, 4> states{};
+    std::array<QCheckBox *, 4> controls = Boxes();
+    for (size_t i = 0; i < controls.size(); ++i)
+        states[i] = ToBoxState(controls[i]->checkState());
+    return states;
+}
+
+void TFmAttr::hideEvent(QHideEvent *event)
+{
+    ReturnActivation(this);
+    QDialog::hideEvent(event);
+}
+
+void TFmAttr::Button2Click()
+{
+    if (apply)
+        apply(States());
+    hide();
+}
+
+void TFmAttr::Button1Click()
+{
+    hide();
+}

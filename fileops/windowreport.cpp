@@ -1,0 +1,64 @@
+#include "fileops/windowreport.h"
+
+#include "fileops/fmdialog.h"
+#include "fileops/progresswindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+WindowReport::WindowReport(QWidget *owner, std::function<void(const QString &)> log, TFmDialog &dialog)
+    : owner_(owner), log_(std::move(log)), dialog_(dialog)
+{
+}
+
+WindowReport::~WindowReport() = default;
+
+void WindowReport::Log(const std::string &line)
+{
+    log_(QString::fromUtf8(line));
+}
+
+void WindowReport::Message(const std::string &text, const std::string &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool WindowReport::Confirm(const std::string &text, const std::string &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void WindowReport::Progress(const ProgressState &state)
+{
+    if (!progress_)
+        progress_ = std::make_unique<ProgressWindow>(owner_);
+    progress_->Update(state);
+}
+
+bool WindowReport::CancelRequested()
+{
+    return progress_ && progress_->CancelRequested();
+}
+
+// Names are bytes that need not be UTF-8: an offered text the user left as
+// it was keeps its bytes; a typed one is taken as UTF-8.
+bool WindowReport::Ask(const std::string &label, const std::string &caption, std::string &text)
+{
+    QString offered = QString::fromUtf8(text);
+    dialog_.Textik->setText(QString::fromUtf8(label));
+    dialog_.setWindowTitle(QString::fromUtf8(caption));
+    dialog_.Vstup->setText(offered);
+    dialog_.exec();
+    if (!dialog_.confirmed)
+        return false;
+    if (dialog_.Vstup->text() != offered)
+        text = dialog_.Vstup->text().toUtf8().toStdString();
+    return true;
+}

@@ -1,0 +1,199 @@
+// The file operations as a user does them in the running windows: the keys,
+// the input dialog, the attribute dialog and the confirmation, with the disk
+// checked after each step.
+#include "app/forma.h"
+#include "fileops/fmattr.h"
+#include "fileops/fmdialog.h"
+#include "platform/fileattributes.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "tests/support/tree_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Runs answer on the next modal window that opens, from inside its own
+// event loop, and records what it showed.
+struct ModalAnswer {
+    std::string title, text;
+    bool answered = false;
+    void Arm(std::function<void(QWidget *)> answer)
+    {
+        answered = false;
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [this, timer, answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            title = modal->windowTitle().toStdString();
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text().toStdString();
+            answered = true;
+            answer(modal);
+        });
+        timer->start(20);
+    }
+};
+
+void TypeIntoDialog(QWidget *modal, const QString &text)
+{
+    auto *dialog = static_cast<TFmDialog *>(modal);
+    dialog->Vstup->clear();
+    QTest::keyClicks(dialog->Vstup, text);
+    QTest::keyClick(dialog->Vstup, Qt::Key_Return);
+}
+
+void Select(const std::string &name)
+{
+    int index = IndexOfName(name);
+    ASSERT_GE(index, 0) << name;
+    Nav().SelectEntry(index);
+    RunFrames(30);  // the commands' availability follows on the next idle turn
+}
+
+struct FileOperations : ::testing::Test {
+    void SetUp() override { StartFreshApplication(); }
+    void TearDown() override { StopApplication(); }
+    ScratchDir dir;
+    ModalAnswer modal;
+};
+
+TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
+{
+    std::string first = dir.AddDir("first");
+    std::string second = dir.AddDir("second");
+    WriteFile(first + "report.txt", "the report", 1000000000);
+    OpenInCurrentView(first);
+    Forma->Actions().secondViewAction->trigger();
+    OpenInCurrentView(second);
+    Forma->Actions().firstViewAction->trigger();
+    ASSERT_EQ(Nav().Drives().viewPath[0], first);
+    RunFrames(50);
+
+    // F7 and a name: the new directory is current.
+    modal.Arm([](QWidget *w) { TypeIntoDialog(w, QStringLiteral("novy")); });
+    TypeKey(Qt::Key_F7);
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(modal.title, "Vytvorenie adresára");
+    EXPECT_EQ(DescribeTree(first + "novy"), "");
+    EXPECT_EQ(CurrentName(), "novy");
+
+    // F5 with the offered text: into the other view's directory.
+    WriteFile(first + "novy/inside", "inside");
+    int from = LogLineCount();
+    modal.Arm([](QWidget *w) { QTest::keyClick(static_cast<TFmDialog *>(w)->Vstup, Qt::Key_Return); });
+    TypeKey(Qt::Key_F5);
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(modal.title, "Kopírovanie objektov");
+    EXPECT_EQ(ReadFile(second + "novy/inside"), "inside");
+    QStringList lines = LogTexts(from);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Zaciatok kopirovania."));
+    EXPECT_EQ(lines[1], QString::fromStdString("Bude vytvorený adresár - " + second + "novy"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Koniec kopirovania.")));
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
+
+    // F6 with a new name: renamed in place.
+    Select("report.txt");
+    modal.Arm([](QWidget *w) { TypeIntoDialog(w, QStringLiteral("renamed.txt")); });
+    TypeKey(Qt::Key_F6);
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(ReadFile(first + "renamed.txt"), "the report");
+    EXPECT_EQ(ReadFile(first + "report.txt"), "<missing>");
+    struct stat renamed {};
+    stat((first + "renamed.txt").c_str(), &renamed);
+    EXPECT_EQ(renamed.st_mtim.tv_sec, 1000000000);
+
+    // Alt+A: read-only ticked and confirmed.
+    Select("renamed.txt");
+    TypeKey(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmAttr));
+    EXPECT_EQ(FmAttr->Readonly->checkState(), Qt::Unchecked);
+    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
+    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
+    EXPECT_FALSE(FmAttr->isVisible());
+    stat((first + "renamed.txt").c_str(), &renamed);
+    EXPECT_EQ(renamed.st_mode & 0777, 0444u);
+    EXPECT_TRUE(Nav().Current().attr & AttrReadOnly);
+
+    // F8 answered Yes: the directory goes with its contents.
+    Select("novy");
+    modal.Arm([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        box->button(QMessageBox::Yes)->click();
+    });
+    TypeKey(Qt::Key_F8);
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(modal.title, "Potvrdenie akcie");
+    EXPECT_EQ(modal.text, "Naozaj chcete zmazať zvolené súbory???");
+    EXPECT_EQ(DescribeTree(first + "novy"), "<missing>");
+    EXPECT_EQ(IndexOfName("novy"), -1);
+    EXPECT_EQ(ReadFile(second + "novy/inside"), "inside");
+}
+
+TEST_F(FileOperations, TheCommandsAreOfferedOnlyWhereTheyApply)
+{
+    std::string first = dir.AddDir("first");
+    WriteFile(first + "a", "a");
+    RunFrames(30);
+    for (QAction *action : {Forma->Actions().copyAction, Forma->Actions().moveAction, Forma->Actions().makeDirectoryAction, Forma->Actions().deleteAction,
+                            Forma->Actions().attributesAction, Forma->Actions().copyButton, Forma->Actions().moveButton, Forma->Actions().makeDirectoryButton,
+                            Forma->Actions().deleteButton, Forma->Actions().attributesButton})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    OpenInCurrentView(first);
+    RunFrames(30);
+    // The second view stands at the drive level: no copy; move renames.
+    EXPECT_FALSE(Forma->Actions().copyAction->isEnabled());
+    EXPECT_FALSE(Forma->Actions().deleteAction->isEnabled());  // ".." is current
+    EXPECT_FALSE(Forma->Actions().moveAction->isEnabled());
+    Select("a");
+    RunFrames(30);
+    for (QAction *action : {Forma->Actions().moveAction, Forma->Actions().moveButton, Forma->Actions().deleteAction, Forma->Actions().deleteButton,
+                            Forma->Actions().attributesAction, Forma->Actions().attributesButton, Forma->Actions().makeDirectoryAction, Forma->Actions().makeDirectoryButton})
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_FALSE(Forma->Actions().copyAction->isEnabled());
+}
+
+// The dialog is modeless: OK applies to what is current at that moment.
+TEST_F(FileOperations, AttributeOkAppliesToTheTargetsOfItsMoment)
+{
+    std::string first = dir.AddDir("first");
+    WriteFile(first + "a", "a");
+    WriteFile(first + "b", "b");
+    OpenInCurrentView(first);
+    Select("a");
+    Forma->Actions().attributesAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmAttr));
+    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
+    Select("b");
+    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
+    struct stat a {}, b {};
+    stat((first + "a").c_str(), &a);
+    stat((first + "b").c_str(), &b);
+    EXPECT_EQ(a.st_mode & 0777, 0644u);
+    EXPECT_EQ(b.st_mode & 0777, 0444u);
+    // Gone to the drive level meanwhile: nothing is written anywhere.
+    Forma->Actions().attributesAction->trigger();
+    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
+    Forma->Actions().driveLevelButton->trigger();
+    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
+    stat((first + "b").c_str(), &b);
+    EXPECT_EQ(b.st_mode & 0777, 0444u);
+    EXPECT_FALSE(FmAttr->isVisible());
+}
+
+}  // namespace
