@@ -26,7 +26,6 @@ struct SortCommands : ::testing::Test {
         dir.AddFile("d.abc", 50, Year2010);
         dir.AddFile("e.big", 3LL << 30, Year2020);  // 3 GiB, sparse
         OpenInCurrentView(dir.Path());
-        Forma->UpdateCommandAvailability();  // as the next idle turn: the sort buttons come on
     }
     void TearDown() override { StopApplication(); }
 
@@ -35,7 +34,6 @@ struct SortCommands : ::testing::Test {
 
 struct Command {
     const char *name;
-    void (TForma::*handler)();
     QAction *MainActions::*menuItem;
     QAction *MainActions::*button;
     HeaderCell *TFmManazer::*header;
@@ -44,13 +42,13 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"extension", &TForma::SortFilesByExtension, &MainActions::sortByExtensionAction, &MainActions::sortByExtensionButton, &TFmManazer::PAtrib, 1,
+    {"extension", &MainActions::sortByExtensionAction, &MainActions::sortByExtensionButton, &TFmManazer::PAtrib, 1,
      {"c", "d.abc", "e.big", "a.TXT", "b.txt"}},
-    {"size", &TForma::SortFilesBySize, &MainActions::sortBySizeAction, &MainActions::sortBySizeButton, &TFmManazer::PVelkost, 2,
+    {"size", &MainActions::sortBySizeAction, &MainActions::sortBySizeButton, &TFmManazer::PVelkost, 2,
      {"d.abc", "a.TXT", "c", "b.txt", "e.big"}},
-    {"time", &TForma::SortFilesByTime, &MainActions::sortByTimeAction, &MainActions::sortByTimeButton, &TFmManazer::PDatum, 3,
+    {"time", &MainActions::sortByTimeAction, &MainActions::sortByTimeButton, &TFmManazer::PDatum, 3,
      {"c", "b.txt", "d.abc", "a.TXT", "e.big"}},
-    {"name", &TForma::SortFilesByName, &MainActions::sortByNameAction, &MainActions::sortByNameButton, &TFmManazer::PMeno, 0,
+    {"name", &MainActions::sortByNameAction, &MainActions::sortByNameButton, &TFmManazer::PMeno, 0,
      {"a.TXT", "b.txt", "c", "d.abc", "e.big"}},
 };
 
@@ -66,7 +64,7 @@ std::vector<std::string> Listed(std::initializer_list<const char *> directories,
 TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories)
 {
     for (const Command &c : Commands) {
-        (Forma->*c.handler)();
+        (Forma->Actions().*c.menuItem)->trigger();
         EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
         EXPECT_EQ(Nav().SortKey(), c.key) << c.name;
         EXPECT_TRUE((Forma->Actions().*c.menuItem)->isChecked()) << c.name;
@@ -85,7 +83,7 @@ TEST_F(SortCommands, TheCurrentEntryStaysCurrentThroughASort)
 {
     Nav().SelectEntry(IndexOfName("c"));
     for (const Command &c : Commands) {
-        (Forma->*c.handler)();
+        (Forma->Actions().*c.menuItem)->trigger();
         EXPECT_EQ(CurrentName(), "c") << c.name;
         EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex()) << c.name;
     }
@@ -96,7 +94,7 @@ TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
     SettleObjects();
     int e = IndexOfName("e.big");
     Vec3 before = Nav().Listing().items[size_t(e)]->drawPos;
-    Forma->SortFilesByExtension();  // e.big moves from the last cell to the second file cell
+    Forma->Actions().sortByExtensionAction->trigger();  // e.big moves from the last cell to the second file cell
     const DirEntry &moved = *Nav().Listing().items[size_t(IndexOfName("e.big"))];
     EXPECT_EQ(moved.drawPos, before);
     EXPECT_NE(moved.layoutPos, before);
@@ -106,7 +104,7 @@ TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 {
     DirEntry &first = *Nav().Listing().items[3];
     first.layoutPos = {123, 456, 789};
-    Forma->SortFilesByName();
+    Forma->Actions().sortByNameAction->trigger();
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
     ASSERT_TRUE(Forma->Actions().sortByNameButton->isEnabled());
     Forma->Actions().sortByNameButton->trigger();  // the toolbar twin, through its real wiring
@@ -131,7 +129,7 @@ TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 
 TEST_F(SortCommands, AReadOfAnotherDirectoryKeepsTheKey)
 {
-    Forma->SortFilesBySize();
+    Forma->Actions().sortBySizeAction->trigger();
     ScratchDir other;
     other.AddFile("big", 900);
     other.AddFile("small", 1);

@@ -80,13 +80,16 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
 TEST(Commands, DirectoryCommandsAreDisabledAtTheDriveLevel)
 {
     StartApplication();
-    Forma->ShowDriveLevel();
-    Forma->UpdateCommandAvailability();
-    for (QAction *action : {Forma->Actions().markGroupAction, Forma->Actions().copyAction, Forma->Actions().moveAction, Forma->Actions().deleteAction, Forma->Actions().makeDirectoryAction,
-                            Forma->Actions().attributesAction, Forma->Actions().sortByNameButton, Forma->Actions().backButton, Forma->Actions().driveLevelButton,
-                            Forma->Actions().filePanelAction})
+    Nav().ShowDriveLevel();
+    for (QAction *action :
+         {Forma->Actions().markGroupAction, Forma->Actions().copyAction, Forma->Actions().moveAction,
+          Forma->Actions().deleteAction, Forma->Actions().makeDirectoryAction, Forma->Actions().attributesAction,
+          Forma->Actions().sortByNameButton, Forma->Actions().backButton, Forma->Actions().driveLevelButton,
+          Forma->Actions().filePanelAction})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    for (QAction *action : {Forma->Actions().sortByNameAction, Forma->Actions().sortBySizeAction, Forma->Actions().firstViewAction, Forma->Actions().reReadAction, Forma->Actions().actButton})
+    for (QAction *action :
+         {Forma->Actions().sortByNameAction, Forma->Actions().sortBySizeAction, Forma->Actions().firstViewAction,
+          Forma->Actions().reReadAction, Forma->Actions().actButton})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
@@ -100,7 +103,8 @@ TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
     dir.AddFile("file");
     OpenInCurrentView(dir.Path());
     auto expectEnabled = [](bool attributesAndDelete, bool move, bool copy, const char *situation) {
-        for (QAction *action : {Forma->Actions().attributesAction, Forma->Actions().attributesButton, Forma->Actions().deleteAction, Forma->Actions().deleteButton})
+        for (QAction *action : {Forma->Actions().attributesAction, Forma->Actions().attributesButton,
+                                Forma->Actions().deleteAction, Forma->Actions().deleteButton})
             EXPECT_EQ(action->isEnabled(), attributesAndDelete) << situation << ": " << action->text().toStdString();
         for (QAction *action : {Forma->Actions().moveAction, Forma->Actions().moveButton})
             EXPECT_EQ(action->isEnabled(), move) << situation << ": " << action->text().toStdString();
@@ -165,13 +169,13 @@ TEST(Commands, LogWindowToggleShowsEveryLineWrittenMeanwhile)
 {
     StartApplication();
     Forma->Loguj(QStringLiteral("while hidden"));
-    Forma->ToggleLogWindow();
+    Forma->Actions().logWindowAction->trigger();
     EXPECT_TRUE(Forma->LogView().isVisible());
     EXPECT_TRUE(Forma->Actions().logWindowAction->isChecked());
     int last = Forma->LogLines().rowCount() - 1;
     EXPECT_EQ(Forma->LogView().currentIndex().row(), last);
     EXPECT_TRUE(Forma->LogLines().Line(last).endsWith(QStringLiteral(" : while hidden")));
-    Forma->ToggleLogWindow();
+    Forma->Actions().logWindowAction->trigger();
     EXPECT_FALSE(Forma->LogView().isVisible());
 }
 

@@ -18,9 +18,9 @@ struct Drives : ::testing::Test {
 
     void EnterFromDriveLevel(int drive)
     {
-        Forma->ShowDriveLevel();
-        Nav().Drives().currentDrive = drive;
-        Forma->ActOnCurrentObject();
+        Forma->Actions().driveLevelButton->trigger();  // off, and so doing nothing, at the drive level
+        Nav().SelectDrive(drive);
+        Forma->Actions().actButton->trigger();
     }
 
     void PickInDriveBox(int drive)
@@ -48,14 +48,14 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(dir.Path())));
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->ActOnCurrentObject();
+    Forma->Actions().actButton->trigger();
     ASSERT_EQ(drives.path[size_t(drive)], dir.Path() + "deep/");
     EnterFromDriveLevel(drive);
     EXPECT_EQ(drives.path[size_t(drive)], dir.Path()) << "entered at the root, not where it was left";
     EXPECT_EQ(Nav().Depth(), 1);
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->ActOnCurrentObject();
+    Forma->Actions().actButton->trigger();
     drives.path[0] = dir.Path();  // the root file system's drive was left there
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
@@ -67,9 +67,9 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->Panel2->text(), QStringLiteral(" [  ]"));
 
-    Forma->GoBack();
+    Forma->Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 1);
-    Forma->GoBack();
+    Forma->Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 0) << "Back at the new drive's root goes to the drive level";
 }
 

@@ -73,13 +73,13 @@ TEST_F(Navigation, ParentEntryAndBackClimbToTheDriveLevel)
     FmManazer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
 
-    Forma->GoBack();
+    Forma->Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(Nav().Drives().path[0], "/");
     EXPECT_EQ(CurrentName(), "tmp");
     EXPECT_EQ(IndexOfName(".."), -1);  // a drive's root lists no ".."
 
-    Forma->GoBack();
+    Forma->Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_TRUE(Nav().Drives().viewPath[0].empty());
     EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
@@ -147,7 +147,7 @@ TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
 
     Nav().SwitchToSecondView();
     ASSERT_EQ(Nav().Depth(), 0);
-    Nav().Drives().currentDrive = scratchDrive;
+    Nav().SelectDrive(scratchDrive);
     PressKey(VK_RETURN);  // enters the scratch drive at its root
     ASSERT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(IndexOfName(".."), -1);
@@ -179,7 +179,7 @@ TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
     dir.AddDir("c");
     OpenInCurrentView(dir.Path());
     Nav().SelectEntry(IndexOfName("c"));
-    Forma->ReReadView();
+    Forma->Actions().reReadAction->trigger();
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     EXPECT_EQ(FmManazer->GridRow(), 0);
     EXPECT_TRUE(Nav().Drives().firstActive);
@@ -236,7 +236,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     int logFrom = LogLineCount();
     for (int key : {VK_RETURN, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
         PressKey(key);
-    Forma->ActOnCurrentObject();
+    Forma->Actions().actButton->trigger();
     EXPECT_EQ(Nav().Depth(), depth);
     EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
@@ -245,7 +245,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     PressKey(VK_BACK);
     EXPECT_EQ(Nav().Depth(), depth - 1);
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
-    Forma->GoBack();
+    Forma->Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), depth - 2);
 }
 
@@ -257,7 +257,8 @@ TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLe
     dir.AddFile("dva.txt", 2048);
     dir.AddFile("tri.txt", 4096);
     OpenInCurrentView(dir.Path());
-    EXPECT_EQ(Forma->StatusPanel(3).text(), QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
+    EXPECT_EQ(Forma->StatusPanel(3).text(),
+              QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
 
     Nav().SelectEntry(IndexOfName("jeden.txt"));
     TypeKey(Qt::Key_Insert);
@@ -265,7 +266,7 @@ TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLe
     EXPECT_EQ(Forma->StatusPanel(3).text(), marked);
     EXPECT_EQ(FmManazer->Stav->text(), marked);
 
-    Forma->ShowDriveLevel();
+    Forma->Actions().driveLevelButton->trigger();
     EXPECT_EQ(Forma->StatusPanel(3).text(), QString());
     EXPECT_EQ(FmManazer->Stav->text(), marked);
 }

@@ -23,10 +23,13 @@ struct CapabilitySwitch {
 };
 
 const CapabilitySwitch CapabilitySwitches[] = {
-    {"texturing", &MainActions::texturingAction, &MainActions::texturingButton, &TForma::ToggleTexturing, GL_TEXTURE_2D, true, true},
-    {"lighting", &MainActions::lightingAction, &MainActions::lightingButton, &TForma::ToggleLighting, GL_LIGHTING, true, true},
+    {"texturing", &MainActions::texturingAction, &MainActions::texturingButton, &TForma::ToggleTexturing, GL_TEXTURE_2D,
+     true, true},
+    {"lighting", &MainActions::lightingAction, &MainActions::lightingButton, &TForma::ToggleLighting, GL_LIGHTING, true,
+     true},
     {"blending", &MainActions::blendingAction, nullptr, &TForma::ToggleBlending, GL_BLEND, true, false},
-    {"back faces", &MainActions::backFacesAction, &MainActions::backFacesButton, &TForma::ToggleBackFaces, GL_CULL_FACE, false, false},
+    {"back faces", &MainActions::backFacesAction, &MainActions::backFacesButton, &TForma::ToggleBackFaces, GL_CULL_FACE,
+     false, false},
 };
 
 struct LabelSwitch {
@@ -40,8 +43,8 @@ const LabelSwitch LabelSwitches[] = {
     {"names", &MainActions::namesAction, &MainActions::namesButton, &TForma::ToggleNames, &TForma::showNames},
     {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &TForma::ToggleSizes, &TForma::showSizes},
     {"dates", &MainActions::datesAction, &MainActions::datesButton, &TForma::ToggleDates, &TForma::showDates},
-    {"attributes", &MainActions::attributeLabelsAction, &MainActions::attributeLabelsButton, &TForma::ToggleAttributeLabels,
-     &TForma::showAttributes},
+    {"attributes", &MainActions::attributeLabelsAction, &MainActions::attributeLabelsButton,
+     &TForma::ToggleAttributeLabels, &TForma::showAttributes},
 };
 
 class RenderSwitches : public ::testing::Test {

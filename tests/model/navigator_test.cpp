@@ -1,0 +1,157 @@
+// The navigator on its own, without any window: its operations change its
+// state and report every change through its signals.
+#include "model/navigator.h"
+#include "model/sorting.h"
+#include "tests/support/app_fixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeNavigatorHost : public NavigatorHost {
+public:
+    void LayoutEntries(bool fromAnchor) override { entryLayouts.push_back(fromAnchor); }
+    void LayoutDrives(bool) override { ++driveLayouts; }
+    Vec3 ViewAnchor(int view) const override { return anchors[size_t(view)]; }
+    TrailGeometry TrailLayout() const override { return {}; }
+    int DirTexture() const override { return 7; }
+    int FileTexture() const override { return 9; }
+    void BeginWait() override { ++waits; }
+    void EndWait() override { --waits; }
+
+    std::vector<bool> entryLayouts;
+    int driveLayouts = 0;
+    std::array<Vec3, 2> anchors{Vec3{1, 2, 3}, Vec3{4, 5, 6}};
+    int waits = 0;
+};
+
+std::vector<std::string> Names(const Navigator &nav)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < nav.Listing().count; ++i)
+        names.push_back(nav.Listing().items[size_t(i)]->name);
+    return names;
+}
+
+int IndexOf(const Navigator &nav, const std::string &name)
+{
+    std::vector<std::string> names = Names(nav);
+    auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : int(it - names.begin());
+}
+
+// Walks from the drive level into path (ending in "/", on the root file
+// system) one directory at a time, as Enter on each does.
+void WalkInto(Navigator &nav, const std::string &path)
+{
+    nav.SelectDrive(0);
+    nav.ActOnCurrentObject();
+    for (size_t from = 1, slash; (slash = path.find('/', from)) != std::string::npos; from = slash + 1) {
+        nav.SelectEntry(IndexOf(nav, path.substr(from, slash - from)));
+        nav.ActOnCurrentObject();
+    }
+}
+
+struct NavigatorTest : ::testing::Test {
+    NavigatorTest()
+    {
+        dir.AddDir("inner");
+        dir.AddFile("b.txt", 100);
+        dir.AddFile("a.txt", 300);
+        nav.FindDrives();
+    }
+
+    ScratchDir dir;
+    FakeNavigatorHost host;
+    Navigator nav{host};
+};
+
+TEST_F(NavigatorTest, DrivesAreFoundWithBothViewsAtTheDriveLevel)
+{
+    FakeNavigatorHost freshHost;
+    Navigator fresh(freshHost);
+    QSignalSpy locations(&fresh, &Navigator::locationShown);
+    QSignalSpy walked(&fresh, &Navigator::walkedDriveChanged);
+    QSignalSpy found(&fresh, &Navigator::drivesFound);
+    fresh.FindDrives();
+    ASSERT_GE(fresh.Drives().driveCount, 1);
+    EXPECT_EQ(fresh.Drives().root[0], "/");
+    EXPECT_EQ(fresh.WalkedDrive(), 0);
+    EXPECT_EQ(fresh.Depth(), 0);
+    ASSERT_EQ(locations.count(), 2);
+    for (const QList<QVariant> &location : locations)
+        EXPECT_TRUE(location[1].value<std::string>().empty());
+    EXPECT_EQ(walked.count(), 1);
+    EXPECT_EQ(found.count(), 1);
+    EXPECT_EQ(freshHost.driveLayouts, 1);
+}
+
+TEST_F(NavigatorTest, EnteringAndLeavingReportsEachChangeAndRestoresTheDirectoryLeft)
+{
+    QSignalSpy depths(&nav, &Navigator::depthChanged);
+    QSignalSpy locations(&nav, &Navigator::locationShown);
+    WalkInto(nav, dir.Path());
+    const int depth = int(std::count(dir.Path().begin(), dir.Path().end(), '/'));
+    EXPECT_EQ(nav.Depth(), depth);
+    EXPECT_EQ(depths.count(), depth);
+    EXPECT_EQ(depths.last()[0].toInt(), depth);
+    EXPECT_EQ(locations.last()[1].value<std::string>(), dir.Path());
+    EXPECT_EQ(nav.Drives().viewPath[0], dir.Path());
+    EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "inner", "a.txt", "b.txt"}));
+    EXPECT_TRUE(nav.ParentCurrent());
+    EXPECT_EQ(host.waits, 0) << "every wait begun has ended";
+    EXPECT_EQ(nav.Listing().items[1]->texture, 7);
+    EXPECT_EQ(nav.Listing().items[2]->texture, 9);
+
+    nav.SelectEntry(IndexOf(nav, "inner"));
+    host.anchors[0] = {10, 20, 30};
+    nav.ActOnCurrentObject();
+    EXPECT_EQ(nav.Depth(), depth + 1);
+    EXPECT_EQ(nav.Listing().trail[size_t(depth)].name, "inner");
+    EXPECT_EQ(nav.Listing().trail[size_t(depth)].layoutPos, (Vec3{10, 20, 30}));
+    EXPECT_TRUE(host.entryLayouts.back()) << "the entries fly out of the anchor";
+
+    QSignalSpy current(&nav, &Navigator::currentChanged);
+    nav.GoBack();
+    EXPECT_EQ(nav.Depth(), depth);
+    EXPECT_EQ(nav.Current().name, "inner");
+    ASSERT_FALSE(current.isEmpty());
+    EXPECT_EQ(current.last()[0].toInt(), nav.CurrentIndex());
+}
+
+TEST_F(NavigatorTest, MarksSortingAndTheViewsChangeOnlyThroughTheirOperations)
+{
+    WalkInto(nav, dir.Path());
+    nav.ToggleMark();  // ".." is never marked
+    EXPECT_EQ(nav.MarkedCount(), 0);
+    QSignalSpy marks(&nav, &Navigator::marksChanged);
+    nav.SelectEntry(IndexOf(nav, "b.txt"));
+    nav.ToggleMark();
+    EXPECT_EQ(nav.MarkedCount(), 1);
+    EXPECT_EQ(nav.Listing().markedSize, 100);
+    EXPECT_EQ(marks.count(), 1);
+
+    QSignalSpy keys(&nav, &Navigator::sortKeyChanged);
+    nav.SortListing(SortByName);  // the key already chosen
+    EXPECT_TRUE(keys.isEmpty());
+    nav.SortListing(SortBySize);
+    EXPECT_EQ(keys.count(), 1);
+    EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "inner", "b.txt", "a.txt"}));
+    EXPECT_EQ(nav.Current().name, "b.txt");
+    nav.SortListing(SortByName);
+
+    QSignalSpy views(&nav, &Navigator::activeViewChanged);
+    QSignalSpy driveLevel(&nav, &Navigator::driveLevelShown);
+    nav.SwitchToSecondView();
+    EXPECT_EQ(nav.ActiveView(), 1);
+    EXPECT_EQ(nav.Depth(), 0);
+    EXPECT_EQ(views.count(), 1);
+    EXPECT_EQ(driveLevel.count(), 1);
+    nav.SwitchToFirstView();
+    EXPECT_EQ(nav.Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
+    EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "inner", "a.txt", "b.txt"}));
+    EXPECT_EQ(nav.MarkedCount(), 0) << "a view's directory is read anew";
+}
+
+}  // namespace
