@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox imagemagick fonts-dejavu-core
   hershey-fonts-data qt6-translations-l10n
+  shared-mime-info desktop-file-utils appstream dpkg-dev file x11-utils
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QImageReader>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,45 @@ TEST(Pictures, IconsAreOpaqueInsideAndTransparentAround)
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
     }
+}
+
+// The program's icon in the hicolor theme: a PNG of each size and an SVG,
+// transparent around a tile that shows the boxes.
+TEST(ProgramIcon, EverySizeIsAPngOfItsSizeAndTheSvgIsWellFormed)
+{
+    const std::filesystem::path theme = std::filesystem::path(ORVANTO_ICONS_DIR) / "hicolor";
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        QByteArray format;
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const QImage icon = readPicture(theme / folder / "apps/orvanto.png", &format);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(format, "png");
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        EXPECT_GE(distinctColours(icon, icon.rect()), 4);
+    }
+
+    std::ifstream in(theme / "scalable/apps/orvanto.svg");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    QXmlStreamReader svg(QByteArray::fromStdString(text));
+    int polygons = 0;
+    QSet<QString> fills;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (svg.name() == QStringLiteral("svg"))
+            EXPECT_EQ(svg.attributes().value("viewBox"), QStringLiteral("0 0 256 256"));
+        if (svg.name() == QStringLiteral("polygon")) {
+            ++polygons;
+            fills.insert(svg.attributes().value("fill").toString());
+            EXPECT_EQ(svg.attributes().value("points").toString().split(' ').size(), 4);
+        }
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(polygons, 6);
+    EXPECT_EQ(fills.size(), 6);
 }
 
 // Every 16 x 16 picture keeps the key colour at its bottom-left pixel, which

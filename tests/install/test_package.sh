@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/build-deb.sh, checks what it holds
+# and that its dependencies were computed, unpacks it into a scratch root and
+# starts the program installed there in the display of the test run: it must
+# find its data files and draw its first frames as the program of the build
+# tree does (and, without its data, visibly not).
+# Usage: test_package.sh SOURCE_DIR BUILT_PROGRAM
+set -euo pipefail
+source_dir=$1
+reference=$2
+[ -n "${DISPLAY:-}" ] || { echo "no display: skipped"; exit 77; }
+
+scratch=$(mktemp -d)
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+deb=$("$source_dir/scripts/build-deb.sh" "$scratch/out" | tail -n 1)
+[ -f "$deb" ] || fail "no package made"
+
+# What the package holds: the program, its data, the desktop files, the icon
+# at every size; nothing outside /usr and no test or build tool.
+dpkg-deb -c "$deb" | awk '{print $6}' > "$scratch/files"
+expected=(./usr/bin/orvanto ./usr/share/applications/orvanto.desktop
+    ./usr/share/metainfo/io.github.orvanto.orvanto.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/orvanto.svg
+    ./usr/share/orvanto/about.bmp ./usr/share/orvanto/bitmaps/sea2.bmp
+    ./usr/share/orvanto/toolbar/top.bmp ./usr/share/orvanto/Pismo/shape65.orvf)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/orvanto.png")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" "$scratch/files" || fail "the package lacks $file"
+done
+if grep -v -e '^\./$' -e '^\./usr/' "$scratch/files"; then fail "files outside /usr"; fi
+if grep -e 'test_' -e 'bench_' -e 'assetgen' -e 'icongen' "$scratch/files"; then fail "build tools packaged"; fi
+
+# Dependencies come from dpkg-shlibdeps: versioned library packages.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in 'libc6 (>= ' 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6 (>= ' 'libglu1'; do
+    [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/orvanto
+if command -v appstreamcli >/dev/null; then appstreamcli validate-tree --no-net "$root"; fi
+title=$("$program" --version)
+[ "$title" = "$("$reference" --version)" ] || fail "installed --version says $title"
+
+# Starts a program with an empty working directory, waits until its window
+# shows the textured scene (or for at most $3 seconds) and saves the window.
+colours_of_scene() { convert "$1" -crop 900x500+60+120 +repage -format '%k' info:; }
+shoot() {
+    local program=$1 shot=$2 patience=$3 window="" deadline=$((SECONDS + $3))
+    (cd "$scratch" && exec "$program" >"$shot.log" 2>&1) &
+    started+=($!)
+    while [ $SECONDS -lt $deadline ]; do
+        if [ -z "$window" ]; then
+            window=$(xwininfo -name "$title" 2>/dev/null | awk '/Window id:/ {print $4}') || true
+        fi
+        if [ -n "$window" ] && timeout 10 import -window "$window" "$shot" 2>/dev/null \
+            && [ "$(colours_of_scene "$shot")" -ge 200 ]; then
+            break
+        fi
+        sleep 0.5
+    done
+    [ -n "$window" ] || fail "$program opened no window: $(cat "$shot.log")"
+    kill "${started[-1]}"
+    wait "${started[-1]}" || true
+}
+# The menu, the toolbar with its pictures and the path panel: the top 52
+# rows, clear of the moving scene below them.
+top_rows_differ() {
+    convert "$1" -crop 1024x52+0+0 +repage "$1.top.png"
+    convert "$2" -crop 1024x52+0+0 +repage "$2.top.png"
+    [ "$(compare -metric AE "$1.top.png" "$2.top.png" null: 2>&1)" != 0 ]
+}
+
+shoot "$reference" "$scratch/reference.png" 60
+shoot "$program" "$scratch/installed.png" 60
+[ "$(colours_of_scene "$scratch/installed.png")" -ge 200 ] || fail "the installed program drew no textured scene"
+if top_rows_differ "$scratch/reference.png" "$scratch/installed.png"; then fail "the installed toolbar differs"; fi
+
+# The same program without its data files shows neither: the checks above
+# do tell them apart.
+mv "$root/usr/share/orvanto" "$root/usr/share/orvanto.away"
+shoot "$program" "$scratch/without-data.png" 8
+[ "$(colours_of_scene "$scratch/without-data.png")" -lt 200 ] || fail "a scene without data looks textured"
+top_rows_differ "$scratch/reference.png" "$scratch/without-data.png" || fail "a toolbar without pictures looks the same"
+echo "package $(basename "$deb"): contents, dependencies and first frames as built"
