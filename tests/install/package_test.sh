@@ -4,7 +4,7 @@
 # starts the program installed there in the display of the test run: it must
 # find its data files and draw its first frames as the program of the build
 # tree does (and, without its data, visibly not).
-# Usage: test_package.sh SOURCE_DIR BUILT_PROGRAM
+# Usage: package_test.sh SOURCE_DIR BUILT_PROGRAM
 set -euo pipefail
 source_dir=$1
 reference=$2

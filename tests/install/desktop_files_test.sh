@@ -3,7 +3,7 @@
 # hint, and names the program, the command line and the icon it is made
 # for; the AppStream metainfo passes `appstreamcli validate` where that is
 # installed (exit 77, skipped, where it is not).
-# Usage: validate_desktop_files.sh DESKTOP_DIR ICONS_DIR
+# Usage: desktop_files_test.sh DESKTOP_DIR ICONS_DIR
 set -euo pipefail
 desktop_dir=$1
 icons_dir=$2
