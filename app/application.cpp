@@ -1,13 +1,33 @@
 #include "app/application.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
+namespace {
+
+// The program's icon at every size drawn into the hicolor theme beside the
+// executable (<dir of the executable>/../share/icons), in the build tree and
+// once installed.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QDir theme(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
+    for (const QString &size : theme.entryList({QStringLiteral("*x*")}, QDir::Dirs))
+        icon.addFile(theme.filePath(size + QStringLiteral("/apps/orvanto.png")));
+    return icon;
+}
+
+}  // namespace
+
 OrvantoApplication::OrvantoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Orvanto"));
+    setDesktopFileName(QStringLiteral("orvanto"));
+    setWindowIcon(ProgramIcon());
     if (qtTexts_.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);

@@ -32,6 +32,10 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
 
     EXPECT_EQ(Forma->windowTitle(), QStringLiteral("Orvanto 1.04"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Orvanto"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("orvanto"));
+    QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
     EXPECT_EQ(Forma->ClientWidth(), 1024);
     EXPECT_EQ(Forma->ClientHeight(), 768);
     EXPECT_EQ(Forma->viewportHeight, 768 - Forma->SceneTop());
