@@ -1,0 +1,203 @@
+// Frames drawn and the process's CPU time per second of the running program
+// under the virtual display: at the drive level (the drives spin), in a
+// directory whose objects have arrived, while another application has the
+// focus, and minimized. Goals: at most 60 frames/s at the drive level, at
+// most 3 % of one core in the settled directory, close to nothing inactive
+// or minimized.
+//
+// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_frame_rate
+// The benchmark starts openbox on the display when it is installed, so that
+// a window manager activates and minimizes the window as on a desktop.
+#include "app/application.h"
+#include "app/forma.h"
+#include "app/startup.h"
+#include "view3d/framepacer.h"
+#include "view3d/glsurface.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PhaseMilliseconds = 10000;
+constexpr int DirectoryFiles = 500;
+
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Lets the program run as it would on a desktop: the event loop sleeps
+// until something is due.
+void RunFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool WaitFor(const std::function<bool()> &done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        RunFor(20);
+    }
+    return true;
+}
+
+bool Active() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+
+struct Phase {
+    double seconds = 0;
+    int frames = 0;
+    double cpuSeconds = 0;
+};
+
+Phase Measure()
+{
+    const int frames = Forma->framesDrawn;
+    const double cpu = ProcessCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    RunFor(PhaseMilliseconds);
+    return {double(clock.nsecsElapsed()) / 1e9, Forma->framesDrawn - frames, ProcessCpuSeconds() - cpu};
+}
+
+void Print(const char *what, const Phase &p, const char *goal)
+{
+    std::printf("%-34s %6.1f frames/s  %6.2f %% of one core  (%d frames, %.2f s CPU in %.1f s)  %s\n", what,
+                p.frames / p.seconds, 100 * p.cpuSeconds / p.seconds, p.frames, p.cpuSeconds, p.seconds, goal);
+}
+
+class BenchDirectory {
+public:
+    BenchDirectory()
+    {
+        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = std::string(pattern) + "/";
+        for (int i = 0; i < DirectoryFiles; ++i) {
+            std::string name = path_ + "subor_" + std::to_string(i) + ".txt";
+            int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0)
+                throw std::runtime_error("cannot create " + name);
+            close(fd);
+        }
+    }
+    ~BenchDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string &Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void OpenDirectory(const std::string &path)
+{
+    DriveTable &drives = Forma->Nav().Drives();
+    const int view = drives.ActiveView();
+    drives.viewPath[size_t(view)] = path;
+    drives.viewPathDrive[size_t(view)] = 0;
+    drives.viewDrive[size_t(view)] = 0;
+    Forma->Nav().ReReadView();
+}
+
+// The frame loop asleep for a while: nothing moves any more.
+bool WaitForRest()
+{
+    QElapsedTimer asleep;
+    asleep.start();
+    return WaitFor(
+        [&asleep] {
+            if (Forma->framePacer->Awake())
+                asleep.restart();
+            return asleep.elapsed() > 300;
+        },
+        60000);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    OrvantoApplication app(argc, argv);
+    QProcess windowManager;
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (!openbox.isEmpty()) {
+        windowManager.start(openbox, {});
+        windowManager.waitForStarted();
+        RunFor(1000);
+    }
+    const bool managed = windowManager.state() == QProcess::Running;
+    std::printf("window manager: %s; screen refresh %.0f Hz\n", managed ? "openbox" : "none",
+                QGuiApplication::primaryScreen()->refreshRate());
+
+    CreateWindows();
+    if (!WaitFor([] { return Forma->framesDrawn > 2 && Active(); }, 20000))
+        throw std::runtime_error("the program did not start drawing");
+
+    Print("drive level", Measure(), "(goal <= 60 frames/s)");
+
+    BenchDirectory directory;
+    OpenDirectory(directory.Path());
+    QElapsedTimer settling;
+    settling.start();
+    const int settlingFrames = Forma->framesDrawn;
+    if (!WaitForRest())
+        throw std::runtime_error("the directory never came to rest");
+    std::printf("directory of %d entries at rest after %.1f s and %d frames\n", Forma->Nav().Listing().count,
+                double(settling.elapsed()) / 1000, Forma->framesDrawn - settlingFrames);
+    Print("settled directory", Measure(), "(goal <= 3 % of one core)");
+
+    // Another instance of the program takes the focus, here at the drive level.
+    Forma->Nav().ShowDriveLevel();
+    QProcess other;
+    other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanto"), {});
+    if (WaitFor([] { return !Active(); }, 20000))
+        Print("drive level, another program active", Measure(), "(goal: close to 0)");
+    else
+        std::printf("another program active: skipped (it did not take the focus)\n");
+    other.kill();
+    other.waitForFinished();
+
+    if (managed) {
+        Forma->glSurface->requestActivate();
+        WaitFor(Active, 5000);
+        Forma->showMinimized();
+        if (WaitFor([] { return !Forma->glSurface->isExposed(); }, 5000))
+            Print("drive level, minimized", Measure(), "(goal: close to 0)");
+        else
+            std::printf("minimized: skipped (the window stayed on screen)\n");
+    } else {
+        std::printf("minimized: skipped (no window manager)\n");
+    }
+
+    DestroyWindows();
+    if (managed) {
+        windowManager.terminate();
+        windowManager.waitForFinished();
+    }
+    return 0;
+}
