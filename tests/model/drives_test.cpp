@@ -38,6 +38,7 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     dir.AddFile("file");
     int drive = AddDrive(dir.Path());
     DriveTable &drives = Nav().Drives();
+    OpenInCurrentView(dir.Path());  // the root file system's drive is left there
 
     int logFrom = LogLineCount();
     EnterFromDriveLevel(drive);
@@ -56,7 +57,6 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
 
     Nav().SelectEntry(IndexOfName("deep"));
     Forma->Actions().actButton->trigger();
-    drives.path[0] = dir.Path();  // the root file system's drive was left there
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
     EXPECT_EQ(Nav().Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
