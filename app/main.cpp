@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     int toolkitArgc = 1;
     OrvantoApplication app(toolkitArgc, argv);
     try {
-        CreateWindows();
+        CreateWindows(command.startDirectory);
         app.exec();
         DestroyWindows();
     } catch (...) {

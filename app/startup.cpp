@@ -6,7 +6,7 @@
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 
-void CreateWindows()
+void CreateWindows(const std::string &startDirectory)
 {
     Forma = new TForma;
     Forma->FormCreate();
@@ -16,6 +16,8 @@ void CreateWindows()
     fmVyber = new TfmVyber(Forma, Forma->Nav().Drives().markMask, FmManazer);
     FmAttr = new TFmAttr(Forma);
     FmDialog = new TFmDialog(Forma);
+    if (!startDirectory.empty())
+        Forma->Nav().OpenDirectory(startDirectory);
     Forma->show();
 }
 

@@ -84,6 +84,11 @@ public:
     void SwitchToView(int view);
     void ReReadView();                  // the current view from its first entry
     void ReReadViewKeepingSelection();  // the same, keeping the selected name
+    // Opens path (absolute, ending in "/") in the current view as if it had
+    // been walked to: on the drive whose root holds it most closely, with
+    // the trail from that root and the first entry current. False, with a
+    // log line, when it lies deeper than the trail holds.
+    bool OpenDirectory(const std::string &path);
 
 signals:
     void logLine(const QString &line);

@@ -2,6 +2,8 @@
 // the re-read after a return to the application that keeps the selection.
 #include "model/navigator.h"
 
+#include <algorithm>
+
 // Reads the view's directory on the drive it was read on last.
 void Navigator::ReadViewDirectory(int view)
 {
@@ -52,6 +54,31 @@ void Navigator::ReReadViewKeepingSelection()
                 SelectEntry(i);
         }
     }
+}
+
+bool Navigator::OpenDirectory(const std::string &path)
+{
+    if (drives_.driveCount == 0)
+        return false;
+    int drive = 0;  // the root file system's drive holds every path
+    for (int i = 0; i < drives_.driveCount; ++i) {
+        const std::string &root = drives_.root[size_t(i)];
+        if (path.starts_with(root) && root.size() > drives_.root[size_t(drive)].size())
+            drive = i;
+    }
+    const std::string &root = drives_.root[size_t(drive)];
+    long depth = 1 + std::count(path.begin() + long(root.size()), path.end(), '/');
+    if (depth > TrailCapacity) {
+        emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ").arg(TrailCapacity)
+                     + QString::fromStdString(path));
+        return false;
+    }
+    size_t view = size_t(drives_.ActiveView());
+    drives_.viewDrive[view] = drive;
+    drives_.viewPathDrive[view] = drive;
+    drives_.viewPath[view] = path;
+    ReReadView();
+    return true;
 }
 
 void Navigator::DirectoryRead(const std::string &path)

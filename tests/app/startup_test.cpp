@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,28 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
     EXPECT_FALSE(FmManazer->isVisible());
     EXPECT_GE(Nav().Drives().driveCount, 1);
     EXPECT_EQ(Nav().Drives().root[0], "/");
+}
+
+// The directory of the command line is open in the first view once the
+// first frames are drawn, as if the user had walked there.
+TEST(StartUp, OpensTheGivenDirectoryInTheFirstView)
+{
+    ScratchDir dir;
+    const std::string path = dir.AddDir("a dir \xff");
+    dir.AddFile("a dir \xff/notes.txt");
+    StopApplication();
+    StartApplication(path);
+    const int depth = int(std::count(path.begin(), path.end(), '/'));
+    EXPECT_EQ(Nav().Depth(), depth);
+    EXPECT_EQ(Nav().Listing().trail[size_t(depth - 1)].name, "a dir \xff");
+    EXPECT_EQ(Nav().Drives().viewPath[0], path);
+    EXPECT_TRUE(Nav().Drives().viewPath[1].empty());
+    EXPECT_TRUE(Nav().ParentCurrent());
+    ASSERT_EQ(Nav().Listing().count, 2);
+    EXPECT_EQ(Nav().Listing().items[1]->name, "notes.txt");
+    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(path));
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(path)));
+    StopApplication();
 }
 
 TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)

@@ -52,12 +52,14 @@ if command -v appstreamcli >/dev/null; then appstreamcli validate-tree --no-net 
 title=$("$program" --version)
 [ "$title" = "$("$reference" --version)" ] || fail "installed --version says $title"
 
-# Starts a program with an empty working directory, waits until its window
-# shows the textured scene (or for at most $3 seconds) and saves the window.
+# Starts a program (with the arguments after the first three) in an empty
+# working directory, waits until its window shows the textured scene (or for
+# at most $3 seconds) and saves the window; its output goes to $2.log.
 colours_of_scene() { convert "$1" -crop 900x500+60+120 +repage -format '%k' info:; }
 shoot() {
-    local program=$1 shot=$2 patience=$3 window="" deadline=$((SECONDS + $3))
-    (cd "$scratch" && exec "$program" >"$shot.log" 2>&1) &
+    local program=$1 shot=$2 window="" deadline=$((SECONDS + $3))
+    shift 3
+    (cd "$scratch" && exec "$program" "$@" >"$shot.log" 2>&1) &
     started+=($!)
     while [ $SECONDS -lt $deadline ]; do
         if [ -z "$window" ]; then
@@ -82,7 +84,10 @@ top_rows_differ() {
 }
 
 shoot "$reference" "$scratch/reference.png" 60
-shoot "$program" "$scratch/installed.png" 60
+# A missing directory is told and the program starts at the drive level.
+shoot "$program" "$scratch/installed.png" 60 "$scratch/missing"
+grep -qF "orvanto: „$scratch/missing“ neexistuje; začínam výberom disku." "$scratch/installed.png.log" \
+    || fail "no message about the missing directory: $(cat "$scratch/installed.png.log")"
 [ "$(colours_of_scene "$scratch/installed.png")" -ge 200 ] || fail "the installed program drew no textured scene"
 if top_rows_differ "$scratch/reference.png" "$scratch/installed.png"; then fail "the installed toolbar differs"; fi
 

@@ -154,4 +154,105 @@ TEST_F(NavigatorTest, MarksSortingAndTheViewsChangeOnlyThroughTheirOperations)
     EXPECT_EQ(nav.MarkedCount(), 0) << "a view's directory is read anew";
 }
 
+// What a view shows after a walk: its drive, depth, trail below the drive
+// root, listing and current entry, and where the drive and the view stand.
+struct WalkedState {
+    int walkedDrive, viewDrive, viewPathDrive, depth, current;
+    std::string drivePath, viewPath;
+    std::vector<std::string> trail, names;
+
+    explicit WalkedState(const Navigator &nav)
+        : walkedDrive(nav.WalkedDrive()), viewDrive(nav.Drives().viewDrive[0]),
+          viewPathDrive(nav.Drives().viewPathDrive[0]), depth(nav.Depth()), current(nav.CurrentIndex()),
+          drivePath(nav.Drives().path[size_t(nav.WalkedDrive())]), viewPath(nav.Drives().viewPath[0]),
+          names(Names(nav))
+    {
+        // Record 0, the drive root, is named by a view switch only.
+        for (int level = 1; level < depth; ++level)
+            trail.push_back(nav.Listing().trail[size_t(level)].name);
+    }
+    bool operator==(const WalkedState &) const = default;
+};
+
+void PrintTo(const WalkedState &s, std::ostream *out)
+{
+    *out << "drive " << s.walkedDrive << " (view " << s.viewDrive << ", view path " << s.viewPathDrive << ") depth "
+         << s.depth << " current " << s.current << " drive path " << s.drivePath << " view path " << s.viewPath
+         << " trail";
+    for (const std::string &name : s.trail)
+        *out << " [" << name << "]";
+    *out << " names";
+    for (const std::string &name : s.names)
+        *out << " [" << name << "]";
+}
+
+// Adds a drive whose root is root (ending in "/"), as a mount there would be.
+int AddDrive(Navigator &nav, const std::string &root)
+{
+    DriveTable &drives = nav.Drives();
+    size_t drive = size_t(drives.driveCount++);
+    drives.root[drive] = root;
+    drives.path[drive] = root;
+    drives.kind[drive] = 3;
+    return int(drive);
+}
+
+// Walks from the drive level into below (relative to the drive's root, each
+// name ending in "/") one directory at a time.
+void WalkOnDrive(Navigator &nav, int drive, const std::string &below)
+{
+    nav.SelectDrive(drive);
+    nav.ActOnCurrentObject();
+    for (size_t from = 0, slash; (slash = below.find('/', from)) != std::string::npos; from = slash + 1) {
+        nav.SelectEntry(IndexOf(nav, below.substr(from, slash - from)));
+        nav.ActOnCurrentObject();
+    }
+}
+
+TEST_F(NavigatorTest, OpeningADirectoryEndsWhereWalkingThereDoes)
+{
+    dir.AddDir("inner/deeper");
+    dir.AddFile("inner/deeper/c.txt");
+    for (bool onOwnDrive : {false, true}) {
+        SCOPED_TRACE(onOwnDrive ? "the directory's own drive, mounted below /" : "the root file system");
+        FakeNavigatorHost walkHost, openHost;
+        Navigator walker(walkHost), opener(openHost);
+        walker.FindDrives();
+        opener.FindDrives();
+        int drive = 0;
+        std::string below = dir.Path().substr(1) + "inner/deeper/";
+        if (onOwnDrive) {
+            drive = AddDrive(walker, dir.Path());
+            AddDrive(opener, dir.Path());
+            below = "inner/deeper/";
+        }
+        WalkOnDrive(walker, drive, below);
+        ASSERT_EQ(walker.WalkedDrive(), drive);
+        QSignalSpy locations(&opener, &Navigator::locationShown);
+        ASSERT_TRUE(opener.OpenDirectory(dir.Path() + "inner/deeper/"));
+        EXPECT_EQ(WalkedState(opener), WalkedState(walker));
+        EXPECT_EQ(opener.Drives().currentDrive, drive);
+        EXPECT_EQ(locations.last()[1].value<std::string>(), dir.Path() + "inner/deeper/");
+        EXPECT_EQ(Names(opener), (std::vector<std::string>{"..", "c.txt"}));
+        EXPECT_TRUE(opener.ParentCurrent());
+    }
+}
+
+TEST_F(NavigatorTest, ADirectoryDeeperThanTheTrailIsNotOpened)
+{
+    std::string deep = "/";
+    for (int level = 1; level <= TrailCapacity; ++level)
+        deep += "d/";
+    QSignalSpy log(&nav, &Navigator::logLine);
+    EXPECT_FALSE(nav.OpenDirectory(deep));
+    EXPECT_EQ(nav.Depth(), 0);
+    EXPECT_TRUE(nav.Drives().viewPath[0].empty());
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_EQ(log[0][0].toString(), QStringLiteral("Hĺbka adresárov je obmedzená na 100 úrovní, adresár sa neotvorí: ")
+                                        + QString::fromStdString(deep));
+    // One level less is as deep as walking goes.
+    EXPECT_TRUE(nav.OpenDirectory(deep.substr(0, deep.size() - 2)));
+    EXPECT_EQ(nav.Depth(), TrailCapacity);
+}
+
 }  // namespace

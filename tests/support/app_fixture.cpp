@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void StartApplication()
+void StartApplication(const std::string &startDirectory)
 {
     if (Forma)
         return;
-    CreateWindows();
+    CreateWindows(startDirectory);
     if (!QTest::qWaitForWindowExposed(Forma))
         throw std::runtime_error("main window not exposed");
     Forma->activateWindow();

@@ -6,11 +6,11 @@
 class Navigator;
 
 // Starts the whole application the way main() does: the windows in their
-// order, the main window shown and active, its first paint done and its
-// first frames drawn. While it
-// runs, further calls return at once; tests that need a fresh start stop it
-// in their tear-down.
-void StartApplication();
+// order (with startDirectory, when given, open in the first view), the main
+// window shown and active, its first paint done and its first frames drawn.
+// While it runs, further calls return at once; tests that need a fresh
+// start stop it in their tear-down.
+void StartApplication(const std::string &startDirectory = std::string());
 // Destroys the windows in reverse order, as at the end of main(); the test
 // program's main() calls it after the last test.
 void StopApplication();
