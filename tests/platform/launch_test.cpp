@@ -1,6 +1,7 @@
 #include "platform/launch.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/reporting_script.h"
+#include "tests/support/tree_support.h"
 
 #include <cerrno>
 #include <fstream>
@@ -85,6 +86,28 @@ TEST(StartsItself, OnlyProgramsAndScriptsWithAnExecuteBitWherePermissionsAreKept
         if (c.mode & 0111) {
             EXPECT_EQ(askedAbout, path) << c.what;
         }
+    }
+}
+
+// The execute bit must be one this user has: an owner's program is opened,
+// not run, for anybody else.
+TEST(StartsItself, OnlyWithAnExecuteBitOfThisUser)
+{
+    ScratchDir dir;
+    const std::string elf = FileBytes("/bin/true");
+    struct Case {
+        const char *name;
+        mode_t mode;
+        const char *startsItself;
+    } cases[] = {{"for everybody", 0755, "yes"}, {"for its owner only", 0700, "no"}};
+    for (const Case &c : cases) {
+        std::string path = dir.Path() + c.name;
+        std::ofstream(path, std::ios::binary) << elf;
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        auto ext4 = [](const std::string &) { return std::string("ext4"); };
+        EXPECT_EQ(RunUnprivileged([&] { return std::string(platform::StartsItself(path, ext4) ? "yes" : "no"); }),
+                  c.startsItself)
+            << c.name;
     }
 }
 
