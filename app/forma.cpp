@@ -7,6 +7,7 @@
 #include "view3d/glsurface.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,7 @@ TForma *Forma = nullptr;
 namespace {
 constexpr int PathPanelHeight = 18;
 constexpr int StatusBarHeight = 19;
+constexpr int SummaryPanelMinWidth = 300;
 constexpr int LogItemHeight = 13;
 }  // namespace
 
@@ -88,9 +90,11 @@ void TForma::BuildForm()
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+// Panel 2 is widened where its font needs more than 45 pixels for
+// "1000 fps"; panel 3 takes the rest of the bar (ArrangeControls).
 void TForma::BuildStatusBar()
 {
-    const int widths[4] = {55, 55, 45, 300};
+    int widths[4] = {55, 55, 45, SummaryPanelMinWidth};
     const Qt::Alignment alignments[4] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
     QFont small = font();
@@ -104,6 +108,9 @@ void TForma::BuildStatusBar()
         panel->setAlignment(alignments[i]);
         statusPanels_[i] = panel;
     }
+    QLabel &fps = *statusPanels_[2];
+    const int room = 2 * fps.frameWidth() + 2 * fps.margin() + 4;
+    fps.setFixedWidth(std::max(widths[2], fps.fontMetrics().horizontalAdvance(QStringLiteral("1000 fps")) + room));
 }
 
 void TForma::BuildTimers()
@@ -141,6 +148,8 @@ void TForma::ArrangeControls()
     logView_->setGeometry(0, bottomToolBar_->height(), width, logHeight);
     int x = 0;
     for (QLabel *panel : statusPanels_) {
+        if (panel == statusPanels_[3])
+            panel->setFixedWidth(std::max(SummaryPanelMinWidth, width - x));
         panel->move(x, stackHeight - StatusBarHeight);
         x += panel->width();
     }

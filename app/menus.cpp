@@ -1,6 +1,7 @@
 // The main menu tree, built from one table: captions, shortcuts, radio
 // groups, start states and handlers.
 #include "app/forma.h"
+#include "app/keypadshortcuts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -194,28 +195,12 @@ private:
     std::map<int, Displaced> displaced_;
 };
 
-// A keypad shortcut belongs to a twin action of the window, enabled with
-// the item: the caption writes the key ("NUM +") itself, and Qt would add
-// its own "Num++" beside it.
-void SetShortcut(TForma &form, QAction *action, const QKeySequence &shortcut)
-{
-    if (shortcut.isEmpty() || !(shortcut[0].keyboardModifiers() & Qt::KeypadModifier)) {
-        action->setShortcut(shortcut);
-        return;
-    }
-    auto *key = new QAction(&form);
-    key->setShortcut(shortcut);
-    key->setEnabled(action->isEnabled());
-    form.addAction(key);
-    QObject::connect(key, &QAction::triggered, action, &QAction::trigger);
-    QObject::connect(action, &QAction::enabledChanged, key, &QAction::setEnabled);
-}
-
-QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuChecks &checks)
+QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuChecks &checks, KeypadShortcuts &keypad)
 {
     QAction *action = menu->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
-    SetShortcut(form, action, row.shortcut);
+    if (!keypad.Add(row.shortcut, action))
+        action->setShortcut(row.shortcut);
     action->setCheckable(row.checkable);
     action->setChecked(row.checked);
     if (row.radioGroup)
@@ -237,6 +222,7 @@ QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuCheck
 void TForma::BuildMainMenu()
 {
     auto *checks = new MenuChecks(this);
+    auto *keypad = new KeypadShortcuts(*this);
     std::vector<QMenu *> open;
     for (const MenuRow &row : MenuTable()) {
         switch (row.kind) {
@@ -254,7 +240,7 @@ void TForma::BuildMainMenu()
             open.back()->addSeparator();
             break;
         case Command:
-            actions_.*row.item = AddMenuCommand(*this, open.back(), row, *checks);
+            actions_.*row.item = AddMenuCommand(*this, open.back(), row, *checks, *keypad);
             break;
         }
     }

@@ -24,6 +24,12 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner, Qt::FramelessWindowHint | 
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+void TAboutBox::reject()
+{
+    if (ButtonClose->isVisible())
+        ButtonCloseClick();
+}
+
 void TAboutBox::ShowAsSplash()
 {
     show();

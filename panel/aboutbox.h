@@ -13,6 +13,11 @@ public:
     void ButtonCloseClick() { hide(); }
 
     QPushButton *ButtonClose = nullptr;
+
+protected:
+    // Esc presses Ok; the splash, which has no button, is closed only by
+    // the main window.
+    void reject() override;
 };
 
 // The help window listing the basic keyboard and mouse controls.

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox imagemagick fonts-dejavu-core
-  hershey-fonts-data qt6-translations-l10n
+  hershey-fonts-data qt6-translations-l10n libx11-6 libxtst6
   shared-mime-info desktop-file-utils appstream dpkg-dev file x11-utils
 )
 

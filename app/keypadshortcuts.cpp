@@ -1,0 +1,41 @@
+#include "app/keypadshortcuts.h"
+
+#include "app/forma.h"
+#include "view3d/glsurface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+
+KeypadShortcuts::KeypadShortcuts(TForma &form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
+
+KeypadShortcuts::~KeypadShortcuts() { qApp->removeEventFilter(this); }
+
+bool KeypadShortcuts::Add(const QKeySequence &shortcut, QAction *action)
+{
+    if (shortcut.isEmpty() || shortcut[0].keyboardModifiers() != Qt::KeypadModifier)
+        return false;
+    bindings_.push_back({shortcut[0].key(), action});
+    return true;
+}
+
+// Matched where Qt matches its shortcuts, on the shortcut override that
+// comes to the main window's windows (its own and the scene's) before the
+// key press; a dialog's keys stay the dialog's. The key press that follows
+// goes on to the main window's key handling.
+bool KeypadShortcuts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride || (watched != form_.windowHandle() && watched != form_.glSurface))
+        return QObject::eventFilter(watched, event);
+    auto &key = static_cast<QKeyEvent &>(*event);
+    if (key.modifiers() != Qt::KeypadModifier)
+        return QObject::eventFilter(watched, event);
+    for (const Binding &binding : bindings_) {
+        if (binding.key == key.key() && binding.action->isEnabled()) {
+            event->accept();
+            binding.action->trigger();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,207 @@
+// Mark group, unmark group and invert from the keypad, the menu and the
+// bottom toolbar, with the selection dialog answered by real key events.
+#include "app/forma.h"
+#include "panel/selectiondialog.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/real_keys.h"
+#include "tests/support/scene_driver.h"
+#include "view3d/glsurface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Calls back once for the first event of a kind that reaches an object.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject &target, QEvent::Type type, std::function<void()> then)
+        : target_(target), type_(type), then_(std::move(then))
+    {
+        target_.installEventFilter(this);
+    }
+    ~EventSpy() override { target_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &target_ && event->type() == type_ && then_) {
+            auto then = std::move(then_);
+            then_ = nullptr;
+            then();
+        }
+        return false;
+    }
+
+private:
+    QObject &target_;
+    QEvent::Type type_;
+    std::function<void()> then_;
+};
+
+using Names = std::vector<std::string>;
+
+struct MarkingCommands : ::testing::Test {
+    void SetUp() override
+    {
+        StartFreshApplication();
+        ASSERT_TRUE(ReactivateApplication());
+        dir.AddDir("docs.txt");
+        dir.AddFile("a.txt", 1000);
+        dir.AddFile("B.Txt", 2048);
+        dir.AddFile("c.tar.TXT", 10);
+        dir.AddFile("archive.txt.gz", 5);
+        dir.AddFile("txt", 7);
+        dir.AddFile("ends.", 3);
+        OpenInCurrentView(dir.Path());
+        Forma->UpdateCommandAvailability();  // as the next idle turn: the directory group comes on
+    }
+    void TearDown() override { StopApplication(); }
+
+    static Names Marked()
+    {
+        Names names;
+        const ListingModel &listing = Nav().Listing();
+        for (int i = 0; i < listing.count; ++i)
+            if (listing.items[size_t(i)]->marked)
+                names.push_back(listing.items[size_t(i)]->name);
+        return names;
+    }
+    static std::string Mask() { return Nav().Drives().markMask; }
+
+    ScratchDir dir;
+};
+
+// Runs answer as soon as the selection dialog shows and its edit has the
+// keyboard, inside the dialog's own event loop; command returns when the
+// dialog has closed.
+void AnswerDialog(const std::function<void()> &command, const std::function<void()> &answer)
+{
+    bool answered = false;
+    auto answerOnce = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == fmVyber->Vyber; }, 5000));
+        answer();
+        answered = true;
+        if (fmVyber->isVisible()) {  // a failed answer must not leave the test waiting
+            ADD_FAILURE() << "the dialog is still open";
+            fmVyber->reject();
+        }
+    };
+    EventSpy shown(*fmVyber, QEvent::Show, [&] { QTimer::singleShot(0, answerOnce); });
+    command();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+}
+
+// Replaces the edit's text, as typing over its selection does.
+void TypeInDialog(const char *text)
+{
+    EXPECT_TRUE(fmVyber->Vyber->hasSelectedText() || fmVyber->Vyber->text().isEmpty());
+    if (!*text)
+        EXPECT_TRUE(PressRealKey(KeysymBackSpace));
+    EXPECT_TRUE(TypeRealText(text));
+}
+
+void Press(unsigned long keysym) { EXPECT_TRUE(PressRealKey(keysym)); }
+
+TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
+{
+    const Names txt{"docs.txt", "a.txt", "B.Txt", "c.tar.TXT"};
+    ASSERT_EQ(Mask(), "*.*");
+    AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
+        EXPECT_EQ(fmVyber->Vyber->text(), QStringLiteral("*"));  // the edit's first text
+        Press(KeysymEscape);
+    });
+    EXPECT_EQ(Mask(), "*.*");  // Zrušiť the first time: the initial mask marks nothing
+    EXPECT_EQ(Marked(), Names{});
+
+    AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
+        TypeInDialog("txt");
+        Press(KeysymReturn);
+    });
+    EXPECT_EQ(Mask(), "txt");
+    EXPECT_EQ(Marked(), txt);
+    EXPECT_EQ(Nav().Listing().markedCount, 4);
+    EXPECT_TRUE(Nav().Listing().markedSize == 1000 + 2048 + 10);
+
+    AnswerDialog([] { Press(KeysymKeypadSubtract); }, [] {
+        EXPECT_EQ(fmVyber->Vyber->text(), QStringLiteral("txt"));  // kept from the last time
+        TypeInDialog("gz");
+        fmVyber->close();  // the close button: like Zrušiť
+    });
+    EXPECT_EQ(Mask(), "txt");
+    EXPECT_EQ(Marked(), Names{});  // unmarked by the mask kept
+
+    AnswerDialog([] { Forma->Actions().markGroupAction->trigger(); }, [] {
+        QTest::mouseClick(fmVyber->Zrus, Qt::LeftButton);
+    });
+    EXPECT_EQ(Marked(), txt);  // Zrušiť repeats the last mask used with Ok
+
+    AnswerDialog([] { Forma->Actions().unmarkGroupButton->trigger(); }, [] {
+        TypeInDialog("");
+        QTest::mouseClick(fmVyber->Ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(Mask(), "");
+    EXPECT_EQ(Marked(), txt);  // an empty mask matches only names ending in a dot
+    AnswerDialog([] { Forma->Actions().markGroupButton->trigger(); }, [] { Press(KeysymReturn); });
+    EXPECT_EQ(Marked(), (Names{"docs.txt", "a.txt", "B.Txt", "c.tar.TXT", "ends."}));
+}
+
+TEST_F(MarkingCommands, StarMarksAllButTheParentAndInvertTwiceRestores)
+{
+    AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
+        TypeInDialog("*");
+        Press(KeysymKeypadEnter);  // the keypad's Enter presses Ok too
+    });
+    const int all = Nav().Listing().count - 1;
+    EXPECT_EQ(Nav().Listing().markedCount, all);
+    EXPECT_FALSE(Nav().Listing().items[0]->marked);  // ".."
+
+    Forma->Actions().invertGroupButton->trigger();
+    EXPECT_EQ(Nav().Listing().markedCount, 0);
+    EXPECT_TRUE(Nav().Listing().markedSize == 0);
+    EXPECT_FALSE(Nav().Listing().items[0]->marked);
+    Press(KeysymKeypadMultiply);
+    EXPECT_EQ(Nav().Listing().markedCount, all);
+    EXPECT_TRUE(Nav().Listing().markedSize == 1000 + 2048 + 10 + 5 + 7 + 3);
+
+    AnswerDialog([] { Press(KeysymKeypadSubtract); }, [] { Press(KeysymReturn); });
+    EXPECT_EQ(Nav().Listing().markedCount, 0);
+    EXPECT_TRUE(Nav().Listing().markedSize == 0);
+}
+
+// The keypad keys as the X server sends them, with NumLock locked and not.
+TEST_F(MarkingCommands, KeypadKeysWorkWithNumLockOnAndOff)
+{
+    for (bool numLock : {true, false}) {
+        ASSERT_TRUE(SetNumLock(numLock));
+        Nav().Drives().markMask = "txt";
+        AnswerDialog([] { ASSERT_TRUE(PressRealKey(KeysymKeypadAdd)); }, [] { Press(KeysymEscape); });
+        EXPECT_EQ(Marked().size(), 4u) << "NumLock " << numLock;
+        ASSERT_TRUE(PressRealKey(KeysymKeypadMultiply));
+        EXPECT_EQ(Marked().size(), 3u) << "NumLock " << numLock;  // ends., txt, archive.txt.gz
+        ASSERT_TRUE(PressRealKey(KeysymKeypadMultiply));
+        AnswerDialog([] { ASSERT_TRUE(PressRealKey(KeysymKeypadSubtract)); }, [] { Press(KeysymEscape); });
+        EXPECT_EQ(Marked(), Names{}) << "NumLock " << numLock;
+    }
+    SetNumLock(false);
+}
+
+TEST_F(MarkingCommands, MarkingCommandsAreOffAtTheDriveLevel)
+{
+    Forma->ShowDriveLevel();
+    Forma->UpdateCommandAvailability();
+    for (QAction *action : {Forma->Actions().markGroupAction, Forma->Actions().unmarkGroupAction,
+                            Forma->Actions().invertGroupAction, Forma->Actions().markGroupButton,
+                            Forma->Actions().unmarkGroupButton, Forma->Actions().invertGroupButton})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    Press(KeysymKeypadAdd);  // no dialog opens
+    EXPECT_FALSE(fmVyber->isVisible());
+}
+
+}  // namespace

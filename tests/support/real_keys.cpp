@@ -1,0 +1,82 @@
+#include "tests/support/real_keys.h"
+
+#include <QTest>
+#include <dlfcn.h>
+
+namespace {
+
+// The few Xlib, XKB and XTest calls, looked up at run time: the program
+// links no X library.
+struct X11Calls {
+    using Display = void;
+    Display *(*openDisplay)(const char *) = nullptr;
+    unsigned char (*keysymToKeycode)(Display *, unsigned long) = nullptr;
+    int (*fakeKeyEvent)(Display *, unsigned, int, unsigned long) = nullptr;
+    unsigned (*keysymToModifiers)(Display *, unsigned long) = nullptr;
+    int (*lockModifiers)(Display *, unsigned, unsigned, unsigned) = nullptr;
+    int (*sync)(Display *, int) = nullptr;
+    Display *display = nullptr;
+
+    X11Calls()
+    {
+        void *x11 = dlopen("libX11.so.6", RTLD_NOW);
+        void *xtest = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtest)
+            return;
+        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(x11, "XOpenDisplay"));
+        keysymToKeycode = reinterpret_cast<decltype(keysymToKeycode)>(dlsym(x11, "XKeysymToKeycode"));
+        keysymToModifiers = reinterpret_cast<decltype(keysymToModifiers)>(dlsym(x11, "XkbKeysymToModifiers"));
+        lockModifiers = reinterpret_cast<decltype(lockModifiers)>(dlsym(x11, "XkbLockModifiers"));
+        sync = reinterpret_cast<decltype(sync)>(dlsym(x11, "XSync"));
+        fakeKeyEvent = reinterpret_cast<decltype(fakeKeyEvent)>(dlsym(xtest, "XTestFakeKeyEvent"));
+        if (openDisplay && keysymToKeycode && keysymToModifiers && lockModifiers && sync && fakeKeyEvent)
+            display = openDisplay(nullptr);
+    }
+};
+
+X11Calls &X11()
+{
+    static X11Calls calls;
+    return calls;
+}
+
+}  // namespace
+
+bool PressRealKey(unsigned long keysym)
+{
+    X11Calls &x = X11();
+    if (!x.display)
+        return false;
+    unsigned keycode = x.keysymToKeycode(x.display, keysym);
+    if (!keycode)
+        return false;
+    x.fakeKeyEvent(x.display, keycode, 1, 0);
+    x.fakeKeyEvent(x.display, keycode, 0, 0);
+    x.sync(x.display, 0);
+    QTest::qWait(50);  // the toolkit reads the events from its own connection
+    return true;
+}
+
+bool TypeRealText(const char *text)
+{
+    // "*" comes from the keypad, which needs no Shift.
+    for (const char *c = text; *c; ++c)
+        if (!PressRealKey(*c == '*' ? KeysymKeypadMultiply : (unsigned long)(unsigned char)*c))
+            return false;
+    return true;
+}
+
+bool SetNumLock(bool on)
+{
+    constexpr unsigned UseCoreKeyboard = 0x0100;
+    X11Calls &x = X11();
+    if (!x.display)
+        return false;
+    unsigned mask = x.keysymToModifiers(x.display, KeysymNumLock);
+    if (!mask)
+        return false;
+    x.lockModifiers(x.display, UseCoreKeyboard, mask, on ? mask : 0);
+    x.sync(x.display, 0);
+    QTest::qWait(50);
+    return true;
+}

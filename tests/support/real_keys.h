@@ -1,0 +1,19 @@
+#pragma once
+
+// Key presses made by the X server itself (the XTest extension), as a real
+// keyboard makes them: they go to the window that has the X input focus,
+// through the toolkit's whole keyboard handling, NumLock state included.
+// Each returns false when the display offers no such way.
+
+// Presses and releases the key that carries the keysym (X11 keysym codes,
+// e.g. 0xFFAB for the keypad's plus).
+bool PressRealKey(unsigned long keysym);
+// Types lower-case letters, digits, "*" and ".", key by key, to the
+// window that has the keyboard.
+bool TypeRealText(const char *text);
+// Locks or unlocks NumLock.
+bool SetNumLock(bool on);
+
+constexpr unsigned long KeysymKeypadAdd = 0xFFAB, KeysymKeypadSubtract = 0xFFAD, KeysymKeypadMultiply = 0xFFAA,
+                        KeysymRight = 0xFF53, KeysymLeft = 0xFF51, KeysymDown = 0xFF54, KeysymReturn = 0xFF0D,
+                        KeysymEscape = 0xFF1B, KeysymBackSpace = 0xFF08, KeysymF1 = 0xFFBE, KeysymKeypadEnter = 0xFF8D, KeysymNumLock = 0xFF7F;
