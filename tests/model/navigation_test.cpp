@@ -5,7 +5,6 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
-#include "view3d/keymap.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -148,11 +147,11 @@ TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
     Nav().SwitchToSecondView();
     ASSERT_EQ(Nav().Depth(), 0);
     Nav().SelectDrive(scratchDrive);
-    PressKey(VK_RETURN);  // enters the scratch drive at its root
+    TypeKey(Qt::Key_Return);  // enters the scratch drive at its root
     ASSERT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(IndexOfName(".."), -1);
     Nav().SelectEntry(IndexOfName("alpha"));
-    PressKey(VK_RETURN);
+    TypeKey(Qt::Key_Return);
     ASSERT_EQ(Nav().Depth(), 2);
 
     Nav().SwitchToFirstView();
@@ -219,12 +218,12 @@ TEST_F(Navigation, TrailIsNeverDeeperThanItHolds)
     ASSERT_EQ(Nav().Depth(), TrailCapacity);
     Nav().SelectEntry(IndexOfName("d"));
     int logFrom = LogLineCount();
-    PressKey(VK_RETURN);
+    TypeKey(Qt::Key_Return);
     EXPECT_EQ(Nav().Depth(), TrailCapacity);
     EXPECT_EQ(Nav().Drives().path[0], deepest);
     EXPECT_EQ(CurrentName(), "d");
     EXPECT_TRUE(LogTexts(logFrom).last().startsWith(QStringLiteral("Hĺbka adresárov je obmedzená na 100 úrovní")));
-    PressKey(VK_BACK);
+    TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), TrailCapacity - 1);
 }
 
@@ -234,15 +233,15 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     ASSERT_EQ(Nav().Listing().count, 0);
     const int depth = Nav().Depth();
     int logFrom = LogLineCount();
-    for (int key : {VK_RETURN, VK_INSERT, VK_DOWN, VK_RIGHT, int('A')})
-        PressKey(key);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Insert, Qt::Key_Down, Qt::Key_Right, Qt::Key_A})
+        TypeKey(key);
     Forma->Actions().actButton->trigger();
     EXPECT_EQ(Nav().Depth(), depth);
     EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
 
     // No ".." to leave through: Back and Backspace climb by the path.
-    PressKey(VK_BACK);
+    TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), depth - 1);
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
     Forma->Actions().backButton->trigger();

@@ -5,7 +5,6 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/reporting_script.h"
 #include "tests/support/scene_driver.h"
-#include "view3d/keymap.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -43,7 +42,7 @@ struct RunFile : ::testing::Test {
         OpenInCurrentView(dir.Path());
         Nav().SelectEntry(IndexOfName(name));
         ASSERT_EQ(CurrentName(), name);
-        PressKey(VK_RETURN);
+        TypeKey(Qt::Key_Return);
     }
 
     std::string WorkingDirectory() const { return dir.Path().substr(0, dir.Path().size() - 1); }
@@ -85,7 +84,7 @@ TEST_F(RunFile, FailedStartIsLoggedAndTheProgramGoesOn)
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Nepodarilo sa spustiť súbor: ")
                                            + QString::fromStdString(dir.Path() + "document.txt")));
     EXPECT_EQ(CurrentName(), "document.txt");
-    PressKey(VK_BACK);
+    TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Drives().path[0], "/tmp/");
 }
 
