@@ -68,7 +68,7 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
         OperationProgress progress(report);
         TreeTotals totals = CountTrees(sources);
         progress.SetTotals(totals.files, totals.bytes);
-        TreeTransfer transfer(copy ? TreeTransfer::Copy : TreeTransfer::Move, report, progress);
+        TreeTransfer transfer(report, progress);
         for (const auto &[source, target] : transfers) {
             if (progress.Stopped()) {
                 report.Log("Akcia bola prerušená.");
@@ -76,8 +76,10 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
             }
             if (source.empty())
                 report.Log(RefusalLine(target));
+            else if (copy)
+                transfer.CopyTree(source, target);
             else
-                transfer.Transfer(source, target);
+                transfer.MoveTree(source, target);
         }
     }
     report.Log(copy ? "Koniec kopirovania." : "Koniec presuvania/premenovania.");

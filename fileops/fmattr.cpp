@@ -10,9 +10,10 @@ TFmAttr *FmAttr = nullptr;
 
 namespace {
 
-QCheckBox *MakeBox(QWidget *parent, const char *text, int x, int y, int width)
+AttributeCheckBox *MakeBox(QWidget *parent, const char *text, int x, int y, int width)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(text), parent);
+    auto *box = new AttributeCheckBox(QString::fromUtf8(text), parent);
+    box->setTristate(true);
     box->setGeometry(x, y, width, 17);
     return box;
 }
@@ -35,6 +36,14 @@ BoxState ToBoxState(Qt::CheckState state)
 }
 
 }  // namespace
+
+void AttributeCheckBox::nextCheckState()
+{
+    if (AllowGrayed)
+        QCheckBox::nextCheckState();
+    else
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
 
 TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
 {
@@ -59,13 +68,10 @@ TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
 
 void TFmAttr::Open(const AttributeBoxes &boxes)
 {
-    std::array<QCheckBox *, 4> controls = Boxes();
+    std::array<AttributeCheckBox *, 4> controls = Boxes();
     for (size_t i = 0; i < controls.size(); ++i) {
-        // A grayed state needs a three-state box to be shown; AllowGrayed
-        // then decides where clicks may lead, the shown state staying.
-        controls[i]->setTristate(true);
         controls[i]->setCheckState(ToCheckState(boxes[i].state));
-        controls[i]->setTristate(boxes[i].allowGrayed);
+        controls[i]->AllowGrayed = boxes[i].allowGrayed;
     }
     if (!isVisible())
         CentreOnDesktop(this);
@@ -77,7 +83,7 @@ void TFmAttr::Open(const AttributeBoxes &boxes)
 std::array<BoxState, 4> TFmAttr::States() const
 {
     std::array<BoxState, 4> states{};
-    std::array<QCheckBox *, 4> controls = Boxes();
+    std::array<AttributeCheckBox *, 4> controls = Boxes();
     for (size_t i = 0; i < controls.size(); ++i)
         states[i] = ToBoxState(controls[i]->checkState());
     return states;

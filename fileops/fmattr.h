@@ -2,17 +2,27 @@
 
 #include "fileops/attributechange.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <array>
 #include <functional>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The modeless attribute dialog: four three-state boxes. A box whose
-// AllowGrayed is false only alternates between empty and ticked once
-// clicked, even when it opened grayed.
+// A three-state box that shows grayed whenever it is set so; a click leads
+// back to grayed only while AllowGrayed is true (empty, grayed, ticked,
+// empty...), otherwise it alternates between empty and ticked.
+class AttributeCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    bool AllowGrayed = false;
+
+protected:
+    void nextCheckState() override;
+};
+
+// The modeless attribute dialog: four three-state boxes.
 class TFmAttr : public QDialog {
 public:
     explicit TFmAttr(QWidget *owner = nullptr);
@@ -28,10 +38,10 @@ public:
     std::function<void(const std::array<BoxState, 4> &)> apply;
 
     QLabel *Label1 = nullptr;
-    QCheckBox *Archiv = nullptr;
-    QCheckBox *Readonly = nullptr;
-    QCheckBox *Hidden = nullptr;
-    QCheckBox *System = nullptr;
+    AttributeCheckBox *Archiv = nullptr;
+    AttributeCheckBox *Readonly = nullptr;
+    AttributeCheckBox *Hidden = nullptr;
+    AttributeCheckBox *System = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 
@@ -39,7 +49,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    std::array<QCheckBox *, 4> Boxes() const { return {Archiv, Readonly, Hidden, System}; }
+    std::array<AttributeCheckBox *, 4> Boxes() const { return {Archiv, Readonly, Hidden, System}; }
 };
 
 extern TFmAttr *FmAttr;

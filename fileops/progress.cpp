@@ -25,6 +25,14 @@ void OperationProgress::FinishFile(int64_t size)
     ++state_.filesDone;
 }
 
+void OperationProgress::FinishFiles(const std::string &path, int64_t files, int64_t bytes)
+{
+    state_.path = path;
+    state_.filesDone += files;
+    state_.bytesDone += bytes;
+    report_.Progress(state_);
+}
+
 bool OperationProgress::Stopped()
 {
     if (!stopped_ && report_.CancelRequested())

@@ -14,6 +14,7 @@ public:
     void StartObject(const std::string &path);
     void CopiedBytes(int64_t bytesOfObject);  // so far, of the current object
     void FinishFile(int64_t size);
+    void FinishFiles(const std::string &path, int64_t files, int64_t bytes);  // moved at once
     // True once the user asked to stop: nothing more is started.
     bool Stopped();
     const ProgressState &State() const { return state_; }

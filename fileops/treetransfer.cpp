@@ -16,24 +16,54 @@ bool IsDirectory(int dirFd, const std::string &name)
     return attr != platform::AttributesUnreadable && (attr & AttrDirectory);
 }
 
+// Whether this user may access the object with the given access bits
+// (R_OK, W_OK, X_OK), looked up without a system call where its status
+// tells.
+bool MayAccess(int dirFd, const std::string &name, const struct stat &status, int access)
+{
+    if (geteuid() == 0)
+        return true;
+    if (status.st_uid == geteuid()) {
+        mode_t needed = ((access & R_OK) ? S_IRUSR : 0) | ((access & W_OK) ? S_IWUSR : 0) | ((access & X_OK) ? S_IXUSR : 0);
+        return (status.st_mode & needed) == needed;
+    }
+    return faccessat(dirFd, name.c_str(), access, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+constexpr int DirectoryAccess = R_OK | W_OK | X_OK;
+
 }  // namespace
 
-TreeTransfer::TreeTransfer(Kind kind, OperationReport &report, OperationProgress &progress)
-    : kind_(kind), report_(report), progress_(progress)
+TreeTransfer::TreeTransfer(OperationReport &report, OperationProgress &progress)
+    : report_(report), progress_(progress)
 {
 }
 
 TreeTransfer::~TreeTransfer() = default;
+
+void TreeTransfer::CopyTree(const std::string &source, const std::string &target)
+{
+    kind_ = Copy;
+    Transfer(source, target);
+}
+
+void TreeTransfer::MoveTree(const std::string &source, const std::string &target)
+{
+    kind_ = Move;
+    Transfer(source, target);
+}
 
 void TreeTransfer::Transfer(const std::string &source, const std::string &target)
 {
     ParentOf from = OpenParentOf(source);
     ParentOf to = OpenParentOf(target);
     Side side{from.Object(source), to.Object(target)};
-    if (IsDirectory(side.source.dirFd, side.source.name)) {
+    struct stat status {};
+    bool known = platform::StatAt(side.source.dirFd, side.source.name, status) == 0;
+    if (known && S_ISDIR(status.st_mode)) {
         TransferDirectory(side, true);
     } else {
-        TransferFile(side);
+        TransferFile(side, known ? &status : nullptr);
         DeleteCopiedSources(side.target.dirFd);
     }
 }
@@ -42,32 +72,37 @@ void TreeTransfer::Transfer(const std::string &source, const std::string &target
 // cannot be copied; it does not become an empty directory.
 void TreeTransfer::TransferObject(const Side &side)
 {
-    if (IsDirectory(side.source.dirFd, side.source.name))
+    struct stat status {};
+    bool known = platform::StatAt(side.source.dirFd, side.source.name, status) == 0;
+    if (known && S_ISDIR(status.st_mode))
         TransferDirectory(side, false);
     else
-        TransferFile(side);
+        TransferFile(side, known ? &status : nullptr);
 }
 
-void TreeTransfer::TransferFile(const Side &side)
+// status is null for a source that cannot be looked at: its copy fails.
+void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
 {
     const std::string route = side.source.path + " do " + side.target.path;
     report_.Log((kind_ == Copy ? "Kopírovanie z " : "Presúvanie z ") + route);
     progress_.StartObject(side.source.path);
-    struct stat status {};
-    platform::StatAt(side.source.dirFd, side.source.name, status);
-    int error = kind_ == Move ? MoveByRename(side, status) : ENOTSUP;
+    int64_t size = status && S_ISREG(status->st_mode) ? int64_t(status->st_size) : 0;
+    int error = kind_ == Move && status ? MoveByRename(side, *status) : ENOTSUP;
     if (error == 0) {
-        progress_.FinishFile(S_ISREG(status.st_mode) ? status.st_size : 0);
+        progress_.FinishFile(size);
         return;
     }
     if (error != EEXIST) {
-        error = copier_.Copy(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name,
-                             [this](int64_t done) {
-                                 progress_.CopiedBytes(done);
-                                 return !progress_.Stopped();
-                             });
+        auto copied = [this](int64_t done) {
+            progress_.CopiedBytes(done);
+            return !progress_.Stopped();
+        };
+        error = status ? copier_.Copy(*status, side.source.dirFd, side.source.name, side.target.dirFd,
+                                      side.target.name, copied)
+                       : copier_.Copy(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name,
+                                      copied);
     }
-    progress_.FinishFile(error ? 0 : status.st_size);
+    progress_.FinishFile(error ? 0 : size);
     if (error) {
         report_.Log((kind_ == Copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ") + route);
         return;
@@ -89,7 +124,7 @@ int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
         return EXDEV;
     bool plainFile = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
                      !(platform::WalkAttributes(status) & AttrReadOnly) &&
-                     faccessat(side.source.dirFd, side.source.name.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+                     MayAccess(side.source.dirFd, side.source.name, status, R_OK);
     if (!plainFile && !S_ISLNK(status.st_mode))
         return ENOTSUP;
     int error = platform::RenameNoReplaceAt(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name);
@@ -112,6 +147,8 @@ void TreeTransfer::TransferDirectory(const Side &side, bool top)
     if (top && RefuseOwnSubtree(side))
         return;
     report_.Log("Bude vytvorený adresár - " + side.target.path);
+    if (kind_ == Move && MoveWholeByRename(side))
+        return;
     bool created = platform::CreateDirectoryAt(side.target.dirFd, side.target.name) == 0;
     if (!created) {
         std::string text = "Nepodarilo sa vytvoriť adresár - " + side.target.path;
@@ -137,6 +174,65 @@ void TreeTransfer::TransferDirectory(const Side &side, bool top)
     }
     DeleteCopiedSources(targetDir.Valid() ? targetDir.Get() : side.target.dirFd);
     FinishDirectory(side, status, created, enumerated);
+}
+
+bool TreeTransfer::MoveWholeByRename(const Side &side)
+{
+    struct stat source {}, targetDir {};
+    if (side.target.dirFd < 0 || fstat(side.target.dirFd, &targetDir) != 0 ||
+        platform::StatAt(side.source.dirFd, side.source.name, source) != 0 || !S_ISDIR(source.st_mode) ||
+        source.st_dev != targetDir.st_dev || !CanRename(source.st_dev, targetDir.st_dev) ||
+        !MayAccess(side.source.dirFd, side.source.name, source, DirectoryAccess))
+        return false;
+    platform::UniqueFd dir = platform::OpenDirectoryAt(side.source.dirFd, side.source.name);
+    std::vector<std::string> lines;
+    int64_t files = 0, bytes = 0;
+    if (!dir.Valid() || !SurveyForRename(dir.Get(), side.source.path, side.target.path, source.st_dev, lines, files, bytes))
+        return false;
+    int error = platform::RenameNoReplaceAt(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name);
+    if (error == EXDEV)
+        noRename_.emplace_back(source.st_dev, targetDir.st_dev);
+    if (error)
+        return false;
+    for (const std::string &line : lines)
+        report_.Log(line);
+    progress_.FinishFiles(side.source.path, files, bytes);
+    return true;
+}
+
+// Walks the tree as the move would and tells whether each of its objects
+// would move: directories this user may read, write and search on the same
+// file system, and objects a rename may stand for. lines gets the walk's
+// log lines in its order.
+bool TreeTransfer::SurveyForRename(int dirFd, const std::string &source, const std::string &target, dev_t device,
+                                   std::vector<std::string> &lines, int64_t &files, int64_t &bytes)
+{
+    platform::DirectoryNames names = platform::ReadNames(dirFd);
+    if (names.error)
+        return false;
+    for (const std::string &name : names.names) {
+        struct stat status {};
+        if (platform::StatAt(dirFd, name, status) != 0)
+            return false;
+        std::string from = ChildPath(source, name), to = ChildPath(target, name);
+        if (S_ISDIR(status.st_mode)) {
+            if (status.st_dev != device || !MayAccess(dirFd, name, status, DirectoryAccess))
+                return false;
+            lines.push_back("Bude vytvorený adresár - " + to);
+            platform::UniqueFd child = platform::OpenDirectoryAt(dirFd, name);
+            if (!child.Valid() || !SurveyForRename(child.Get(), from, to, device, lines, files, bytes))
+                return false;
+            continue;
+        }
+        bool plainFile = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                         !(platform::WalkAttributes(status) & AttrReadOnly) && MayAccess(dirFd, name, status, R_OK);
+        if (!plainFile && !S_ISLNK(status.st_mode))
+            return false;
+        lines.push_back("Presúvanie z " + from + " do " + to);
+        ++files;
+        bytes += S_ISREG(status.st_mode) ? int64_t(status.st_size) : 0;
+    }
+    return true;
 }
 
 // The walk would enter its own output and go on until the disk is full.

@@ -18,30 +18,37 @@
 // the copy and delete it stands for would leave the same (a file that is
 // not read-only, readable, not linked from elsewhere, or a link), otherwise
 // by a copy whose source is deleted only once the copy is complete, closed
-// and flushed to its disk.
+// and flushed to its disk. A directory whose every object would move that
+// way goes by one rename, with the log lines of the walk it stands for.
 class TreeTransfer {
 public:
-    enum Kind { Copy, Move };
-    TreeTransfer(Kind kind, OperationReport &report, OperationProgress &progress);
+    TreeTransfer(OperationReport &report, OperationProgress &progress);
     ~TreeTransfer();
 
-    // source and target are full paths without a trailing separator.
-    void Transfer(const std::string &source, const std::string &target);
+    // Copies or moves one file, or one directory with its subtree; source
+    // and target are full paths without a trailing separator.
+    void CopyTree(const std::string &source, const std::string &target);
+    void MoveTree(const std::string &source, const std::string &target);
 
 private:
+    enum Kind { Copy, Move };
+    void Transfer(const std::string &source, const std::string &target);
     struct Side {
         WalkObject source, target;
     };
     void TransferObject(const Side &side);
-    void TransferFile(const Side &side);
+    void TransferFile(const Side &side, const struct stat *status);
     int MoveByRename(const Side &side, const struct stat &status);
+    bool MoveWholeByRename(const Side &side);
+    bool SurveyForRename(int dirFd, const std::string &source, const std::string &target, dev_t device,
+                         std::vector<std::string> &lines, int64_t &files, int64_t &bytes);
     void TransferDirectory(const Side &side, bool top);
     bool RefuseOwnSubtree(const Side &side);
     void FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated);
     void DeleteCopiedSources(int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
 
-    Kind kind_;
+    Kind kind_ = Copy;
     OperationReport &report_;
     OperationProgress &progress_;
     platform::FileCopier copier_;

@@ -25,24 +25,52 @@ std::string ProcPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-int WriteReadOnly(const std::string &object, mode_t mode, bool readOnly)
+// The object of an attribute write: open for reading where that is
+// harmless, else reached through the path of its O_PATH descriptor.
+struct Target {
+    UniqueFd fd;
+    std::string procPath;  // empty when fd is an ordinary descriptor
+};
+
+int WriteReadOnly(const Target &target, mode_t mode, bool readOnly)
 {
     mode_t wanted = readOnly ? mode & ~mode_t(0222) : mode | S_IWUSR;
     if ((wanted & 07777) == (mode & 07777))
         return 0;
-    return chmod(object.c_str(), wanted & 07777) == 0 ? 0 : errno;
+    int result = target.procPath.empty() ? fchmod(target.fd.Get(), wanted & 07777)
+                                         : chmod(target.procPath.c_str(), wanted & 07777);
+    return result == 0 ? 0 : errno;
 }
 
-int WriteStoredWord(const std::string &object, uint32_t stored)
+// The stored text of the DOS attribute word; empty when there is none.
+std::string StoredText(const Target &target)
 {
+    char text[32];
+    ssize_t length = target.procPath.empty()
+                         ? fgetxattr(target.fd.Get(), DosAttributeName, text, sizeof text)
+                         : getxattr(target.procPath.c_str(), DosAttributeName, text, sizeof text);
+    return length > 0 ? std::string(text, size_t(length)) : std::string();
+}
+
+// Only a change is written: an unchanged word needs no write permission.
+int WriteStoredWord(const Target &target, uint32_t stored)
+{
+    bool plain = target.procPath.empty();
+    std::string now = StoredText(target);
     if (stored == 0) {
-        if (removexattr(object.c_str(), DosAttributeName) == 0 || errno == ENODATA || errno == ENOTSUP)
+        if (now.empty())
             return 0;
-        return errno;
+        int result = plain ? fremovexattr(target.fd.Get(), DosAttributeName)
+                           : removexattr(target.procPath.c_str(), DosAttributeName);
+        return result == 0 || errno == ENODATA ? 0 : errno;
     }
     char text[16];
     int length = std::snprintf(text, sizeof text, "0x%x", unsigned(stored));
-    return setxattr(object.c_str(), DosAttributeName, text, size_t(length), 0) == 0 ? 0 : errno;
+    if (!now.empty() && ParseDosAttributeText(now.data(), now.size()) == stored)
+        return 0;
+    int result = plain ? fsetxattr(target.fd.Get(), DosAttributeName, text, size_t(length), 0)
+                       : setxattr(target.procPath.c_str(), DosAttributeName, text, size_t(length), 0);
+    return result == 0 ? 0 : errno;
 }
 
 int WriteFatAttributes(int dirFd, const std::string &name, uint32_t attr)
@@ -68,12 +96,25 @@ int WriteAttributesAt(int dirFd, const std::string &name, uint32_t attr)
         return ELOOP;
     if (IsFatFileSystem(object.Get()))
         return WriteFatAttributes(dirFd, name, attr);
-    std::string path = ProcPath(object.Get());
+    Target target;
+    // Opening a device could act on it, and an object this user may not
+    // read does not open: those are reached through the descriptor's path.
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        target.fd.Reset(openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!target.fd.Valid()) {
+        target.procPath = ProcPath(object.Get());
+        target.fd = std::move(object);
+    }
     uint32_t stored = attr & StoredBits;
     if (name.size() > 1 && name[0] == '.' && name != "..")
         stored &= ~uint32_t(AttrHidden);  // the name makes it hidden already
-    int readOnlyError = WriteReadOnly(path, status.st_mode, attr & AttrReadOnly);
-    int storedError = WriteStoredWord(path, stored);
+    // The stored word needs write permission: it goes while the object is
+    // still writable, before it becomes read-only or after it stops being.
+    bool readOnly = attr & AttrReadOnly;
+    int storedError = readOnly ? WriteStoredWord(target, stored) : 0;
+    int readOnlyError = WriteReadOnly(target, status.st_mode, readOnly);
+    if (!readOnly)
+        storedError = WriteStoredWord(target, stored);
     return readOnlyError ? readOnlyError : storedError;
 }
 

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t ChunkBytes = 16 << 20;  // between two progress reports
+constexpr int64_t ChunkBytes = 64 << 20;  // between two progress reports
 constexpr size_t BufferBytes = 1 << 20;
 
 int CopyLink(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
@@ -51,6 +51,12 @@ int FileCopier::Copy(int fromDirFd, const std::string &from, int toDirFd, const 
     struct stat status {};
     if (int error = StatAt(fromDirFd, from, status))
         return error;
+    return Copy(status, fromDirFd, from, toDirFd, to, progress);
+}
+
+int FileCopier::Copy(const struct stat &status, int fromDirFd, const std::string &from, int toDirFd,
+                     const std::string &to, const CopyProgress &progress)
+{
     if (S_ISLNK(status.st_mode))
         return CopyLink(fromDirFd, from, toDirFd, to, status);
     if (S_ISDIR(status.st_mode))

@@ -27,6 +27,10 @@ public:
     // Returns 0 or the errno of the failure (EEXIST when the target exists).
     int Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
              const CopyProgress &progress = {});
+    // The same for an object whose status (links not followed) was just
+    // looked up.
+    int Copy(const struct stat &status, int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
+             const CopyProgress &progress = {});
 
 private:
     int CopyRegular(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,

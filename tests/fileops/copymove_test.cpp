@@ -6,6 +6,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -218,7 +219,7 @@ TEST(CopyTree, KeepsContentModesTimesAndLinksOfAWholeTree)
     std::string before = DescribeTree(t);
     RecordingReport report;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + "t", views.dst + "t");
+    TreeTransfer(report, progress).CopyTree(views.src + "t", views.dst + "t");
     EXPECT_EQ(DescribeTree(views.dst + "t"), before);
     EXPECT_EQ(DescribeTree(t), before);
     EXPECT_EQ(DescribeTree(outside), "precious f " + ContentHash(outside + "precious") + " 0644\n");
@@ -228,24 +229,47 @@ TEST(CopyTree, KeepsContentModesTimesAndLinksOfAWholeTree)
     EXPECT_EQ(progress.State().filesDone, 8);  // six files, two links
 }
 
-// Within one file system the files go by rename: the very same inodes
-// arrive, with the lines a copy and delete would log.
+// Within one file system a tree whose every object would move goes by one
+// rename: the very same directory arrives, looking as a copy would, with
+// the lines the walk would log.
 TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
 {
     Views views;
     std::string t = views.dir.AddDir("src/t");
-    WriteFile(t + "x", "x");
+    views.dir.AddDir("src/t/u");
+    WriteFile(t + "u/x", "x");
+    chmod(t.c_str(), 0750);
+    struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, t.c_str(), times, 0);
     struct stat original {};
-    stat((t + "x").c_str(), &original);
+    stat(t.c_str(), &original);
+    std::string expected = "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
+                           "t/u\nlog: Presúvanie z " + t + "u/x do " + views.dst + "t/u/x\n";
     RecordingReport report;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "t", views.dst + "t");
+    TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
     struct stat moved {};
-    stat((views.dst + "t/x").c_str(), &moved);
+    stat((views.dst + "t").c_str(), &moved);
     EXPECT_EQ(moved.st_ino, original.st_ino);
-    EXPECT_EQ(report.Text(), "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Presúvanie z " + t + "x do " +
-                                 views.dst + "t/x\n");
-    EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/x f\nsrc d\n");
+    EXPECT_EQ(moved.st_mode & 07777, 0750u);
+    EXPECT_EQ(moved.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(report.Text(), expected);
+    EXPECT_EQ(progress.State().filesDone, 1);
+    EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/u d\ndst/t/u/x f\nsrc d\n");
+
+    // With a read-only file inside, the same tree goes object by object: the
+    // same lines, a new directory with the same look, and what cannot be
+    // deleted stays.
+    TreeTransfer(report, progress).MoveTree(views.dst + "t", views.src + "t");
+    chmod((t + "u/x").c_str(), 0444);
+    report.events.clear();
+    TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
+    stat((views.dst + "t").c_str(), &moved);
+    EXPECT_NE(moved.st_ino, original.st_ino);
+    EXPECT_EQ(moved.st_mode & 07777, 0750u);
+    EXPECT_EQ(moved.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(report.Text(), expected);
+    EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/u d\ndst/t/u/x f\nsrc d\nsrc/t d\nsrc/t/u d\nsrc/t/u/x f\n");
 }
 
 // A file with a second name elsewhere is copied, so the moved file does
@@ -257,7 +281,7 @@ TEST(MoveTree, AHardLinkedFileIsCopiedNotRenamed)
     link((views.src + "shared").c_str(), (views.dir.Path() + "other name").c_str());
     RecordingReport report;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "shared", views.dst + "shared");
+    TreeTransfer(report, progress).MoveTree(views.src + "shared", views.dst + "shared");
     struct stat moved {}, other {};
     stat((views.dst + "shared").c_str(), &moved);
     stat((views.dir.Path() + "other name").c_str(), &other);
@@ -288,7 +312,7 @@ TEST(MoveTree, AcrossFileSystemsTheSourceGoesOnlyWithItsCopyWritten)
     std::string before = DescribeTree(ram + "t");
     RecordingReport report;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(ram + "t", disk.Path() + "t");
+    TreeTransfer(report, progress).MoveTree(ram + "t", disk.Path() + "t");
     EXPECT_EQ(DescribeTree(disk.Path() + "t"), before);
     EXPECT_EQ(DescribeTree(ram), "");
     RemoveTree(ram);
@@ -301,11 +325,11 @@ TEST(MoveTree, ADeepTreeMovesWhole)
     MakeDeepTree(views.src, name, 20, "deep leaf");
     RecordingReport report;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + name, views.dst + name);
+    TreeTransfer(report, progress).CopyTree(views.src + name, views.dst + name);
     std::string leaf;
     EXPECT_EQ(DeepTreeLevels(views.dst, name, leaf), 20);
     EXPECT_EQ(leaf, "deep leaf");
-    TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + name, views.dir.Path() + name);
+    TreeTransfer(report, progress).MoveTree(views.src + name, views.dir.Path() + name);
     EXPECT_EQ(DeepTreeLevels(views.dir.Path(), name, leaf), 20);
     EXPECT_EQ(leaf, "deep leaf");
     EXPECT_EQ(DescribeTree(views.src), "");
@@ -330,8 +354,11 @@ TEST(CopyTree, ATargetThatCannotHoldAFileLeavesNoPartOfIt)
             RecordingReport report;
             OperationProgress progress(report);
             // Across to a target of its own, so that the move has to copy.
-            TreeTransfer(copy ? TreeTransfer::Copy : TreeTransfer::Move, report, progress)
-                .Transfer(views.src + "t", views.dst + "t");
+            TreeTransfer transfer(report, progress);
+            if (copy)
+                transfer.CopyTree(views.src + "t", views.dst + "t");
+            else
+                transfer.MoveTree(views.src + "t", views.dst + "t");
             return report.Text();
         });
         std::string failed = (copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ") + t + "big do " +
@@ -370,7 +397,7 @@ TEST(CopyTree, ASourceVanishingMidWalkFailsThatFileOnly)
     } report;
     report.dir = t;
     OperationProgress progress(report);
-    TreeTransfer(TreeTransfer::Copy, report, progress).Transfer(views.src + "t", views.dst + "t");
+    TreeTransfer(report, progress).CopyTree(views.src + "t", views.dst + "t");
     int failures = 0;
     for (const std::string &event : report.events)
         failures += event.find("Nepodarilo sa kopírovať") != std::string::npos;
@@ -391,7 +418,7 @@ TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
     std::string result = RunUnprivileged([&] {
         RecordingReport report;
         OperationProgress progress(report);
-        TreeTransfer(TreeTransfer::Move, report, progress).Transfer(views.src + "t", views.dst + "t");
+        TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
         return report.Text();
     });
     EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +

@@ -54,7 +54,7 @@ TEST_F(CopyFixture, KeepsContentModeAndTimesForAnyName)
 
 TEST_F(CopyFixture, ALargeFileArrivesWholeWithItsProgress)
 {
-    std::string content(40 << 20, '\0');
+    std::string content((64 << 20) + 4096, '\0');  // more than one piece of a copy
     for (size_t i = 0; i < content.size(); i += 4096)
         content[i] = char(i / 4096);
     WriteFile(from + "big", content);

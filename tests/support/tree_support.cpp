@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +247,8 @@ std::string RunUnprivileged(const std::function<std::string()> &work)
         close(pipeFds[0]);
         if (RunningAsRoot() && (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0))
             _exit(10);
+        // As any process a user starts: its own /proc entries are its own.
+        prctl(PR_SET_DUMPABLE, 1);
         std::string result = work();
         for (size_t written = 0; written < result.size();) {
             ssize_t n = write(pipeFds[1], result.data() + written, result.size() - written);

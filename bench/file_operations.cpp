@@ -1,0 +1,193 @@
+// Times the file operations against the system tools on the same trees in
+// one run: copy of 10,000 small files and of one 1 GiB file against cp -r,
+// delete of the 10,000-file tree against rm -rf, move within one file
+// system against mv (and against our own copy of the same tree), and move
+// across file systems (a RAM disk and the disk) against mv. Prints both
+// times and their ratio for each; every tree is removed at the end.
+//
+// bench_file_operations [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
+#include "fileops/deletetree.h"
+#include "fileops/treetotals.h"
+#include "fileops/treetransfer.h"
+#include "platform/fstree.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Keeps the log lines as the event log would and answers nothing.
+class KeepingReport : public OperationReport {
+public:
+    std::vector<std::string> lines;
+    int messages = 0;
+    void Log(const std::string &line) override { lines.push_back(line); }
+    void Message(const std::string &, const std::string &) override { ++messages; }
+    bool Confirm(const std::string &, const std::string &) override { return true; }
+};
+
+double Seconds(const std::function<void()> &work)
+{
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Run(const std::vector<std::string> &argv)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        std::vector<char *> args;
+        for (const std::string &arg : argv)
+            args.push_back(const_cast<char *>(arg.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0].c_str());
+        std::exit(1);
+    }
+}
+
+// As the commands do it: the totals for the progress first, then the walk.
+void Ours(bool move, const std::string &from, const std::string &to)
+{
+    KeepingReport report;
+    OperationProgress progress(report);
+    TreeTotals totals = CountTrees({from});
+    progress.SetTotals(totals.files, totals.bytes);
+    TreeTransfer transfer(report, progress);
+    if (move)
+        transfer.MoveTree(from, to);
+    else
+        transfer.CopyTree(from, to);
+    if (report.messages) {
+        std::fprintf(stderr, "the operation reported failures\n");
+        std::exit(1);
+    }
+}
+
+void OursDelete(const std::string &path)
+{
+    KeepingReport report;
+    OperationProgress progress(report);
+    progress.SetTotals(CountTrees({path}).files, 0);
+    TreeDeleter(report, progress).DeleteTree(path);
+}
+
+void MakeSmallFiles(const std::string &root)
+{
+    mkdir(root.c_str(), 0755);
+    std::string content(1024, 'x');
+    for (int d = 0; d < 100; ++d) {
+        std::string dir = root + "/dir" + std::to_string(d);
+        mkdir(dir.c_str(), 0755);
+        for (int f = 0; f < 100; ++f) {
+            std::string path = dir + "/file" + std::to_string(f) + ".txt";
+            int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
+                std::exit(1);
+            close(fd);
+        }
+    }
+}
+
+void MakeBigFile(const std::string &path)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string block(1 << 20, '\0');
+    for (size_t i = 0; i < block.size(); i += 4096)
+        block[i] = char(i);
+    for (int i = 0; i < 1024; ++i)
+        if (write(fd, block.data(), block.size()) != ssize_t(block.size()))
+            std::exit(1);
+    close(fd);
+}
+
+// The middle of three runs, each starting from the state prepare makes.
+double Median(const std::function<void()> &prepare, const std::function<void()> &work,
+              const std::function<void()> &cleanUp)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 3; ++run) {
+        prepare();
+        sync();
+        times.push_back(Seconds(work));
+        cleanUp();
+    }
+    std::sort(times.begin(), times.end());
+    return times[1];
+}
+
+void Report(const char *what, const char *ourName, double ours, const char *theirName, double theirs)
+{
+    std::printf("%-44s %-12s %8.3f s   %-12s %8.3f s   ratio %.2f\n", what, ourName, ours, theirName, theirs,
+                ours / theirs);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::string disk = std::string(argc > 1 ? argv[1] : "/var/tmp") + "/orvanto-bench";
+    std::string ram = std::string(argc > 2 ? argv[2] : "/dev/shm") + "/orvanto-bench";
+    platform::PrepareForTreeWalks();
+    Run({"rm", "-rf", disk, ram});
+    mkdir(disk.c_str(), 0755);
+    mkdir(ram.c_str(), 0755);
+    const std::string small = disk + "/small", big = disk + "/big.bin", copy = disk + "/copy";
+    MakeSmallFiles(small);
+    MakeBigFile(big);
+    auto none = [] {};
+    auto removeCopy = [&] { Run({"rm", "-rf", copy}); };
+
+    double oursCopy = Median(none, [&] { Ours(false, small, copy); }, removeCopy);
+    double cpCopy = Median(none, [&] { Run({"cp", "-r", small, copy}); }, removeCopy);
+    Report("copy, 10,000 files of 1 KiB (disk)", "orvanto", oursCopy, "cp -r", cpCopy);
+
+    double oursBig = Median(none, [&] { Ours(false, big, copy); }, removeCopy);
+    double cpBig = Median(none, [&] { Run({"cp", big, copy}); }, removeCopy);
+    Report("copy, one 1 GiB file (disk)", "orvanto", oursBig, "cp", cpBig);
+
+    auto makeCopy = [&] { Run({"cp", "-r", small, copy}); };
+    double oursDelete = Median(makeCopy, [&] { OursDelete(copy); }, none);
+    double rmDelete = Median(makeCopy, [&] { Run({"rm", "-rf", copy}); }, none);
+    Report("delete, 10,000 files (disk)", "orvanto", oursDelete, "rm -rf", rmDelete);
+
+    const std::string moved = disk + "/moved";
+    auto removeMoved = [&] { Run({"rm", "-rf", moved}); };
+    double oursMove = Median(makeCopy, [&] { Ours(true, copy, moved); }, removeMoved);
+    double mvMove = Median(makeCopy, [&] { Run({"mv", copy, moved}); }, removeMoved);
+    Report("move within one file system, 10,000 files", "orvanto", oursMove, "mv", mvMove);
+    Report("  the same move against our copy", "move", oursMove, "copy", oursCopy);
+
+    double oursMoveBig = Median([&] { Run({"cp", big, copy}); }, [&] { Ours(true, copy, moved); }, removeMoved);
+    Report("  one 1 GiB file moved against its copy", "move", oursMoveBig, "copy", oursBig);
+
+    const std::string ramTree = ram + "/small", across = disk + "/across";
+    auto makeRamTree = [&] { Run({"cp", "-r", small, ramTree}); };
+    auto removeAcross = [&] { Run({"rm", "-rf", across}); };
+    double oursAcross = Median(makeRamTree, [&] { Ours(true, ramTree, across); }, removeAcross);
+    double mvAcross = Median(makeRamTree, [&] { Run({"mv", ramTree, across}); }, removeAcross);
+    Report("move RAM disk -> disk, 10,000 files", "orvanto", oursAcross, "mv", mvAcross);
+
+    const std::string ramBig = ram + "/big.bin";
+    double oursAcrossBig = Median([&] { Run({"cp", big, ramBig}); }, [&] { Ours(true, ramBig, across); }, removeAcross);
+    double mvAcrossBig = Median([&] { Run({"cp", big, ramBig}); }, [&] { Run({"mv", ramBig, across}); }, removeAcross);
+    Report("move RAM disk -> disk, one 1 GiB file", "orvanto", oursAcrossBig, "mv", mvAcrossBig);
+
+    Run({"rm", "-rf", disk, ram});
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The input dialog's caller protocol and keys, the attribute dialog's
+// three-state boxes, and the progress window's timing and cancel.
+#include "fileops/fmattr.h"
+#include "fileops/fmdialog.h"
+#include "fileops/progresswindow.h"
+#include "fileops/windowreport.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the dialog once its modal loop runs.
+void WhenShown(QWidget *dialog, std::function<void()> act)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (!dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start(10);
+}
+
+struct InputDialog : ::testing::Test {
+    TFmDialog dialog;
+    bool Show(const QString &offered, std::function<void()> act)
+    {
+        dialog.Vstup->setText(offered);
+        WhenShown(&dialog, act);
+        dialog.exec();
+        return dialog.confirmed;
+    }
+};
+
+TEST_F(InputDialog, StartsWithItsOwnTextsAndLayout)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dialóg"));
+    EXPECT_EQ(dialog.Textik->text(), QStringLiteral("Text dialógu"));
+    EXPECT_EQ(dialog.size(), QSize(366, 135));
+    EXPECT_EQ(dialog.Vstup->geometry(), QRect(20, 45, 326, 21));
+    EXPECT_EQ(dialog.Zrus->geometry(), QRect(180, 85, 75, 25));
+    EXPECT_EQ(dialog.Ok->geometry(), QRect(270, 85, 75, 25));
+    EXPECT_EQ(dialog.Zrus->text(), QStringLiteral("&Zrušiť"));
+    EXPECT_EQ(dialog.Ok->text(), QStringLiteral("&Ok"));
+    EXPECT_TRUE(dialog.Ok->isDefault());
+}
+
+TEST_F(InputDialog, EnterConfirmsWithTheTypedText)
+{
+    EXPECT_TRUE(Show("", [&] {
+        EXPECT_TRUE(dialog.Vstup->hasFocus());
+        QTest::keyClicks(dialog.Vstup, QStringLiteral("novy"));
+        dialog.Vstup->insert(QStringLiteral("ý"));
+        QTest::keyClick(dialog.Vstup, Qt::Key_Return);
+    }));
+    EXPECT_EQ(dialog.Vstup->text(), QStringLiteral("novyý"));
+}
+
+TEST_F(InputDialog, EscEmptiesTheEditAndCancels)
+{
+    EXPECT_FALSE(Show("offered", [&] { QTest::keyClick(dialog.Vstup, Qt::Key_Escape); }));
+    EXPECT_EQ(dialog.Vstup->text(), QString());
+}
+
+TEST_F(InputDialog, TheCloseButtonCancelsKeepingTheText)
+{
+    EXPECT_TRUE(Show("first", [&] { dialog.Ok->click(); }));
+    EXPECT_FALSE(Show("typed", [&] { dialog.close(); }));  // also resets confirmed from the last showing
+    EXPECT_EQ(dialog.Vstup->text(), QStringLiteral("typed"));
+}
+
+// Names need not be UTF-8: an offered text left alone keeps its bytes.
+TEST_F(InputDialog, TheReportKeepsTheBytesOfAnUntouchedOfferedText)
+{
+    WindowReport report(nullptr, [](const QString &) {}, dialog);
+    std::string text = "/tmp/bad\xff name";
+    WhenShown(&dialog, [&] { QTest::keyClick(dialog.Vstup, Qt::Key_Return); });
+    ASSERT_TRUE(report.Ask("Label ", "Caption", text));
+    EXPECT_EQ(text, "/tmp/bad\xff name");
+    EXPECT_EQ(dialog.Textik->text(), QStringLiteral("Label "));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Caption"));
+    WhenShown(&dialog, [&] {
+        QTest::keyClick(dialog.Vstup, Qt::Key_End);
+        dialog.Vstup->insert(QStringLiteral("č"));
+        QTest::keyClick(dialog.Vstup, Qt::Key_Return);
+    });
+    ASSERT_TRUE(report.Ask("Label ", "Caption", text));
+    EXPECT_EQ(text, "/tmp/bad\xef\xbf\xbd name\xc4\x8d");
+}
+
+struct AttributeDialog : ::testing::Test {
+    TFmAttr dialog;
+    void Click(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton); }
+};
+
+TEST_F(AttributeDialog, AGrayedBoxCyclesThroughThreeStatesOnlyWhenTheTargetsDiffered)
+{
+    AttributeBoxes boxes;
+    boxes[0] = {BoxState::Ticked, false};
+    boxes[1] = {BoxState::Empty, false};
+    boxes[2] = {BoxState::Grayed, true};   // the targets differ
+    boxes[3] = {BoxState::Grayed, false};  // no target at all
+    dialog.Open(boxes);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.States(), (std::array<BoxState, 4>{BoxState::Ticked, BoxState::Empty, BoxState::Grayed,
+                                                         BoxState::Grayed}));
+    std::vector<Qt::CheckState> hidden;
+    for (int i = 0; i < 3; ++i) {
+        Click(dialog.Hidden);
+        hidden.push_back(dialog.Hidden->checkState());
+    }
+    EXPECT_EQ(hidden, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked}));
+    std::vector<Qt::CheckState> system;
+    for (int i = 0; i < 3; ++i) {
+        Click(dialog.System);
+        system.push_back(dialog.System->checkState());
+    }
+    EXPECT_EQ(system, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    Click(dialog.Archiv);
+    Click(dialog.Archiv);
+    EXPECT_EQ(dialog.Archiv->checkState(), Qt::Checked);
+}
+
+TEST_F(AttributeDialog, OkAppliesTheStatesAndCancelOrCloseApplyNothing)
+{
+    int applied = 0;
+    std::array<BoxState, 4> seen{};
+    dialog.apply = [&](const std::array<BoxState, 4> &states) {
+        ++applied;
+        seen = states;
+    };
+    AttributeBoxes boxes;
+    dialog.Open(boxes);
+    Click(dialog.Readonly);
+    dialog.Button1->click();
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.Open(boxes);
+    dialog.close();
+    EXPECT_EQ(applied, 0);
+    dialog.Open(boxes);
+    Click(dialog.Readonly);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(seen[1], BoxState::Ticked);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zmena atribútov"));
+    EXPECT_EQ(dialog.size(), QSize(218, 159));
+}
+
+// Nothing shows for a short operation; a long one shows its window, keeps
+// the event loop turning (a timer of the program fires) and stops on Cancel.
+TEST(ProgressWindowTest, ShowsAfterHalfASecondKeepsEventsGoingAndCancels)
+{
+    ProgressWindow window(nullptr);
+    int ticks = 0;
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { ++ticks; });
+    painter.start(5);
+    ProgressState state{"/tmp/some file", 1, 10, 100, 1000};
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 300)
+        window.Update(state);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_GT(ticks, 3);
+    while (running.elapsed() < 700)
+        window.Update(state);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pathLabel->text(), QStringLiteral("/tmp/some file"));
+    EXPECT_EQ(window.filesLabel->text(), QStringLiteral("Súbory: 1 z 10"));
+    EXPECT_FALSE(window.CancelRequested());
+    QTimer::singleShot(0, window.cancelButton, &QPushButton::click);
+    while (!window.CancelRequested() && running.elapsed() < 5000)
+        window.Update(state);
+    EXPECT_TRUE(window.CancelRequested());
+}
+
+}  // namespace
