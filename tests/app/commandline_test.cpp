@@ -53,6 +53,8 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
          "orvanto: „file:///tmp%00x“ nie je platná adresa file://" + DriveLevel},
         {"another scheme", {"sftp://server/srv"}, work, Action::Start, 0, "", "",
          "orvanto: „sftp://server/srv“: otvoriť sa dajú len adresáre tohto počítača" + DriveLevel},
+        {"an empty argument", {""}, work, Action::Start, 0, "", "",
+         "orvanto: prázdny názov adresára" + DriveLevel},
         {"relative path without a working directory", {"sub"}, "", Action::Start, 0, "", "",
          "orvanto: „sub“: pracovný adresár sa nedá zistiť" + DriveLevel},
         {"the first of several directories", {odd, spaced}, "/", Action::Start, 0, odd, "",
