@@ -66,7 +66,7 @@ void Ours(bool move, const std::string &from, const std::string &to)
 {
     KeepingReport report;
     OperationProgress progress(report);
-    TreeTotals totals = CountTrees({from});
+    TreeTotals totals = CountTrees({from}, !move);
     progress.SetTotals(totals.files, totals.bytes);
     TreeTransfer transfer(report, progress);
     if (move)
@@ -83,7 +83,7 @@ void OursDelete(const std::string &path)
 {
     KeepingReport report;
     OperationProgress progress(report);
-    progress.SetTotals(CountTrees({path}).files, 0);
+    progress.SetTotals(CountTrees({path}, false).files, 0);
     TreeDeleter(report, progress).DeleteTree(path);
 }
 

@@ -66,14 +66,13 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
             }
         }
         OperationProgress progress(report);
-        TreeTotals totals = CountTrees(sources);
+        // A move mostly renames, so its progress counts files only.
+        TreeTotals totals = CountTrees(sources, copy);
         progress.SetTotals(totals.files, totals.bytes);
         TreeTransfer transfer(report, progress);
         for (const auto &[source, target] : transfers) {
-            if (progress.Stopped()) {
-                report.Log("Akcia bola prerušená.");
+            if (progress.Stopped())
                 break;
-            }
             if (source.empty())
                 report.Log(RefusalLine(target));
             else if (copy)
@@ -81,6 +80,8 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
             else
                 transfer.MoveTree(source, target);
         }
+        if (progress.Stopped())
+            report.Log("Akcia bola prerušená.");
     }
     report.Log(copy ? "Koniec kopirovania." : "Koniec presuvania/premenovania.");
 }

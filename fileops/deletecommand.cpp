@@ -15,18 +15,18 @@ bool DeleteTargets(const ViewTargets &view, OperationReport &report)
         if (MayActOn(view.directory, view.entries[size_t(index)].name))
             paths.push_back(view.directory + view.entries[size_t(index)].name);
     OperationProgress progress(report);
-    progress.SetTotals(CountTrees(paths).files, 0);
+    progress.SetTotals(CountTrees(paths, false).files, 0);
     TreeDeleter deleter(report, progress);
     for (int index : view.Targets()) {
-        if (progress.Stopped()) {
-            report.Log("Akcia bola prerušená.");
+        if (progress.Stopped())
             break;
-        }
         const std::string &name = view.entries[size_t(index)].name;
         if (MayActOn(view.directory, name))
             deleter.DeleteTree(view.directory + name);
         else
             report.Log(RefusalLine(name));
     }
+    if (progress.Stopped())
+        report.Log("Akcia bola prerušená.");
     return true;
 }

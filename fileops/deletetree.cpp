@@ -40,13 +40,15 @@ void TreeDeleter::DeleteContents(const WalkObject &directory)
             if (progress_.Stopped())
                 return;
             WalkObject child{dir.Get(), name, ChildPath(directory.path, name)};
-            if (platform::WalkAttributesAt(child.dirFd, child.name) & AttrDirectory) {
+            struct stat status {};
+            bool known = platform::StatAt(child.dirFd, child.name, status) == 0;
+            if (!known || S_ISDIR(status.st_mode)) {
                 DeleteObject(child);
             } else if (first) {
                 report_.Log(" Zmazany bude : FILE - " + child.path);
-                DeleteFile(child);
+                DeleteFile(child, &status);
             } else {
-                DeleteFile(child);
+                DeleteFile(child, &status);
                 report_.Log("Zmazany bude : FILE - " + child.path);
             }
             first = false;
@@ -59,10 +61,11 @@ void TreeDeleter::DeleteContents(const WalkObject &directory)
         report_.Message("Nebolo možné zmazať adresár " + directory.path, Caption);
 }
 
-bool TreeDeleter::DeleteFile(const WalkObject &object)
+bool TreeDeleter::DeleteFile(const WalkObject &object, const struct stat *status)
 {
     progress_.StartObject(object.path);
-    bool deleted = platform::DeleteFileAt(object.dirFd, object.name) == 0;
+    bool deleted = (status ? platform::DeleteFileAt(object.dirFd, object.name, *status)
+                           : platform::DeleteFileAt(object.dirFd, object.name)) == 0;
     if (!deleted)
         report_.Message("Nebolo možné zmazať súbor " + object.path, Caption);
     progress_.FinishFile(0);

@@ -5,6 +5,7 @@
 #include "fileops/progress.h"
 
 #include <string>
+#include <sys/stat.h>
 
 // Deletes files and whole directory trees depth-first, telling every step
 // to the log and every failure in a message box, and going on after it.
@@ -20,7 +21,7 @@ private:
     void DeleteObject(const WalkObject &object);
     void DeleteTopFile(const WalkObject &object);
     void DeleteContents(const WalkObject &directory);
-    bool DeleteFile(const WalkObject &object);
+    bool DeleteFile(const WalkObject &object, const struct stat *status = nullptr);
 
     OperationReport &report_;
     OperationProgress &progress_;

@@ -10,4 +10,6 @@ struct TreeTotals {
     int64_t files = 0;
     int64_t bytes = 0;
 };
-TreeTotals CountTrees(const std::vector<std::string> &paths);
+// Without bytes only the directories are looked up, where the directory
+// does not tell an entry's kind.
+TreeTotals CountTrees(const std::vector<std::string> &paths, bool withBytes = true);

@@ -45,6 +45,12 @@ bool TryAnotherWay(int error)
 
 }  // namespace
 
+FileCopier::FileCopier()
+{
+    umask_ = umask(0);
+    umask(umask_);
+}
+
 int FileCopier::Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
                      const CopyProgress &progress)
 {
@@ -79,11 +85,14 @@ int FileCopier::CopyRegular(int fromDirFd, const std::string &from, int toDirFd,
         return errno;
     if (!S_ISREG(status.st_mode))
         return ENOTSUP;
-    UniqueFd target(openat(toDirFd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // Created with the source's permission bits; changed once more only where
+    // the process's umask took some away.
+    mode_t mode = status.st_mode & 0777;
+    UniqueFd target(openat(toDirFd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!target.Valid())
         return errno;
     int error = CopyData(source.Get(), target.Get(), status, progress);
-    if (!error && fchmod(target.Get(), status.st_mode & 0777) != 0)
+    if (!error && (mode & umask_) && fchmod(target.Get(), mode) != 0)
         error = errno;
     struct timespec times[2] = {status.st_atim, status.st_mtim};
     if (!error && futimens(target.Get(), times) != 0)
@@ -109,8 +118,8 @@ int FileCopier::CopyData(int source, int target, const struct stat &status, cons
     int64_t done = 0;
     if (status.st_size > 0 && !Known(noReflink_, devices.first, devices.second)) {
         if (ioctl(target, FICLONE, source) == 0) {
-            if (progress && !progress(status.st_size))
-                return ECANCELED;
+            if (progress)
+                progress(status.st_size);  // whole already: a stop asked now applies after it
             return 0;
         }
         if (!TryAnotherWay(errno))
@@ -123,7 +132,7 @@ int FileCopier::CopyData(int source, int target, const struct stat &status, cons
             return error;
         noKernelCopy_.push_back(devices);
     }
-    return CopyByBuffer(source, target, progress, done);
+    return CopyByBuffer(source, target, status.st_size, progress, done);
 }
 
 int FileCopier::CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done)
@@ -137,14 +146,15 @@ int FileCopier::CopyByKernel(int source, int target, int64_t size, const CopyPro
         if (copied == 0)
             return 0;
         done += copied;
-        if (progress && !progress(done))
+        // A stop interrupts only a file with data still to come.
+        if (progress && !progress(done) && done < size)
             return ECANCELED;
         if (done == size && size < ChunkBytes)
             return 0;  // a small file copied whole in one step
     }
 }
 
-int FileCopier::CopyByBuffer(int source, int target, const CopyProgress &progress, int64_t &done)
+int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done)
 {
     auto buffer = std::make_unique<char[]>(BufferBytes);
     int64_t reported = done;
@@ -169,7 +179,7 @@ int FileCopier::CopyByBuffer(int source, int target, const CopyProgress &progres
         done += got;
         if (progress && done - reported >= ChunkBytes) {
             reported = done;
-            if (!progress(done))
+            if (!progress(done) && done < size)
                 return ECANCELED;
         }
     }

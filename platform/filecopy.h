@@ -11,7 +11,8 @@
 namespace platform {
 
 // Told the bytes of the current file copied so far; answers false to stop
-// the copy (which then fails with ECANCELED and leaves no target).
+// the copy (which then fails with ECANCELED and leaves no target) when data
+// is still to come.
 using CopyProgress = std::function<bool(int64_t bytesDone)>;
 
 // Copies single objects the way the Windows copy service does with
@@ -24,6 +25,8 @@ using CopyProgress = std::function<bool(int64_t bytesDone)>;
 // like a finished copy is ever left behind.
 class FileCopier {
 public:
+    FileCopier();
+
     // Returns 0 or the errno of the failure (EEXIST when the target exists).
     int Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
              const CopyProgress &progress = {});
@@ -37,13 +40,14 @@ private:
                     const CopyProgress &progress);
     int CopyData(int source, int target, const struct stat &status, const CopyProgress &progress);
     int CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
-    int CopyByBuffer(int source, int target, const CopyProgress &progress, int64_t &done);
+    int CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
     bool Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t from, dev_t to) const;
 
     // Pairs of file systems (source, target) where a way is known to fail,
     // so later files don't try it again.
     std::vector<std::pair<dev_t, dev_t>> noReflink_;
     std::vector<std::pair<dev_t, dev_t>> noKernelCopy_;
+    mode_t umask_ = 0;  // the process's, which new files are created through
 };
 
 }  // namespace platform

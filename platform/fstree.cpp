@@ -63,8 +63,10 @@ DirectoryNames ReadNames(int dirFd)
             break;
         }
         std::string_view name = found->d_name;
-        if (name != "." && name != "..")
+        if (name != "." && name != "..") {
             result.names.emplace_back(name);
+            result.kinds.push_back(found->d_type);
+        }
     }
     closedir(dir);
     return result;
@@ -75,6 +77,11 @@ int DeleteFileAt(int dirFd, const std::string &name)
     struct stat status {};
     if (int error = StatAt(dirFd, name, status))
         return error;
+    return DeleteFileAt(dirFd, name, status);
+}
+
+int DeleteFileAt(int dirFd, const std::string &name, const struct stat &status)
+{
     if (S_ISDIR(status.st_mode))
         return EISDIR;
     if (WalkAttributes(status) & AttrReadOnly)

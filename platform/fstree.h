@@ -34,16 +34,21 @@ UniqueFd OpenDirectoryAt(int dirFd, const std::string &name);
 UniqueFd OpenDirectoryPath(const std::string &path);
 
 // The names of an open directory in the order the file system returns
-// them, "." and ".." left out. error is 0 or the errno of a failed read.
+// them, "." and ".." left out, each with the kind the directory tells
+// (DT_DIR, DT_REG, DT_LNK... or DT_UNKNOWN). error is 0 or the errno of a
+// failed read.
 struct DirectoryNames {
     int error = 0;
     std::vector<std::string> names;
+    std::vector<unsigned char> kinds;
 };
 DirectoryNames ReadNames(int dirFd);
 
 // Deletes one file or link. A read-only file is refused (EACCES), as the
 // Windows call does; a directory fails with EISDIR. Returns 0 or the errno.
 int DeleteFileAt(int dirFd, const std::string &name);
+// The same for an object whose status (links not followed) was just looked up.
+int DeleteFileAt(int dirFd, const std::string &name, const struct stat &status);
 // Removes one empty directory. Returns 0 or the errno.
 int RemoveDirectoryAt(int dirFd, const std::string &name);
 // Creates one directory whose parent exists, with the default permissions.

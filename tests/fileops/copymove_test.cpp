@@ -186,6 +186,28 @@ TEST(CopyOrMove, CancelLogsTheStartAndTheEndOnly)
     EXPECT_EQ(Shape(views.dst), "");
 }
 
+// The stop applies after the file being copied, which arrives whole.
+TEST(CopyOrMove, CancelStopsAfterTheCurrentFileAndSaysSo)
+{
+    Views views;
+    std::string t = views.dir.AddDir("src/t");
+    for (int i = 0; i < 5; ++i)
+        WriteFile(t + "f" + std::to_string(i), "content " + std::to_string(i));
+    RecordingReport report;
+    report.stopAfterObjects = 2;
+    CopyOrMove(true, views.View({"..", "t"}, 1), report, report);
+    ASSERT_GE(report.events.size(), 4u);
+    EXPECT_EQ(report.events[report.events.size() - 2], "log: Akcia bola prerušená.");
+    EXPECT_EQ(report.events.back(), "log: Koniec kopirovania.");
+    platform::UniqueFd copied = platform::OpenDirectoryPath(views.dst + "t");
+    std::vector<std::string> names = platform::ReadNames(copied.Get()).names;
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string &name : names)
+        EXPECT_EQ(ReadFile(views.dst + "t/" + name), ReadFile(t + name));
+    for (const std::string &event : report.events)
+        EXPECT_EQ(event.find("Nepodarilo"), std::string::npos) << event;
+}
+
 TEST(CopyOrMove, TheOfferedTextAtTheDriveLevelIsTheBareNameOrNothing)
 {
     Views views;

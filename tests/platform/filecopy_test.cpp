@@ -113,12 +113,18 @@ TEST_F(CopyFixture, SpecialFilesAndDirectoriesFailWithoutATarget)
     close(sock);
 }
 
+// A stop interrupts a file with data still to come and leaves nothing of
+// it; a file already whole is finished.
 TEST_F(CopyFixture, ACancelledCopyLeavesNoTarget)
 {
-    WriteFile(from + "big", std::string(40 << 20, 'x'));
+    const int size = (64 << 20) + 4096;
+    WriteFile(from + "big", std::string(size, 'x'));
+    WriteFile(from + "small", "small");
     EXPECT_EQ(Copy("big", "big", [](int64_t) { return false; }), ECANCELED);
     EXPECT_EQ(DescribeTree(to), "");
-    EXPECT_EQ(StatOf(from + "big").st_size, 40 << 20);
+    EXPECT_EQ(StatOf(from + "big").st_size, size);
+    EXPECT_EQ(Copy("small", "small", [](int64_t) { return false; }), 0);
+    EXPECT_EQ(ReadFile(to + "small"), "small");
 }
 
 // A target that may not grow past a limit: the copy fails with EFBIG and
