@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -170,11 +169,4 @@ void TForma::AskToExit()
                                         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         close();
-}
-
-void TForma::closeEvent(QCloseEvent *event)
-{
-    delete framePacer;
-    framePacer = nullptr;
-    event->accept();
 }

@@ -248,7 +248,6 @@ public:
     int SceneTop() const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
