@@ -7,6 +7,7 @@
 #include "model/sorting.h"
 #include "model/vec3.h"
 #include "view3d/keymap.h"
+#include "view3d/labellists.h"
 #include "view3d/scene.h"
 
 #include <QMainWindow>
@@ -138,6 +139,7 @@ public:
     // --- scene (view3d/scene.cpp, view3d/scene_model.cpp)
     bool DrawScene(int pass);  // reads the scene's state, changes nothing
     void StepScene();          // the one step per frame that moves it
+    void PrepareLabels();      // builds the label lists of entries whose labels show
 
     // --- camera (view3d/camera.cpp)
     void KeyboardCamera();
@@ -228,6 +230,9 @@ public:
     unsigned boxList = 0, skyList = 0, floppyList = 0, cdList = 0;
     unsigned glyphListBase = 0;  // list of glyph code GlyphFirst; the others follow
     std::array<float, GlyphLast + 1> glyphAdvance{};
+    std::array<std::vector<GlyphSegment>, GlyphLast + 1> glyphStrokes;  // the strokes of each glyph list
+    // each entry's labels as display lists, built as they first show
+    LabelLists labelLists;
 
     // ================= controls =================
     QOpenGLContext *glContext = nullptr;  // the rendering context

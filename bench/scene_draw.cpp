@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int EntryCount = 9999;  // ".." and 9,998 files
-constexpr int Rounds = 5;
+constexpr int Rounds = 12;
 constexpr int FramesPerRound = 20;
 
 class BenchDirectory {

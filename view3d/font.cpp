@@ -3,26 +3,19 @@
 
 #include "view3d/datafiles.h"
 #include "view3d/glyphs.h"
+#include "view3d/strokes.h"
 
 #include <GL/gl.h>
 
-namespace {
-
-// Each stroke is drawn three times, shifted left and right by this much,
-// to thicken it horizontally.
-constexpr float StrokeShift = 0.025f;
-
-void EmitStrokes(const GlyphShape &glyph)
+void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float scale)
 {
-    for (const GlyphSegment &s : glyph.segments) {
+    for (const GlyphSegment &s : segments) {
         for (const float shift : {0.0f, StrokeShift, -StrokeShift}) {
-            glVertex3f(s.x1 + shift, s.y1, 0);
-            glVertex3f(s.x2 + shift, s.y2, 0);
+            glVertex3f(x + scale * (s.x1 + shift), y + scale * s.y1, 0);
+            glVertex3f(x + scale * (s.x2 + shift), y + scale * s.y2, 0);
         }
     }
 }
-
-} // namespace
 
 // One list per glyph code; a glyph whose file cannot be opened is an empty
 // list with advance 0.
@@ -34,8 +27,9 @@ void TForma::LoadFont()
         glNormal3f(0, 0, 1);
         const auto glyph = ReadGlyphFile(DataPath(QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code)));
         glyphAdvance[size_t(code)] = glyph ? glyph->advance : 0;
+        glyphStrokes[size_t(code)] = glyph ? glyph->segments : std::vector<GlyphSegment>();
         if (glyph)
-            EmitStrokes(*glyph);
+            EmitStrokes(glyph->segments, 0, 0, 1);
         glEnd();
         glEndList();
     }
@@ -47,16 +41,12 @@ void TForma::LoadFont()
 void TForma::DrawText(int mode, const std::string &text) const
 {
     glScalef(TextScale, TextScale, 0);
-    const std::vector<TextLine> lines = BreakTextLines(text, glyphAdvance);
-    for (const TextLine &line : lines) {
-        const float lineStart = mode == 1 ? -line.width / 2 : -line.width;
-        glTranslatef(lineStart, 0, 0);
-        for (std::size_t i = line.start; i < line.start + line.length; ++i) {
-            const int code = MapGlyph(static_cast<unsigned char>(text[i]));
-            glCallList(glyphListBase + unsigned(code - GlyphFirst));
-            glTranslatef(glyphAdvance[size_t(code)] + GlyphSpacing, 0, 0);
-        }
-        glTranslatef(lineStart, -LineHeight, 0);
+    float penX = 0;
+    for (const PlacedGlyph &glyph : LayOutText(text, glyphAdvance, mode, penX)) {
+        glPushMatrix();
+        glTranslatef(glyph.x, glyph.y, 0);
+        glCallList(glyphListBase + unsigned(glyph.code - GlyphFirst));
+        glPopMatrix();
     }
-    glTranslatef(0, LineHeight * float(lines.size()), 0);
+    glTranslatef(penX, 0, 0);
 }

@@ -192,3 +192,24 @@ std::vector<TextLine> BreakTextLines(std::string_view text, std::span<const floa
     }
     return lines;
 }
+
+std::vector<PlacedGlyph> LayOutText(std::string_view text, std::span<const float> advanceByGlyph, int mode,
+                                    float &penX)
+{
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(text.size());
+    float x = 0, y = 0;
+    for (const TextLine &line : BreakTextLines(text, advanceByGlyph)) {
+        const float lineStart = mode == 1 ? -line.width / 2 : -line.width;
+        x += lineStart;
+        for (std::size_t i = line.start; i < line.start + line.length; ++i) {
+            const int code = MapGlyph(static_cast<unsigned char>(text[i]));
+            glyphs.push_back({code, x, y});
+            x += advanceByGlyph[size_t(code)] + GlyphSpacing;
+        }
+        x += lineStart;
+        y -= LineHeight;
+    }
+    penX = x;
+    return glyphs;
+}

@@ -55,3 +55,15 @@ constexpr float TextScale = 0.45f;  // scene units per glyph unit
 // stays on the line) or with the end of the text. advanceByGlyph is indexed
 // by glyph code.
 std::vector<TextLine> BreakTextLines(std::string_view text, std::span<const float> advanceByGlyph);
+
+// Where DrawText puts each glyph of a text, in glyph units from the point
+// the text is drawn at: mode 1 centres every line there, mode 0 ends it
+// there; lines follow LineHeight apart downwards. penX is where the pen
+// stops, back on the first line's baseline (0.05 right of the start per
+// line, as the pen moves).
+struct PlacedGlyph {
+    int code = 0;
+    float x = 0, y = 0;
+};
+std::vector<PlacedGlyph> LayOutText(std::string_view text, std::span<const float> advanceByGlyph, int mode,
+                                    float &penX);

@@ -4,6 +4,7 @@
 #include "app/forma.h"
 #include "platform/drives.h"
 #include "view3d/cp1250.h"
+#include "view3d/labellists.h"
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
 #include "view3d/layout.h"
@@ -204,11 +205,25 @@ private:
         glEnd();
     }
 
+    // The boxes first, then the labels of those that show them, with
+    // texturing and lighting switched off once for all of them.
     void DrawEntries()
     {
         SpiralWalk spiral(LayoutSettingsOf(form_));
+        labelled_.clear();
+        entryTexture_ = NoTexture;
         for (int i = 0; i < int(model_.entries.size()); ++i)
             DrawEntry(i, spiral);
+        if (labelled_.empty())
+            return;
+        DisableTexturingAndLighting();
+        for (const LabelledEntry &entry : labelled_) {
+            const DirEntry &e = *model_.entries[size_t(entry.index)];
+            // The name keeps its box's colour.
+            SetObjectColour(EntryColour(e.marked, entry.index == model_.current), entry.id);
+            DrawEntryLabels(entry.index, e, e.drawPos, entry.turn);
+        }
+        RestoreTexturingAndLighting();
     }
 
     void DrawEntry(int i, SpiralWalk &spiral)
@@ -218,7 +233,13 @@ private:
         ++drawn_.entries;
         const Vec3 p = e.drawPos;
 
-        BindNearest(TextureOfSlot(e.texture));
+        // Neighbours mostly share a texture, and one bound with its filters
+        // set needs neither again until another is bound.
+        const unsigned texture = TextureOfSlot(e.texture);
+        if (texture != entryTexture_) {
+            BindNearest(texture);
+            entryTexture_ = texture;
+        }
         glPushMatrix();
         Translate(p);
         float labelTurn = 0;
@@ -233,49 +254,90 @@ private:
         glCallList(form_.boxList);
         glPopMatrix();
 
-        bool withLabels = isCurrent || LabelsVisible(settings_.matrixLayout, e.layoutPos - p,
-                                                     p - camera_.cameraPos, settings_.levelGap);
-        // Switching texturing and lighting off and on again around no label
-        // changes nothing in the render pass; the picking pass keeps them off.
-        if (withLabels || picking_)
+        // The picking pass keeps texturing and lighting off from here on.
+        if (picking_)
             DisableTexturingAndLighting();
-        if (!withLabels)
-            return;
-        std::vector<PlacedLabel> labels = LabelsOf(e, isCurrent);
-        // Labels wholly outside the view would only cost time.
-        if (SphereTouches(viewVolume_, p, Reach(labels)))
-            DrawLabels(labels, p, labelTurn);
-        RestoreTexturingAndLighting();
+        if (Scene::LabelsShown(model_, settings_, camera_, i))
+            labelled_.push_back({i, drawn_.drives + drawn_.trail + drawn_.entries, labelTurn});
     }
 
-    // One label of an entry, placed relative to the entry's drawn position.
-    struct PlacedLabel {
-        float dx, dy;
-        float scale;
-        int mode;              // DrawText's: 1 centred, 0 ending at the anchor
-        bool facesCamera;      // turned by yaw; the others stand like the box
-        const Rgba *colour;    // render pass only; none keeps the box's colour
-        std::string text;      // cp1250
-    };
+    // The label kinds the switches show; the current entry always shows
+    // its name.
+    std::array<bool, LabelKindCount> ShownKinds(bool isCurrent) const
+    {
+        return {isCurrent || settings_.showNames, settings_.showAttributes, settings_.showDates, settings_.showSizes};
+    }
 
-    // Name below the box, attributes to its right, date above, size to its
-    // left, in this drawing order. The current entry always shows its name.
-    std::vector<PlacedLabel> LabelsOf(const DirEntry &e, bool isCurrent) const
+    static const Rgba *LabelColour(LabelKind kind)
     {
         static constexpr Rgba AttributeColour{0.75f, 0.25f, 0.25f, 1};
         static constexpr Rgba DateColour{0.25f, 0.75f, 0.25f, 1};
         static constexpr Rgba SizeColour{0.75f, 0.75f, 0.25f, 1};
-        std::vector<PlacedLabel> labels;
-        if (isCurrent || settings_.showNames)
-            labels.push_back({0, -1.75f, 1, 1, true, nullptr, Utf8ToCp1250(EntryNameLabel(e))});
-        if (settings_.showAttributes)
-            for (const AttributeRow &row : AttributeRows)
-                labels.push_back({1.5f, row.height, 0.75f, 1, false, &AttributeColour, AttributeText(row, e.attr)});
-        if (settings_.showDates)
-            labels.push_back({0, 1.4f, 0.9f, 1, false, &DateColour, DateLabel(e.time)});
-        if (settings_.showSizes)
-            labels.push_back({-1.2f, -1, 0.75f, 0, false, &SizeColour, GroupedSize(e.size)});
-        return labels;
+        switch (kind) {
+        case LabelKind::Attributes: return &AttributeColour;
+        case LabelKind::Date: return &DateColour;
+        case LabelKind::Size: return &SizeColour;
+        default: return nullptr;  // the name keeps its box's colour
+        }
+    }
+
+    // From the entry's label lists when they are built, else glyph by glyph;
+    // labels wholly outside the view would only cost time.
+    void DrawEntryLabels(int i, const DirEntry &e, Vec3 p, float labelTurn)
+    {
+        const std::array<bool, LabelKindCount> shown = ShownKinds(i == model_.current);
+        if (const LabelLists::Built *built = form_.labelLists.Find(i, e)) {
+            DrawBuiltLabels(*built, shown, p, labelTurn);
+            return;
+        }
+        std::vector<PlacedLabel> labels = EntryLabels(e);
+        std::erase_if(labels, [&shown](const PlacedLabel &label) { return !shown[size_t(label.kind)]; });
+        if (!labels.empty() && SphereTouches(viewVolume_, p, Reach(labels)))
+            DrawLabels(labels, p, labelTurn);
+    }
+
+    // Whether a kind's strokes, drawn from origin turned by turn degrees
+    // about y, reach into the view.
+    bool InView(const LabelLists::Bounds &bounds, Vec3 origin, float turn) const
+    {
+        if (bounds.radius <= 0)
+            return false;
+        const float angle = turn * DegToRad;
+        const Vec3 centre{origin.x + bounds.x * std::cos(angle), origin.y + bounds.y,
+                          origin.z - bounds.x * std::sin(angle)};
+        return SphereTouches(viewVolume_, centre, bounds.radius);
+    }
+
+    // One list per kind, each only where its own strokes reach into the view.
+    void DrawBuiltLabels(const LabelLists::Built &built, const std::array<bool, LabelKindCount> &shown, Vec3 p,
+                         float labelTurn)
+    {
+        const Vec3 namePoint{p.x, p.y - 1.75f, p.z};
+        const float yaw = camera_.heading.yaw;
+        if (shown[size_t(LabelKind::Name)] && InView(built.bounds[size_t(LabelKind::Name)], namePoint, yaw)) {
+            glPushMatrix();
+            Translate(namePoint);
+            glRotatef(yaw, 0, 1, 0);
+            glCallList(built.List(LabelKind::Name));
+            glPopMatrix();
+        }
+        const float turn = settings_.matrixLayout ? 0 : labelTurn;
+        bool placed = false;
+        for (LabelKind kind : {LabelKind::Attributes, LabelKind::Date, LabelKind::Size}) {
+            if (!shown[size_t(kind)] || !InView(built.bounds[size_t(kind)], p, turn))
+                continue;
+            if (!placed) {
+                glPushMatrix();
+                Translate(p);
+                if (!settings_.matrixLayout)
+                    glRotatef(labelTurn, 0, 1, 0);
+                placed = true;
+            }
+            SetLabelColour(*LabelColour(kind));
+            glCallList(built.List(kind));
+        }
+        if (placed)
+            glPopMatrix();
     }
 
     float Reach(const std::vector<PlacedLabel> &labels) const
@@ -290,10 +352,10 @@ private:
     void DrawLabels(const std::vector<PlacedLabel> &labels, Vec3 p, float labelTurn)
     {
         for (const PlacedLabel &label : labels) {
-            if (label.colour)
-                SetLabelColour(*label.colour);
+            if (const Rgba *colour = LabelColour(label.kind))
+                SetLabelColour(*colour);
             glPushMatrix();
-            if (label.facesCamera) {
+            if (label.kind == LabelKind::Name) {
                 glTranslatef(p.x + label.dx, p.y + label.dy, p.z);
                 glRotatef(camera_.heading.yaw, 0, 1, 0);
             } else {
@@ -324,6 +386,14 @@ private:
     bool picking_;
     DrawnCounts drawn_;  // the objects drawn so far, whose numbers pick them
     ViewVolume viewVolume_;
+    struct LabelledEntry {
+        int index;   // in the listing
+        int id;      // its pick identifier
+        float turn;  // the Planetary turn its labels stand at
+    };
+    std::vector<LabelledEntry> labelled_;  // entries whose labels this pass draws, in listing order
+    static constexpr unsigned NoTexture = ~0u;
+    unsigned entryTexture_ = NoTexture;  // bound with nearest filters for the entry drawn last
 };
 
 }  // namespace

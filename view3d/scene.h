@@ -86,6 +86,10 @@ public:
     // directory, the current drive at the drive level); false for none.
     static bool CurrentObjectPosition(const SceneModel &model, Vec3 &position);
 
+    // Whether entry i shows its labels: the current entry always, the others
+    // once near their place and near the camera.
+    static bool LabelsShown(const SceneModel &model, const SceneSettings &settings, const CameraState &camera, int i);
+
     // Auto-move and auto-look towards the current object, then the view
     // vectors; the first part of Step.
     void CameraStep(const SceneModel &model, const SceneSettings &settings);

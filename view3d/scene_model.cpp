@@ -45,6 +45,24 @@ SceneSettings SceneSettingsOf(const TForma &form)
 void TForma::StepScene()
 {
     scene.Step(SceneModelOf(*this), SceneSettingsOf(*this));
+    PrepareLabels();
+}
+
+// A few entries per step, so that a whole wall arriving at once spreads
+// its building over some frames; the others draw glyph by glyph meanwhile.
+void TForma::PrepareLabels()
+{
+    constexpr int BuildsPerStep = 64;
+    const SceneModel model = SceneModelOf(*this);
+    if (model.depth <= 0)
+        return;
+    const SceneSettings settings = SceneSettingsOf(*this);
+    const StrokeFont font{glyphAdvance, glyphStrokes};
+    int builds = 0;
+    for (int i = 0; i < int(model.entries.size()) && builds < BuildsPerStep; ++i)
+        if (Scene::LabelsShown(model, settings, scene.camera, i) &&
+            labelLists.Prepare(i, *model.entries[size_t(i)], font))
+            ++builds;
 }
 
 bool TForma::SceneMoving()

@@ -61,6 +61,15 @@ bool Scene::CurrentObjectPosition(const SceneModel &model, Vec3 &position)
     return true;
 }
 
+bool Scene::LabelsShown(const SceneModel &model, const SceneSettings &settings, const CameraState &camera, int i)
+{
+    if (i == model.current)
+        return true;
+    const DirEntry &e = *model.entries[size_t(i)];
+    return LabelsVisible(settings.matrixLayout, e.layoutPos - e.drawPos, e.drawPos - camera.cameraPos,
+                         settings.levelGap);
+}
+
 bool Scene::DrivenByHand() const
 {
     return pointer.lookDragActive || pointer.rightButtonDown || pointer.ctrlCameraMode;

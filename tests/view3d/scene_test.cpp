@@ -204,6 +204,47 @@ TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
     EXPECT_EQ(Identifier(ReadPixel(Project(place + Vec3{0, 4, 0}))), 0) << "between the rows";
 }
 
+// The whole viewport as the last pass drew it.
+std::vector<unsigned char> ReadFrame()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<unsigned char> rgba(size_t(viewport[2]) * size_t(viewport[3]) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// Labels drawn from an entry's label lists and glyph by glyph, as before
+// its lists are built, light the same pixels in both passes.
+TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
+{
+    PureColours();
+    Nav().SelectEntry(1);
+    DirEntry &e = *Nav().Listing().items[4];
+    LookAt(e.layoutPos, Front, 6);
+    for (int pass : {RenderPass, PickingPass}) {
+        e.size += 1000;  // new texts: the lists built for the old ones no longer serve
+        ASSERT_EQ(Forma->labelLists.Find(4, e), nullptr);
+        Forma->DrawScene(pass);
+        Forma->DrawScene(pass);
+        const std::vector<unsigned char> glyphByGlyph = ReadFrame();
+        Forma->PrepareLabels();
+        ASSERT_NE(Forma->labelLists.Find(4, e), nullptr);
+        Forma->DrawScene(pass);
+        Forma->DrawScene(pass);
+        const std::vector<unsigned char> fromLists = ReadFrame();
+        int lit = 0, differing = 0;
+        for (size_t i = 0; i < fromLists.size(); i += 4) {
+            lit += fromLists[i] + fromLists[i + 1] + fromLists[i + 2] > 0;
+            differing += !std::equal(&fromLists[i], &fromLists[i + 3], &glyphByGlyph[i]);
+        }
+        EXPECT_GT(lit, 1000) << "pass " << pass;
+        EXPECT_LE(differing, lit / 1000) << "pass " << pass;
+    }
+}
+
 TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
 {
     PureColours();
