@@ -2,10 +2,12 @@
 // colour of its identifier, and the pixel under the mouse tells what was
 // clicked.
 #include "app/forma.h"
+#include "view3d/glsurface.h"
 #include "view3d/scene_model.h"
 
 #include <QWidget>
 #include <GL/gl.h>
+#include <cmath>
 
 namespace {
 
@@ -25,12 +27,16 @@ void WaitForDrawingEnd(TForma &form)
 // coordinates, counted downwards from the top of the client area, where
 // the top toolbar and the path panel stand above the scene (40 pixels on
 // this form). The row is height - 1 - (y - scene top): without the 1 it
-// would be the row above the pointer.
+// would be the row above the pointer. On a screen of high density the
+// viewport counts device pixels, several per client pixel; the one at the
+// middle of the client pixel under the pointer is read.
 QPoint PickPixel(const TForma &form, int viewportHeight)
 {
     QPoint sceneTopLeft = form.sceneArea->mapTo(form.centralWidget(), QPoint(0, 0));
     const PointerState &pointer = form.scene.pointer;
-    return {pointer.mouseX - sceneTopLeft.x(), viewportHeight - 1 - (pointer.mouseY - sceneTopLeft.y())};
+    const qreal ratio = form.glSurface->devicePixelRatio();
+    auto device = [ratio](int clientPixels) { return int(std::floor((clientPixels + 0.5) * ratio)); };
+    return {device(pointer.mouseX - sceneTopLeft.x()), viewportHeight - 1 - device(pointer.mouseY - sceneTopLeft.y())};
 }
 
 // The identifier under the mouse in the picking pass just drawn into the

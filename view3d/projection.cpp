@@ -1,5 +1,6 @@
 // The viewport and the perspective projection of the scene.
 #include "app/forma.h"
+#include "view3d/glsurface.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -21,14 +22,17 @@ QString ShortestText(float value)
 
 // The viewport fields are in client pixels counted from the bottom of the
 // client area; the scene window reaches from under the path panel to that
-// bottom, so they apply to it unchanged.
+// bottom, so they apply to it unchanged. OpenGL counts the window's device
+// pixels, of which a screen of high density has several per client pixel.
 void TForma::SetupProjection()
 {
     statusPanels_[0]->setText(ShortestText(viewportWidth) + ',' + ShortestText(viewportHeight));
     if (viewportHeight - viewportY == 0)
         viewportHeight += 1;
     if (MakeGlCurrent()) {
-        glViewport(GLint(viewportX), GLint(viewportY), GLsizei(viewportWidth), GLsizei(viewportHeight));
+        const qreal ratio = glSurface->devicePixelRatio();
+        auto device = [ratio](float clientPixels) { return GLint(qRound(qreal(GLint(clientPixels)) * ratio)); };
+        glViewport(device(viewportX), device(viewportY), device(viewportWidth), device(viewportHeight));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         gluPerspective(FieldOfView, (viewportWidth - viewportX) / (viewportHeight - viewportY), nearPlane, farPlane);

@@ -129,8 +129,12 @@ QPoint ClientPointOf(Vec3 world)
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLdouble wx, wy, wz;
     gluProject(world.x, world.y, world.z, modelView, projection, viewport, &wx, &wy, &wz);
+    // The viewport counts device pixels, several per client pixel on a
+    // screen of high density.
+    const qreal ratio = Forma->glSurface->devicePixelRatio();
     QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
-    return sceneTop + QPoint(int(std::floor(wx)), viewport[3] - 1 - int(std::floor(wy)));
+    const int column = int(std::floor(wx)), row = viewport[3] - 1 - int(std::floor(wy));  // from the top
+    return sceneTop + QPoint(int(std::floor(column / ratio)), int(std::floor(row / ratio)));
 }
 
 namespace {

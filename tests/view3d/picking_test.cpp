@@ -258,4 +258,23 @@ TEST_F(Picking, PickReadsThePixelUnderThePointer)
     EXPECT_EQ(Nav().Depth(), 2);
 }
 
+// On a screen of high density (run with QT_SCALE_FACTOR=2 as well) the
+// pointer's client pixel covers several device pixels; a click on any entry
+// of a view of them all picks that entry.
+struct HighDensityScreen : Picking {};
+
+TEST_F(HighDensityScreen, AClickPicksTheEntryUnderThePointer)
+{
+    Forma->SetClientSize(800, 500);  // within the screen also at twice the density
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 500; }, 5000));
+    Vec3 first = EntryPos(ListedNames().front()), last = EntryPos(ListedNames().back());
+    Vec3 middle = (first + last) * 0.5f;
+    View(middle + Vec3{0, 0, 40}, middle);
+    for (const std::string &name : ListedNames()) {
+        ClickScene(ClientPointOf(EntryPos(name)));
+        EXPECT_EQ(CurrentName(), name);
+    }
+    Forma->SetClientSize(1024, 768);
+}
+
 }  // namespace

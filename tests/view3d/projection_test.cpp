@@ -120,4 +120,29 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
     EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,728"));
 }
 
+// On a screen of high density (run with QT_SCALE_FACTOR=2 as well) the
+// viewport covers every device pixel of the scene window, and a frame
+// draws up to its far corner.
+TEST(HighDensityScreenProjection, TheSceneFillsItsWindowAtFullResolution)
+{
+    StartApplication();
+    TForma &f = *Forma;
+    f.SetClientSize(800, 500);  // within the screen also at twice the density
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.ClientHeight() == 500; }, 5000));
+    ASSERT_TRUE(f.MakeGlCurrent());
+    const qreal ratio = f.glSurface->devicePixelRatio();
+    const QSize device = f.glSurface->size() * ratio;
+    EXPECT_EQ(GlViewport(), (Viewport{0, 0, device.width(), device.height()}));
+    StepFrames(1);
+    // The sky covers the whole scene; the clear colour would show black.
+    for (QPoint corner : {QPoint(0, 0), QPoint(device.width() - 1, 0), QPoint(0, device.height() - 1),
+                          QPoint(device.width() - 1, device.height() - 1)}) {
+        unsigned char rgba[4] = {};
+        glReadBuffer(GL_BACK);
+        glReadPixels(corner.x(), corner.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        EXPECT_GT(rgba[0] + rgba[1] + rgba[2], 0) << "corner " << corner.x() << "," << corner.y();
+    }
+    f.SetClientSize(1024, 768);
+}
+
 } // namespace
