@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/forma.h"
-#include "app/keyboardreturn.h"
+#include "app/keyboardhandover.h"
 #include "fileops/fmattr.h"
 #include "fileops/fmdialog.h"
 #include "panel/fmmanazer.h"
@@ -17,7 +17,7 @@ void CreateWindows(const std::string &startDirectory)
     fmVyber = new TfmVyber(Forma, Forma->Nav().Drives().markMask, FmManazer);
     FmAttr = new TFmAttr(Forma);
     FmDialog = new TFmDialog(Forma);
-    new KeyboardReturn(*Forma);
+    new KeyboardHandover(*Forma);
     if (!startDirectory.empty())
         Forma->Nav().OpenDirectory(startDirectory);
     Forma->show();

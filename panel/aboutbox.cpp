@@ -30,8 +30,10 @@ void TAboutBox::reject()
         ButtonCloseClick();
 }
 
+// The splash leaves the keyboard where it is.
 void TAboutBox::ShowAsSplash()
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     repaint();
 }
@@ -69,6 +71,7 @@ void TForma::ShowHelp()
 
 void TForma::ShowAbout()
 {
+    splash->setAttribute(Qt::WA_ShowWithoutActivating, false);
     splash->ButtonClose->show();
     splash->exec();
 }

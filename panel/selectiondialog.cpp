@@ -49,12 +49,11 @@ TfmVyber::TfmVyber(QWidget *owner, std::string &markMask, QWidget *filePanel)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-// The dialog takes the keyboard when it shows, and its edit has it, the
-// text selected so that typing replaces it.
+// The edit has the keyboard when the dialog shows, its text selected so
+// that typing replaces it.
 void TfmVyber::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    activateWindow();
     Ok->setFocus();
     Vyber->setFocus();
     Vyber->selectAll();

@@ -3,8 +3,9 @@
 #include "app/forma.h"
 #include "panel/selectiondialog.h"
 #include "tests/support/app_fixture.h"
-#include "tests/support/real_keys.h"
+#include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/window_events.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
@@ -17,33 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Calls back once for the first event of a kind that reaches an object.
-class EventSpy : public QObject {
-public:
-    EventSpy(QObject &target, QEvent::Type type, std::function<void()> then)
-        : target_(target), type_(type), then_(std::move(then))
-    {
-        target_.installEventFilter(this);
-    }
-    ~EventSpy() override { target_.removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &target_ && event->type() == type_ && then_) {
-            auto then = std::move(then_);
-            then_ = nullptr;
-            then();
-        }
-        return false;
-    }
-
-private:
-    QObject &target_;
-    QEvent::Type type_;
-    std::function<void()> then_;
-};
 
 using Names = std::vector<std::string>;
 
@@ -93,7 +67,10 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
             fmVyber->reject();
         }
     };
-    EventSpy shown(*fmVyber, QEvent::Show, [&] { QTimer::singleShot(0, answerOnce); });
+    WhenAWindowShows([&](QWidget &window) {
+        EXPECT_EQ(&window, fmVyber);
+        answerOnce();
+    });
     command();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-// Key presses made by the X server itself (the XTest extension), as a real
-// keyboard makes them: they go to the window that has the X input focus,
-// through the toolkit's whole keyboard handling, NumLock state included.
-// Each returns false when the display offers no such way.
+#include <QPoint>
+
+// Key presses and clicks made by the X server itself (the XTest extension),
+// as a real keyboard and mouse make them: keys go to the window that has
+// the X input focus, clicks to the window under the pointer, through the
+// toolkit's whole handling, NumLock state included. Each returns false when
+// the display offers no such way.
 
 // Presses and releases the key that carries the keysym (X11 keysym codes,
 // e.g. 0xFFAB for the keypad's plus).
@@ -11,6 +14,9 @@ bool PressRealKey(unsigned long keysym);
 // Types lower-case letters, digits, "*" and ".", key by key, to the
 // window that has the keyboard.
 bool TypeRealText(const char *text);
+// Moves the pointer to a point of the screen and clicks the left button
+// (button 1) or another one (3 is the right button).
+bool ClickRealMouse(QPoint screenPoint, unsigned button = 1);
 // Locks or unlocks NumLock.
 bool SetNumLock(bool on);
 

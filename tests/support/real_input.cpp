@@ -1,4 +1,4 @@
-#include "tests/support/real_keys.h"
+#include "tests/support/real_input.h"
 
 #include <QTest>
 #include <dlfcn.h>
@@ -15,6 +15,8 @@ struct X11Calls {
     unsigned (*keysymToModifiers)(Display *, unsigned long) = nullptr;
     int (*lockModifiers)(Display *, unsigned, unsigned, unsigned) = nullptr;
     int (*sync)(Display *, int) = nullptr;
+    int (*fakeMotionEvent)(Display *, int, int, int, unsigned long) = nullptr;
+    int (*fakeButtonEvent)(Display *, unsigned, int, unsigned long) = nullptr;
     Display *display = nullptr;
 
     X11Calls()
@@ -29,7 +31,10 @@ struct X11Calls {
         lockModifiers = reinterpret_cast<decltype(lockModifiers)>(dlsym(x11, "XkbLockModifiers"));
         sync = reinterpret_cast<decltype(sync)>(dlsym(x11, "XSync"));
         fakeKeyEvent = reinterpret_cast<decltype(fakeKeyEvent)>(dlsym(xtest, "XTestFakeKeyEvent"));
-        if (openDisplay && keysymToKeycode && keysymToModifiers && lockModifiers && sync && fakeKeyEvent)
+        fakeMotionEvent = reinterpret_cast<decltype(fakeMotionEvent)>(dlsym(xtest, "XTestFakeMotionEvent"));
+        fakeButtonEvent = reinterpret_cast<decltype(fakeButtonEvent)>(dlsym(xtest, "XTestFakeButtonEvent"));
+        if (openDisplay && keysymToKeycode && keysymToModifiers && lockModifiers && sync && fakeKeyEvent
+            && fakeMotionEvent && fakeButtonEvent)
             display = openDisplay(nullptr);
     }
 };
@@ -63,6 +68,19 @@ bool TypeRealText(const char *text)
     for (const char *c = text; *c; ++c)
         if (!PressRealKey(*c == '*' ? KeysymKeypadMultiply : (unsigned long)(unsigned char)*c))
             return false;
+    return true;
+}
+
+bool ClickRealMouse(QPoint screenPoint, unsigned button)
+{
+    X11Calls &x = X11();
+    if (!x.display)
+        return false;
+    x.fakeMotionEvent(x.display, -1, screenPoint.x(), screenPoint.y(), 0);
+    x.fakeButtonEvent(x.display, button, 1, 0);
+    x.fakeButtonEvent(x.display, button, 0, 0);
+    x.sync(x.display, 0);
+    QTest::qWait(100);
     return true;
 }
 

@@ -1,0 +1,37 @@
+#include "tests/support/window_events.h"
+
+#include "app/forma.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class ShowSpy : public QObject {
+public:
+    explicit ShowSpy(std::function<void(QWidget &)> then) : then_(std::move(then)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window != Forma && window->windowType() != Qt::Popup
+                && window->windowType() != Qt::ToolTip) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, window, [window, then = std::move(then_)] { then(*window); });
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget &)> then_;
+};
+
+}  // namespace
+
+void WhenAWindowShows(std::function<void(QWidget &window)> then) { new ShowSpy(std::move(then)); }
