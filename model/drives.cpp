@@ -61,7 +61,7 @@ void Navigator::EnterCurrentDrive()
     if (listing_.ReadDirectory(drives_.path[drive])) {
         drives_.viewDrive[size_t(drives_.ActiveView())] = int(drive);
         SelectEntry(0);
-        SetDepth(1);
+        SetDepth(SplitPath(drives_.path[drive]));  // the trail's one record: the drive root
         host_.LayoutEntries(true);
     } else {
         emit driveNotReady(drives_.root[drive]);

@@ -167,8 +167,7 @@ struct WalkedState {
           drivePath(nav.Drives().path[size_t(nav.WalkedDrive())]), viewPath(nav.Drives().viewPath[0]),
           names(Names(nav))
     {
-        // Record 0, the drive root, is named by a view switch only.
-        for (int level = 1; level < depth; ++level)
+        for (int level = 0; level < depth; ++level)
             trail.push_back(nav.Listing().trail[size_t(level)].name);
     }
     bool operator==(const WalkedState &) const = default;
@@ -235,6 +234,26 @@ TEST_F(NavigatorTest, OpeningADirectoryEndsWhereWalkingThereDoes)
         EXPECT_EQ(locations.last()[1].value<std::string>(), dir.Path() + "inner/deeper/");
         EXPECT_EQ(Names(opener), (std::vector<std::string>{"..", "c.txt"}));
         EXPECT_TRUE(opener.ParentCurrent());
+    }
+}
+
+// Record 0 of the trail stands for the root of the drive just entered, also
+// after a walk on another drive left its own root's name there.
+TEST_F(NavigatorTest, EnteringADriveNamesTheTrailsFirstRecordAfterItsRoot)
+{
+    int scratchDrive = AddDrive(nav, dir.Path());
+    const std::string scratchRoot = dir.Path().substr(0, dir.Path().size() - 1);
+    struct Case {
+        int drive;
+        std::string recordName;
+    };
+    for (const Case &c : {Case{scratchDrive, scratchRoot}, Case{0, "/"}, Case{scratchDrive, scratchRoot}}) {
+        SCOPED_TRACE(c.recordName);
+        nav.ShowDriveLevel();
+        WalkOnDrive(nav, c.drive, "");
+        ASSERT_EQ(nav.Depth(), 1);
+        EXPECT_EQ(nav.Listing().trail[0].name, c.recordName);
+        EXPECT_EQ(nav.Listing().trail[0].attr, AttrDirectory);
     }
 }
 
