@@ -52,7 +52,9 @@ TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
     setFixedSize(218, 159);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     Label1 = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), this);
-    Label1->move(15, 15);
+    // Wrapped within the window, whatever width the font available gives it.
+    Label1->setGeometry(15, 12, 196, 34);
+    Label1->setWordWrap(true);
     Archiv = MakeBox(this, "&Archive", 30, 50, 61);
     Readonly = MakeBox(this, "&Read Only", 30, 80, 81);
     Hidden = MakeBox(this, "&Hidden", 130, 50, 61);

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int EventsEveryMs = 30;  // about two frames of a 60 Hz display
+constexpr int EventsEveryMs = 50;  // the scene still moves; the work keeps most of the time
 }
 
 ProgressWindow::ProgressWindow(QWidget *owner) : QDialog(owner)
@@ -60,8 +60,9 @@ void ProgressWindow::Show(const ProgressState &state)
         bytesLabel->setText(QStringLiteral("Bajty: %1 z %2")
                                 .arg(locale.formattedDataSize(state.bytesDone), locale.formattedDataSize(state.bytesTotal)));
         bar->setValue(int(1000 * std::min(state.bytesDone, state.bytesTotal) / state.bytesTotal));
+        bytesLabel->show();
     } else {
-        bytesLabel->clear();
+        bytesLabel->hide();
         bar->setValue(state.filesTotal > 0 ? int(1000 * std::min(state.filesDone, state.filesTotal) / state.filesTotal)
                                            : 0);
     }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 WindowReport::WindowReport(QWidget *owner, std::function<void(const QString &)> log, TFmDialog &dialog)
     : owner_(owner), log_(std::move(log)), dialog_(dialog)
@@ -32,6 +33,9 @@ bool WindowReport::Confirm(const std::string &text, const std::string &caption)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
+    // Qt's Slovak translation has no texts for these two buttons.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Áno"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     return box.exec() == QMessageBox::Yes;
 }
 

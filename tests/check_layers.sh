@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The include rules of the layers: nothing under model/ includes app/,
-# panel/ or view3d/, and nothing under platform/ includes model/.
+# panel/ or view3d/, nothing under platform/ includes model/, and nothing
+# under fileops/ includes model/, app/, panel/ or view3d/.
 # Usage: check_layers.sh SOURCE_DIR   checks the tree, fails on a violation
 #        check_layers.sh --self-test  shows that each rule catches a violation
 set -euo pipefail
@@ -8,7 +9,7 @@ set -euo pipefail
 check() {
     local root=$1 found=0
     # folder whose files are checked, and the folders they must not include
-    local rules=("model:app|panel|view3d" "platform:model")
+    local rules=("model:app|panel|view3d" "platform:model" "fileops:model|app|panel|view3d")
     for rule in "${rules[@]}"; do
         local dir=${rule%%:*} banned=${rule#*:}
         [[ -d $root/$dir ]] || continue
@@ -25,12 +26,13 @@ self_test() {
     local tree
     tree=$(mktemp -d)
     trap 'rm -rf "$tree"' RETURN
-    mkdir -p "$tree/model" "$tree/platform"
+    mkdir -p "$tree/model" "$tree/platform" "$tree/fileops"
     echo '#include "model/listing.h"' >"$tree/model/fine.cpp"
     check "$tree" >/dev/null 2>&1 || { echo "check_layers: a clean tree failed" >&2; return 1; }
     local violation
     for violation in 'model/a.cpp:#include "app/forma.h"' 'model/b.h:  #  include <panel/fmmanazer.h>' \
-        'model/c.cpp:#include "view3d/scene_rules.h"' 'platform/d.cpp:#include "model/direntry.h"'; do
+        'model/c.cpp:#include "view3d/scene_rules.h"' 'platform/d.cpp:#include "model/direntry.h"' \
+        'fileops/e.cpp:#include "model/listing.h"' 'fileops/f.h:#include "app/forma.h"'; do
         local file=${violation%%:*}
         echo "${violation#*:}" >"$tree/$file"
         if check "$tree" >/dev/null 2>&1; then

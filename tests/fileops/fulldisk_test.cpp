@@ -1,0 +1,97 @@
+// Copies onto a file system that is really full: a tiny RAM disk mounted in
+// a mount namespace of a child process (where the kernel allows one).
+#include "fileops/copyormove.h"
+#include "fileops/treetransfer.h"
+#include "platform/fstree.h"
+#include "tests/fileops/recording_report.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/tree_support.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteText(const char *path, const std::string &text)
+{
+    int fd = open(path, O_WRONLY | O_CLOEXEC);
+    bool written = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
+    if (fd >= 0)
+        close(fd);
+    return written;
+}
+
+// A mount namespace of its own, as root or as a user namespace's root.
+bool OwnMountNamespace()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        uid_t uid = getuid();
+        gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        WriteText("/proc/self/setgroups", "deny");
+        if (!WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Runs work with a 64 KiB RAM disk at mountPoint; "skip" when none can be
+// mounted here.
+std::string WithTinyDisk(const std::string &mountPoint, const std::function<std::string()> &work)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return "skip";
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        std::string result = "skip";
+        if (OwnMountNamespace() && mount("tiny", mountPoint.c_str(), "tmpfs", 0, "size=64k") == 0)
+            result = work();
+        (void)!write(pipeFds[1], result.data(), result.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, size_t(n));
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return result;
+}
+
+TEST(FullDisk, AFileThatDoesNotFitFailsAndLeavesNothingTheOthersArrive)
+{
+    ScratchDir dir;
+    std::string src = dir.AddDir("src");
+    std::string t = dir.AddDir("src/t");
+    std::string disk = dir.AddDir("disk");
+    WriteFile(t + "big", std::string(200 << 10, 'B'));
+    WriteFile(t + "small", "small");
+    std::string before = DescribeTree(src);
+    std::string result = WithTinyDisk(disk, [&] {
+        RecordingReport report;
+        OperationProgress progress(report);
+        TreeTransfer(report, progress).CopyTree(t.substr(0, t.size() - 1), disk + "t");
+        TreeTransfer(report, progress).MoveTree(t + "big", disk + "moved big");
+        return report.Text() + "--\n" + DescribeTree(disk);
+    });
+    if (result == "skip")
+        GTEST_SKIP() << "no RAM disk can be mounted here";
+    std::string big = t + "big";
+    EXPECT_NE(result.find("log: Nepodarilo sa kopírovať " + big + " do " + disk + "t/big\n"), std::string::npos)
+        << result;
+    EXPECT_NE(result.find("log: Nepodarilo sa presunúť " + big + " do " + disk + "moved big\n"), std::string::npos)
+        << result;
+    EXPECT_EQ(result.substr(result.find("--\n") + 3), "t d\nt/small f " + ContentHash(t + "small") + " 0644\n");
+    EXPECT_EQ(DescribeTree(src), before);  // the move's source stays whole
+}
+
+}  // namespace
