@@ -33,6 +33,12 @@ bool DriveBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::KeyPress) {
         const auto &key = static_cast<QKeyEvent &>(*event);
+        if (key.key() == Qt::Key_F1 && key.modifiers() == Qt::AltModifier) {
+            hidePopup();
+            if (listClosedByAltF1)
+                listClosedByAltF1();
+            return true;
+        }
         if (TogglesList(key) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
             hidePopup();
             return true;

@@ -136,6 +136,7 @@ void TFmManazer::ConnectGrid()
     });
     connect(Grid, &FileGrid::doubleClickedRow, &navigator_, &Navigator::ActivateEntry);
     connect(Grid, &FileGrid::driveListKeyPressed, this, &TFmManazer::ToggleDriveList);
+    Drive->listClosedByAltF1 = [this] { Grid->setFocus(); };
     const struct {
         HeaderCell *cell;
         int key;

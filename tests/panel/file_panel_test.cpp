@@ -1,0 +1,306 @@
+// The file panel on the real window: colours read back from the screen,
+// the cell texts, the header cells, Insert, the right button, and the
+// table's row and the current entry in step both ways.
+#include "app/forma.h"
+#include "panel/filegrid.h"
+#include "panel/fmmanazer.h"
+#include "panel/sortheaders.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+namespace {
+
+const QColor Background(108, 157, 217), Selected(9, 92, 185), Yellow(255, 255, 0), White(255, 255, 255);
+
+struct FilePanel : ::testing::Test {
+    void SetUp() override
+    {
+        StartFreshApplication();
+        dir.AddDir("sub");
+        dir.AddFile(".hid", 5000);
+        dir.AddFile("a.txt", 999);
+        std::string archived = dir.AddFile("b.bin", 1000);
+        archiveStored = setxattr(archived.c_str(), "user.DOSATTRIB", "0x20", 4, 0) == 0;
+        dir.AddFile("c.dat", 1234567);
+        dir.AddFile("d.iso", 5LL << 30);  // sparse
+        OpenInCurrentView(dir.Path());
+        Forma->UpdateCommandAvailability();
+        Forma->ToggleFilePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
+        ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", ".hid", "a.txt", "b.bin", "c.dat", "d.iso"}));
+    }
+    void TearDown() override { StopApplication(); }
+
+    static FileGrid &Grid() { return *FmManazer->Grid; }
+
+    // The panel as the screen shows it.
+    static QImage Shown()
+    {
+        QTest::qWait(50);
+        return QGuiApplication::primaryScreen()->grabWindow(FmManazer->winId()).toImage();
+    }
+    // A point of the table (viewport coordinates) in the panel's picture.
+    static QPoint InPanel(int x, int y) { return Grid().viewport()->mapTo(FmManazer, QPoint(x, y)); }
+    static int RowTop(int row) { return row * FileGrid::RowHeight; }
+
+    // The colours of a cell's pixels, column by column from x0 to x1.
+    static std::vector<QColor> CellPixels(const QImage &shown, int row, int x0, int x1)
+    {
+        std::vector<QColor> pixels;
+        for (int y = RowTop(row) + 1; y < RowTop(row) + FileGrid::RowHeight - 1; ++y)
+            for (int x = x0; x < x1; ++x)
+                pixels.push_back(shown.pixelColor(InPanel(x, y)));
+        return pixels;
+    }
+    static bool Has(const std::vector<QColor> &pixels, QColor colour)
+    {
+        return std::find(pixels.begin(), pixels.end(), colour) != pixels.end();
+    }
+    static QColor RowBackground(const QImage &shown, int row)
+    {
+        return shown.pixelColor(InPanel(19, RowTop(row) + 8));  // between the picture and the name
+    }
+    static QString Cell(int row, int column) { return Grid().model()->index(row, column).data().toString(); }
+    static int ColumnRight(int column) { return Grid().columnViewportPosition(column) + Grid().columnWidth(column); }
+
+    ScratchDir dir;
+    bool archiveStored = false;
+};
+
+TEST_F(FilePanel, RowsShowSelectionAndMarksInTheirColours)
+{
+    Nav().SelectEntry(3);
+    Nav().ToggleMark();
+    Nav().SelectEntry(4);
+    QImage shown = Shown();
+    EXPECT_EQ(RowBackground(shown, 4), Selected);
+    EXPECT_EQ(RowBackground(shown, 3), Background);
+    EXPECT_EQ(RowBackground(shown, 5), Background);
+    const int nameEnd = Grid().columnWidth(0);
+    auto marked = CellPixels(shown, 3, 20, nameEnd), plain = CellPixels(shown, 5, 20, nameEnd),
+         current = CellPixels(shown, 4, 20, nameEnd);
+    EXPECT_TRUE(Has(marked, Yellow));
+    EXPECT_FALSE(Has(marked, White));
+    EXPECT_TRUE(Has(plain, White));
+    EXPECT_FALSE(Has(plain, Yellow));
+    EXPECT_TRUE(Has(current, White));
+    EXPECT_TRUE(Has(current, Selected));
+    // below the last row the table is its background
+    for (const QColor &c : CellPixels(shown, 8, 0, Grid().viewport()->width()))
+        ASSERT_EQ(c, Background);
+
+    Nav().ToggleMark();  // the selected row marked: yellow on the selected background
+    auto both = CellPixels(Shown(), 4, 20, nameEnd);
+    EXPECT_TRUE(Has(both, Yellow));
+    EXPECT_TRUE(Has(both, Selected));
+    EXPECT_FALSE(Has(both, White));
+}
+
+TEST_F(FilePanel, AnEmptyListingShowsOnlyTheBackground)
+{
+    OpenInCurrentView(dir.Path() + "vanished/");
+    ASSERT_EQ(Nav().Listing().count, 0);
+    EXPECT_EQ(Grid().model()->rowCount(), 0);
+    QImage shown = Shown();
+    for (int row = 0; row < 3; ++row)
+        for (const QColor &c : CellPixels(shown, row, 0, Grid().viewport()->width()))
+            ASSERT_EQ(c, Background) << "row " << row;
+}
+
+TEST_F(FilePanel, CellTextsAndTheirPlaces)
+{
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("[..]"));
+    EXPECT_EQ(Cell(1, 0), QStringLiteral("[sub]"));
+    EXPECT_EQ(Cell(3, 0), QStringLiteral("a.txt"));
+    const QStringList sizes = {QStringLiteral("<DIR>"), QStringLiteral("<DIR>"), QStringLiteral("5 000"),
+                               QStringLiteral("999"), QStringLiteral("1 000"), QStringLiteral("1 234 567"),
+                               QStringLiteral("5 368 709 120")};
+    for (int row = 0; row < sizes.size(); ++row)
+        EXPECT_EQ(Cell(row, 1), sizes[row]) << row;
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("--h-"));
+    if (archiveStored)
+        EXPECT_EQ(Cell(4, 3), QStringLiteral("-a--"));
+    EXPECT_TRUE(Cell(3, 2).contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))));
+
+    // "<DIR>" starts at the cell's right edge less 40; the 5 GiB size stays in its cell
+    QImage shown = Shown();
+    const int right = ColumnRight(1), left = Grid().columnViewportPosition(1);
+    auto firstText = [&](int row) {
+        for (int x = left; x < right; ++x)
+            for (int y = RowTop(row) + 1; y < RowTop(row) + 15; ++y)
+                if (shown.pixelColor(InPanel(x, y)) != Background)
+                    return x;
+        return -1;
+    };
+    EXPECT_GE(firstText(1), right - 40);
+    EXPECT_LE(firstText(1), right - 36);
+    EXPECT_GE(firstText(6), left);
+    EXPECT_GT(firstText(6), left + 1);  // not cut at the cell's edge
+}
+
+TEST_F(FilePanel, HeaderCellsSortAndShowTheKey)
+{
+    auto active = [](HeaderCell *cell) { return cell->palette().color(QPalette::Window) == HeaderCell::ActiveBackground; };
+    EXPECT_TRUE(active(FmManazer->PMeno));
+    QTest::mouseClick(FmManazer->PVelkost, Qt::LeftButton);
+    EXPECT_EQ(Nav().SortKey(), SortBySize);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", "a.txt", "b.bin", ".hid", "c.dat", "d.iso"}));
+    EXPECT_TRUE(active(FmManazer->PVelkost));
+    EXPECT_FALSE(active(FmManazer->PMeno));
+    EXPECT_TRUE(Forma->Actions().sortBySizeAction->isChecked());
+    EXPECT_TRUE(Forma->Actions().sortBySizeButton->isChecked());
+
+    Nav().SelectEntry(5);
+    QTest::mouseClick(FmManazer->PVelkost, Qt::LeftButton);  // the active header: nothing
+    EXPECT_EQ(Nav().CurrentIndex(), 5);
+    EXPECT_EQ(Nav().SortKey(), SortBySize);
+
+    Forma->Actions().sortByTimeAction->trigger();  // from the menu, the highlight moves too
+    EXPECT_TRUE(active(FmManazer->PDatum));
+    EXPECT_FALSE(active(FmManazer->PVelkost));
+    QTest::mouseClick(FmManazer->PAtrib, Qt::LeftButton);
+    EXPECT_EQ(Nav().SortKey(), SortByExtension);
+    EXPECT_TRUE(active(FmManazer->PAtrib));
+}
+
+TEST_F(FilePanel, SplittersResizeTheColumns)
+{
+    const int name = FmManazer->PMeno->width(), size = FmManazer->PVelkost->width();
+    EXPECT_EQ(Grid().columnWidth(0), name);
+    EXPECT_EQ(Grid().columnWidth(1), size + 1);
+    EXPECT_EQ(Grid().columnWidth(2), FmManazer->PDatum->width() + 1);
+    EXPECT_EQ(Grid().columnWidth(3), FileGrid::AttributeColumnWidth);
+    // drag the splitter between the name and the size cells 30 pixels left
+    QSplitterHandle *handle = FmManazer->Panel->findChild<QSplitter *>()->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(0, 8));
+    QTest::mouseMove(handle, QPoint(-30, 8));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-30, 8));
+    const int moved = name - FmManazer->PMeno->width();
+    EXPECT_NEAR(moved, 30, 3);
+    EXPECT_EQ(FmManazer->PVelkost->width(), size + moved);
+    EXPECT_EQ(Grid().columnWidth(0), name - moved);
+    EXPECT_EQ(Grid().columnWidth(1), size + moved + 1);
+}
+
+TEST_F(FilePanel, InsertMarksAndStepsOnButNotPastTheLastRowAndNotOnTheParent)
+{
+    Grid().setFocus();
+    QWindow *panel = FmManazer->windowHandle();
+    Nav().SelectEntry(6);
+    QTest::keyClick(panel, Qt::Key_Insert);
+    EXPECT_TRUE(Nav().Listing().items[6]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 6);
+    EXPECT_EQ(Grid().Row(), 6);
+    Nav().SelectEntry(0);
+    QTest::keyClick(panel, Qt::Key_Insert);
+    EXPECT_FALSE(Nav().Listing().items[0]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 1);
+    QTest::keyClick(panel, Qt::Key_Insert);  // a directory is marked like a file
+    EXPECT_TRUE(Nav().Listing().items[1]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 2);
+    EXPECT_EQ(Nav().Listing().markedCount, 2);
+    EXPECT_TRUE(Nav().Listing().markedSize == (5LL << 30));
+    EXPECT_EQ(FmManazer->Stav->text(), Forma->StatusPanel(3).text());
+    EXPECT_TRUE(FmManazer->Stav->text().startsWith(QStringLiteral("5242880 kB z ")));
+}
+
+TEST_F(FilePanel, RightButtonMarksTheRowUnderThePointer)
+{
+    auto click = [](int row) {
+        QTest::mouseClick(Grid().viewport(), Qt::RightButton, {}, QPoint(60, RowTop(row) + 8));
+    };
+    Nav().SelectEntry(2);
+    click(5);
+    EXPECT_TRUE(Nav().Listing().items[5]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 5);  // selected, and no step on
+    click(0);                            // ".." : nothing
+    EXPECT_FALSE(Nav().Listing().items[0]->marked);
+    EXPECT_EQ(Nav().CurrentIndex(), 5);
+    click(9);  // below the rows: nothing
+    EXPECT_EQ(Nav().CurrentIndex(), 5);
+    click(5);
+    EXPECT_FALSE(Nav().Listing().items[5]->marked);
+    EXPECT_EQ(Nav().Listing().markedCount, 0);
+    EXPECT_TRUE(Nav().Listing().markedSize == 0);
+}
+
+TEST_F(FilePanel, TableRowAndCurrentEntryMoveTogether)
+{
+    Grid().setFocus();
+    QWindow *panel = FmManazer->windowHandle();
+    Nav().SelectEntry(2);
+    QTest::keyClick(panel, Qt::Key_Down);  // the table's own navigation
+    EXPECT_EQ(Nav().CurrentIndex(), 3);
+    QTest::keyClick(panel, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Nav().CurrentIndex(), 6);
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, QPoint(60, RowTop(1) + 8));
+    EXPECT_EQ(Nav().CurrentIndex(), 1);
+
+    PressKey(VK_RIGHT);  // the 3D view's keys move the row
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().currentIndex().row(), 2);
+    EXPECT_EQ(RowBackground(Shown(), 2), Selected);
+    EXPECT_EQ(RowBackground(Shown(), 1), Background);
+}
+
+TEST_F(FilePanel, EnterOpensTheRowsDirectoryAndTheDriveLevelHidesThePanel)
+{
+    Grid().setFocus();
+    Nav().SelectEntry(1);
+    QTest::keyClick(FmManazer->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{".."}));
+    EXPECT_EQ(FmManazer->Stav->text(), QStringLiteral("0 kB z 0 kB v 0 z 0 označených položiek (0 adr, 0 súb)"));
+    Forma->ShowDriveLevel();
+    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_FALSE(Forma->Actions().filePanelAction->isChecked());
+    EXPECT_FALSE(FmManazer->Stav->text().isEmpty());  // the panel keeps the last summary
+    EXPECT_TRUE(Forma->StatusPanel(3).text().isEmpty());
+    Forma->ToggleFilePanel();  // at the drive level it does not show
+    EXPECT_FALSE(FmManazer->isVisible());
+}
+
+TEST_F(FilePanel, WithoutItsPicturesTheTableDrawsNoIcons)
+{
+    Grid().SetPictures({});
+    Grid().viewport()->update();
+    QImage shown = Shown();
+    for (int row = 0; row < 7; ++row)
+        for (const QColor &c : CellPixels(shown, row, 0, 20))
+            ASSERT_TRUE(c == Background || c == Selected) << "row " << row;
+    EXPECT_TRUE(Has(CellPixels(shown, 3, 20, Grid().columnWidth(0)), White));  // the names still show
+}
+
+TEST_F(FilePanel, AltF1OpensAndClosesTheDriveListAndEnterOrALetterOpensIt)
+{
+    DriveBox &drive = *FmManazer->Drive;
+    Forma->ShowPlanetaryLayout();
+    Grid().setFocus();
+    QTest::keyClick(FmManazer->windowHandle(), Qt::Key_F1, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.view()->isVisible(); }, 2000));
+    EXPECT_TRUE(drive.hasFocus());
+    EXPECT_TRUE(Forma->Actions().planetaryLayoutAction->isChecked());  // not the main menu's Alt+F1
+    QTest::keyClick(drive.view(), Qt::Key_F1, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !drive.view()->isVisible(); }, 2000));
+    EXPECT_TRUE(Grid().hasFocus());
+
+    drive.setFocus();
+    QTest::keyClick(&drive, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.view()->isVisible(); }, 2000));
+    QTest::keyClick(drive.view(), Qt::Key_C);  // a letter closes the open list
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !drive.view()->isVisible(); }, 2000));
+    QTest::keyClick(&drive, Qt::Key_D);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drive.view()->isVisible(); }, 2000));
+    drive.hidePopup();
+}
+
+}  // namespace
