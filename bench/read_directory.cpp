@@ -3,13 +3,13 @@
 // their ratio for each. Without arguments it runs the standard cases;
 // "bench_read_directory subdirectories files" runs one directory of that
 // make-up.
+#include "bench/bare_listing.h"
 #include "model/listing.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -57,19 +57,6 @@ std::string MakeTree(const Case &c)
     return root;
 }
 
-long BareLoop(const std::string &path)
-{
-    long seen = 0;
-    DIR *dir = opendir(path.c_str());
-    while (dirent *entry = readdir(dir)) {
-        struct stat st {};
-        if (fstatat(dirfd(dir), entry->d_name, &st, 0) == 0)
-            seen += st.st_size >= 0;
-    }
-    closedir(dir);
-    return seen;
-}
-
 double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -88,13 +75,13 @@ void Measure(const Case &c)
     std::string root = MakeTree(c);
     QuietHost host;
     ListingModel listing(host);
-    BareLoop(root);  // warm the caches for both
+    BareReadDirectory(root);  // warm the caches for both
     listing.ReadDirectory(root);
     // The two sides take turns, so that a change in the machine's load
     // falls on both alike.
     std::vector<double> bareTimes, readTimes;
     for (int run = 0; run < 21; ++run) {
-        bareTimes.push_back(Milliseconds([&] { BareLoop(root); }));
+        bareTimes.push_back(Milliseconds([&] { BareReadDirectory(root); }));
         readTimes.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
     }
     double bare = Median(bareTimes), read = Median(readTimes);

@@ -7,8 +7,8 @@
 #include "app/application.h"
 #include "app/forma.h"
 #include "app/startup.h"
+#include "bench/bare_frame.h"
 #include "panel/fmmanazer.h"
-#include "view3d/texturebind.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -81,29 +81,9 @@ void OpenSettled(const std::string &path)
     Forma->scene.camera.heading.yaw = Forma->scene.camera.heading.pitch = 0;
 }
 
-// The baseline: the same boxes, the same list, textures and turns, and the
-// same camera, without sky, drives, trail or labels.
-void DrawBareBoxes()
+void BarePass()
 {
-    TForma &f = *Forma;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    const ViewVectors &v = f.scene.camera.view;
-    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
-    for (int i = 0; i < Forma->Nav().Listing().count; ++i) {
-        const DirEntry &e = *Forma->Nav().Listing().items[i];
-        BindNearest(f.textureNames[e.texture]);
-        glPushMatrix();
-        glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
-        glRotatef(f.scene.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
-        glColor4f(1, 1, 1, 1);
-        glCallList(f.boxList);
-        glPopMatrix();
-    }
-    glPopMatrix();
-    glFlush();
-    glFinish();
+    DrawBareBoxes(*Forma);
 }
 
 double MillisecondsPerFrame(void (*pass)())
@@ -142,7 +122,7 @@ FrameTimes MeasureFrameTimes()
         ScenePass();
     for (int round = 0; round < Rounds; ++round) {
         best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass));
-        best.bare = std::min(best.bare, MillisecondsPerFrame(DrawBareBoxes));
+        best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass));
         Forma->ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass));
         SetLabels(false);

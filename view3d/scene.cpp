@@ -17,9 +17,14 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// Labels whose letters (one glyph unit high) would be lower than this many
+// device pixels on screen are left out.
+constexpr float MinGlyphPixels = 1.0f;
 
 void SetColour(const Rgba &c)
 {
@@ -98,6 +103,10 @@ private:
         glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
         glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
         viewVolume_ = ViewVolumeOf(projection, modelView);
+        // projection[5] is the cotangent of half the vertical field of view.
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        pixelsPerUnitAtDepth1_ = projection[5] * float(viewport[3]) / 2;
         glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
     }
 
@@ -262,10 +271,25 @@ private:
     }
 
     // The label kinds the switches show; the current entry always shows
-    // its name.
-    std::array<bool, LabelKindCount> ShownKinds(bool isCurrent) const
+    // its name. Labels whose letters would be less than a pixel high show
+    // nothing but a smudge and are left out.
+    std::array<bool, LabelKindCount> ShownKinds(bool isCurrent, Vec3 p) const
     {
-        return {isCurrent || settings_.showNames, settings_.showAttributes, settings_.showDates, settings_.showSizes};
+        const float pixelsPerUnit = PixelsPerUnitAt(p);
+        auto readable = [pixelsPerUnit](float scale) { return TextScale * scale * pixelsPerUnit >= MinGlyphPixels; };
+        return {(isCurrent || settings_.showNames) && readable(1), settings_.showAttributes && readable(0.75f),
+                settings_.showDates && readable(0.9f), settings_.showSizes && readable(0.75f)};
+    }
+
+    // Screen pixels per scene unit at the depth of p in front of the eye.
+    float PixelsPerUnitAt(Vec3 p) const
+    {
+        const ViewVectors &v = camera_.view;
+        const Vec3 forward = v.lookAt - v.eye, offset = p - v.eye;
+        const float depth = forward.x * offset.x + forward.y * offset.y + forward.z * offset.z;
+        if (depth <= 0)
+            return std::numeric_limits<float>::infinity();  // beside or behind the eye: the view volume decides
+        return pixelsPerUnitAtDepth1_ / depth;
     }
 
     static const Rgba *LabelColour(LabelKind kind)
@@ -285,7 +309,7 @@ private:
     // labels wholly outside the view would only cost time.
     void DrawEntryLabels(int i, const DirEntry &e, Vec3 p, float labelTurn)
     {
-        const std::array<bool, LabelKindCount> shown = ShownKinds(i == model_.current);
+        const std::array<bool, LabelKindCount> shown = ShownKinds(i == model_.current, p);
         if (const LabelLists::Built *built = form_.labelLists.Find(i, e)) {
             DrawBuiltLabels(*built, shown, p, labelTurn);
             return;
@@ -386,6 +410,7 @@ private:
     bool picking_;
     DrawnCounts drawn_;  // the objects drawn so far, whose numbers pick them
     ViewVolume viewVolume_;
+    float pixelsPerUnitAtDepth1_ = 0;  // device pixels per scene unit one unit in front of the eye
     struct LabelledEntry {
         int index;   // in the listing
         int id;      // its pick identifier

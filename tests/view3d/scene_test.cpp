@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -243,6 +244,45 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
         EXPECT_GT(lit, 1000) << "pass " << pass;
         EXPECT_LE(differing, lit / 1000) << "pass " << pass;
     }
+}
+
+// The current entry always shows its name, unless its letters would be
+// less than a pixel high: counted in the picking pass, where the name has
+// its entry's colour whichever entry is current.
+TEST_F(ScenePass, ANameLessThanAPixelHighIsLeftOut)
+{
+    Forma->showNames = Forma->showAttributes = Forma->showSizes = Forma->showDates = false;
+    Forma->SetClientSize(500, 300);  // the smallest window: a viewport about 260 pixels high
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 300; }, 5000));
+    ASSERT_TRUE(Forma->MakeGlCurrent());
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float pixelsPerUnitAtOne = projection[5] * float(viewport[3]) / 2;
+    const DirEntry &e = *Nav().Listing().items[2];
+    const int id = Nav().Drives().driveCount + Nav().Depth() - 1 + 3;
+    // Pixels in the entry's colour with it current, less those without.
+    auto namePixels = [&](float glyphPixels) {
+        LookAt(e.layoutPos, Front, 0.45f * pixelsPerUnitAtOne / glyphPixels);
+        auto count = [&] {
+            Forma->DrawScene(PickingPass);
+            Forma->DrawScene(PickingPass);
+            const std::vector<unsigned char> frame = ReadFrame();
+            int n = 0;
+            for (size_t i = 0; i < frame.size(); i += 4)
+                n += frame[i] + 256 * frame[i + 1] + 65536 * frame[i + 2] == id;
+            return n;
+        };
+        Nav().SelectEntry(2);
+        const int withName = count();
+        Nav().SelectEntry(5);
+        return withName - count();
+    };
+    EXPECT_GT(namePixels(1.5f), 0);
+    EXPECT_EQ(namePixels(0.7f), 0);
+    Forma->SetClientSize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 768; }, 5000));
 }
 
 TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)

@@ -1,0 +1,181 @@
+// The wait between the Enter key on a directory of 9,999 entries and the end
+// of the first frame that shows it, against, in the same run, a bare
+// readdir+stat loop over that directory plus one bare frame of the same
+// boxes. Goal: at most 2 times that sum.
+//
+// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_enter_directory
+#include "app/application.h"
+#include "app/forma.h"
+#include "app/startup.h"
+#include "bench/bare_frame.h"
+#include "bench/bare_listing.h"
+#include "view3d/framepacer.h"
+#include "view3d/glsurface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QOpenGLContext>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Subdirectories = 1000;
+constexpr int Files = 8998;  // with "..", 9,999 entries
+constexpr int Rounds = 7;
+
+// A directory holding only "big", which holds the entries, created in a
+// scrambled order so that the file system's order is not the sorted one.
+class BenchTree {
+public:
+    BenchTree()
+    {
+        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("mkdtemp failed");
+        root_ = std::string(pattern) + "/";
+        big_ = root_ + "big/";
+        mkdir(big_.c_str(), 0755);
+        for (int i = 0; i < Subdirectories; ++i)
+            mkdir((big_ + "dir" + std::to_string((i * 7919) % Subdirectories)).c_str(), 0755);
+        for (int i = 0; i < Files; ++i)
+            close(open((big_ + "file" + std::to_string((i * 7919) % Files) + ".txt").c_str(), O_CREAT | O_WRONLY,
+                       0644));
+        sync();
+    }
+    ~BenchTree()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    const std::string &Root() const { return root_; }
+    const std::string &Big() const { return big_; }
+
+private:
+    std::string root_, big_;
+};
+
+bool WaitFor(const std::function<bool()> &done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void OpenDirectory(const std::string &path)
+{
+    DriveTable &drives = Forma->Nav().Drives();
+    const int view = drives.ActiveView();
+    drives.viewPath[size_t(view)] = path;
+    drives.viewPathDrive[size_t(view)] = 0;
+    drives.viewDrive[size_t(view)] = 0;
+    Forma->ReReadView();
+}
+
+// The frame loop asleep: nothing moves, so Enter meets an idle program.
+void WaitForRest()
+{
+    if (!WaitFor([] { return !Forma->framePacer->Awake(); }, 60000))
+        throw std::runtime_error("the scene did not come to rest");
+    QElapsedTimer settle;
+    settle.start();
+    WaitFor([&settle] { return settle.elapsed() > 100; }, 1000);
+}
+
+void PressKey(Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(Forma->glSurface, &press);
+    QCoreApplication::sendEvent(Forma->glSurface, &release);
+}
+
+// Enter on "big" from the directory above it, to the end of the frame
+// that shows its entries (the frame's drawing is finished and swapped).
+double EnterMilliseconds()
+{
+    Forma->Nav().SelectEntry(1);  // "big", after ".."
+    WaitForRest();
+    const int frames = Forma->framesDrawn;
+    QElapsedTimer clock;
+    clock.start();
+    PressKey(Qt::Key_Return);
+    if (!WaitFor([frames] { return Forma->framesDrawn > frames; }, 10000))
+        throw std::runtime_error("no frame after Enter");
+    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+    if (Forma->Nav().Listing().count != Subdirectories + Files + 1)
+        throw std::runtime_error("the listing holds " + std::to_string(Forma->Nav().Listing().count));
+    return elapsed;
+}
+
+struct Bare {
+    double read = 0, frame = 0;
+};
+
+// The baseline with the boxes where the measured frame drew them.
+Bare BareMilliseconds(const std::string &path)
+{
+    Forma->MakeGlCurrent();
+    QElapsedTimer clock;
+    clock.start();
+    BareReadDirectory(path);
+    Bare bare;
+    bare.read = double(clock.nsecsElapsed()) / 1e6;
+    DrawBareBoxes(*Forma);
+    Forma->glContext->swapBuffers(Forma->glSurface);
+    bare.frame = double(clock.nsecsElapsed()) / 1e6 - bare.read;
+    return bare;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    OrvantoApplication app(argc, argv);
+    BenchTree tree;
+    CreateWindows();
+    if (!WaitFor([] { return Forma->framesDrawn > 2; }, 20000))
+        throw std::runtime_error("the program did not start drawing");
+    Forma->SetClientSize(1024, 768);
+    OpenDirectory(tree.Root());
+    BareReadDirectory(tree.Big());  // warm the caches for both sides
+
+    std::vector<double> enter, bare, bareRead, bareFrame;
+    for (int round = 0; round < Rounds; ++round) {
+        enter.push_back(EnterMilliseconds());
+        const Bare parts = BareMilliseconds(tree.Big());
+        bare.push_back(parts.read + parts.frame);
+        bareRead.push_back(parts.read);
+        bareFrame.push_back(parts.frame);
+        PressKey(Qt::Key_Backspace);
+    }
+    const double e = Median(enter), b = Median(bare);
+    std::printf("directory of %d entries (%d subdirectories, %d files and \"..\"), median of %d rounds\n",
+                Subdirectories + Files + 1, Subdirectories, Files, Rounds);
+    std::printf("Enter to the end of the first frame showing it: %.2f ms\n", e);
+    std::printf("bare readdir+stat loop + one bare frame:          %.2f ms (%.2f + %.2f)\n", b, Median(bareRead),
+                Median(bareFrame));
+    std::printf("ratio: %.2f (goal <= 2)\n", e / b);
+    DestroyWindows();
+    return 0;
+}
