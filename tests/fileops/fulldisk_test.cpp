@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,26 +44,11 @@ bool OwnMountNamespace()
 // mounted here.
 std::string WithTinyDisk(const std::string &mountPoint, const std::function<std::string()> &work)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return "skip";
-    pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        std::string result = "skip";
+    return RunInChild([&] {
         if (OwnMountNamespace() && mount("tiny", mountPoint.c_str(), "tmpfs", 0, "size=64k") == 0)
-            result = work();
-        (void)!write(pipeFds[1], result.data(), result.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, size_t(n));
-    close(pipeFds[0]);
-    waitpid(child, nullptr, 0);
-    return result;
+            return work();
+        return std::string("skip");
+    });
 }
 
 TEST(FullDisk, AFileThatDoesNotFitFailsAndLeavesNothingTheOthersArrive)

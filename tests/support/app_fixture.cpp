@@ -84,10 +84,7 @@ std::string ScratchDir::AddFile(const std::string &name, long long size, time_t 
     if (fd < 0 || ftruncate(fd, size) != 0)
         throw std::runtime_error("cannot create " + full);
     close(fd);
-    if (mtime) {
-        struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
-        utimensat(AT_FDCWD, full.c_str(), times, 0);
-    }
+    SetModificationTime(full, mtime);
     return full;
 }
 

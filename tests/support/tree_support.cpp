@@ -126,11 +126,17 @@ std::string WriteFile(const std::string &path, const std::string &content, time_
     if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
         throw std::runtime_error("cannot write " + path);
     close(fd);
-    if (mtime) {
-        struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
-        utimensat(AT_FDCWD, path.c_str(), times, 0);
-    }
+    SetModificationTime(path, mtime);
     return path;
+}
+
+void SetModificationTime(const std::string &path, time_t mtime)
+{
+    if (!mtime)
+        return;
+    struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        throw std::runtime_error("cannot set the time of " + path);
 }
 
 std::string ReadFile(const std::string &path)
@@ -235,7 +241,7 @@ void HandOverToUnprivileged(const std::string &path)
     }
 }
 
-std::string RunUnprivileged(const std::function<std::string()> &work)
+std::string RunInChild(const std::function<std::string()> &work)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -245,10 +251,6 @@ std::string RunUnprivileged(const std::function<std::string()> &work)
         return "child failed: no fork";
     if (child == 0) {
         close(pipeFds[0]);
-        if (RunningAsRoot() && (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0))
-            _exit(10);
-        // As any process a user starts: its own /proc entries are its own.
-        prctl(PR_SET_DUMPABLE, 1);
         std::string result = work();
         for (size_t written = 0; written < result.size();) {
             ssize_t n = write(pipeFds[1], result.data() + written, result.size() - written);
@@ -269,4 +271,15 @@ std::string RunUnprivileged(const std::function<std::string()> &work)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child failed with status " + std::to_string(status) + "\n" + result;
     return result;
+}
+
+std::string RunUnprivileged(const std::function<std::string()> &work)
+{
+    return RunInChild([&] {
+        if (RunningAsRoot() && (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0))
+            return std::string("child failed: cannot become nobody");
+        // As any process a user starts: its own /proc entries are its own.
+        prctl(PR_SET_DUMPABLE, 1);
+        return work();
+    });
 }

@@ -16,6 +16,8 @@ void RemoveTree(const std::string &path);
 // Writes a file with the given content (mode 0644) and last-write time
 // (0 = now); returns its path.
 std::string WriteFile(const std::string &path, const std::string &content, time_t mtime = 0);
+// Sets the last-write (and access) time of path; 0 leaves it as it is.
+void SetModificationTime(const std::string &path, time_t mtime);
 // The whole content of a file; "<missing>" when it cannot be read.
 std::string ReadFile(const std::string &path);
 // A short digest of a file's content, or "<missing>".
@@ -36,6 +38,9 @@ std::string DescribeTree(const std::string &dir);
 bool RunningAsRoot();
 // Gives the tree at path to the user that unprivileged work runs as.
 void HandOverToUnprivileged(const std::string &path);
+// Runs work in a forked child process and returns the text it produced, or
+// a line starting with "child failed" when the child did not end normally.
+std::string RunInChild(const std::function<std::string()> &work);
 // Runs work in a child process as the user nobody when the tests run as
 // root (else as the tests' own user) and returns the text it produced, or
 // a line starting with "child failed" when it did not end normally.
