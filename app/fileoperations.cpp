@@ -11,6 +11,7 @@
 #include "fileops/windowreport.h"
 #include "panel/filegrid.h"
 #include "panel/fmmanazer.h"
+#include "view3d/cursor.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ namespace {
 // it runs.
 struct Operation {
     explicit Operation(TForma &form)
-        : form_(form), report(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
+        : wait(form), report(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
     {
-        form_.BeginWait();
     }
-    ~Operation() { form_.EndWait(); }
-    TForma &form_;
+    HourglassCursor wait;  // restores the cursor it found, whatever the re-read shows meanwhile
     WindowReport report;
 };
 

@@ -143,6 +143,14 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     EXPECT_EQ(DescribeTree(first + "novy"), "<missing>");
     EXPECT_EQ(IndexOfName("novy"), -1);
     EXPECT_EQ(ReadFile(second + "novy/inside"), "inside");
+    EXPECT_NE(Forma->cursor().shape(), Qt::WaitCursor);
+
+    // The bottom toolbar's twin does what the key does.
+    modal.Arm([](QWidget *w) { TypeIntoDialog(w, QStringLiteral("z tlacidla")); });
+    Forma->Actions().makeDirectoryButton->trigger();
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(DescribeTree(first + "z tlacidla"), "");
+    EXPECT_EQ(CurrentName(), "z tlacidla");
 }
 
 TEST_F(FileOperations, TheCommandsAreOfferedOnlyWhereTheyApply)
