@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
@@ -28,8 +26,7 @@ OrvantoApplication::OrvantoApplication(int &argc, char **argv) : QApplication(ar
     setApplicationName(QStringLiteral("Orvanto"));
     setDesktopFileName(QStringLiteral("orvanto"));
     setWindowIcon(ProgramIcon());
-    if (qtTexts_.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts_.Load())
         installTranslator(&qtTexts_);
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "app/qttexts.h"
+
 #include <QApplication>
-#include <QTranslator>
 
 // The application object: an error that escapes an event handler is shown
-// in the standard error box instead of ending the process. The interface
-// speaks Slovak whatever the desktop's language, so Qt's own texts (the
-// standard buttons of message boxes and dialogs) come from Qt's Slovak
-// translation.
+// in the standard error box instead of ending the process. Qt's own texts
+// (the standard buttons of message boxes and dialogs) are Slovak.
 class OrvantoApplication : public QApplication {
 public:
     OrvantoApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    QTranslator qtTexts_;
+    QtSlovakTexts qtTexts_;
 };
 
 // Shows the error being handled in the standard error box; call it only
