@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "bench/bare_frame.h"
 #include "bench/bare_listing.h"
+#include "bench/bench_directory.h"
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
@@ -18,12 +19,9 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -39,29 +37,18 @@ class BenchTree {
 public:
     BenchTree()
     {
-        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = std::string(pattern) + "/";
-        big_ = root_ + "big/";
-        mkdir(big_.c_str(), 0755);
+        directory_.AddDir("big");
         for (int i = 0; i < Subdirectories; ++i)
-            mkdir((big_ + "dir" + std::to_string((i * 7919) % Subdirectories)).c_str(), 0755);
+            directory_.AddDir("big/dir" + std::to_string((i * 7919) % Subdirectories));
         for (int i = 0; i < Files; ++i)
-            close(open((big_ + "file" + std::to_string((i * 7919) % Files) + ".txt").c_str(), O_CREAT | O_WRONLY,
-                       0644));
+            directory_.AddFile("big/file" + std::to_string((i * 7919) % Files) + ".txt");
         sync();
     }
-    ~BenchTree()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    const std::string &Root() const { return root_; }
-    const std::string &Big() const { return big_; }
+    const std::string &Root() const { return directory_.Path(); }
+    std::string Big() const { return directory_.Path() + "big/"; }
 
 private:
-    std::string root_, big_;
+    BenchDirectory directory_;
 };
 
 bool WaitFor(const std::function<bool()> &done, int milliseconds)

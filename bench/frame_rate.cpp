@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "app/forma.h"
 #include "app/startup.h"
+#include "bench/bench_directory.h"
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
@@ -23,12 +24,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -87,32 +85,12 @@ void Print(const char *what, const Phase &p, const char *goal)
                 p.frames / p.seconds, 100 * p.cpuSeconds / p.seconds, p.frames, p.cpuSeconds, p.seconds, goal);
 }
 
-class BenchDirectory {
-public:
-    BenchDirectory()
-    {
-        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = std::string(pattern) + "/";
-        for (int i = 0; i < DirectoryFiles; ++i) {
-            std::string name = path_ + "subor_" + std::to_string(i) + ".txt";
-            int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0)
-                throw std::runtime_error("cannot create " + name);
-            close(fd);
-        }
-    }
-    ~BenchDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string &Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// DirectoryFiles empty files in a directory of their own.
+void FillDirectory(const BenchDirectory &directory)
+{
+    for (int i = 0; i < DirectoryFiles; ++i)
+        directory.AddFile("subor_" + std::to_string(i) + ".txt");
+}
 
 void OpenDirectory(const std::string &path)
 {
@@ -161,6 +139,7 @@ int main(int argc, char **argv)
     Print("drive level", Measure(), "(goal <= 60 frames/s)");
 
     BenchDirectory directory;
+    FillDirectory(directory);
     OpenDirectory(directory.Path());
     QElapsedTimer settling;
     settling.start();

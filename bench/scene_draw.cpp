@@ -8,6 +8,7 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "bench/bare_frame.h"
+#include "bench/bench_directory.h"
 #include "panel/fmmanazer.h"
 
 #include <QAction>
@@ -16,11 +17,8 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -28,32 +26,12 @@ constexpr int EntryCount = 9999;  // ".." and 9,998 files
 constexpr int Rounds = 12;
 constexpr int FramesPerRound = 20;
 
-class BenchDirectory {
-public:
-    BenchDirectory()
-    {
-        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = std::string(pattern) + "/";
-        for (int i = 1; i < EntryCount; ++i) {
-            std::string name = path_ + "soubor_" + std::to_string(i) + ".dat";
-            int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0 || ftruncate(fd, off_t(i) * 7919) != 0)
-                throw std::runtime_error("cannot create " + name);
-            close(fd);
-        }
-    }
-    ~BenchDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string &Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// ".." and EntryCount - 1 files of different sizes.
+void FillDirectory(const BenchDirectory &directory)
+{
+    for (int i = 1; i < EntryCount; ++i)
+        directory.AddFile("soubor_" + std::to_string(i) + ".dat", off_t(i) * 7919);
+}
 
 void WaitForFirstFrame()
 {
@@ -145,6 +123,7 @@ int main(int argc, char **argv)
     double startupMs = double(sinceStart.nsecsElapsed()) / 1e6;
 
     BenchDirectory directory;
+    FillDirectory(directory);
     OpenSettled(directory.Path());
     Forma->SetClientSize(1024, 768);
     QCoreApplication::processEvents();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A fresh directory under /tmp that a benchmark fills with its entries;
+// removed with everything in it when the benchmark ends.
+class BenchDirectory {
+public:
+    BenchDirectory()
+    {
+        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = std::string(pattern) + "/";
+    }
+    ~BenchDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    BenchDirectory(const BenchDirectory &) = delete;
+    BenchDirectory &operator=(const BenchDirectory &) = delete;
+
+    // The directory's path, ending in "/".
+    const std::string &Path() const { return path_; }
+
+    // A file of size bytes (a hole) at name below the directory.
+    void AddFile(const std::string &name, off_t size = 0) const
+    {
+        std::string full = path_ + name;
+        int fd = open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool made = fd >= 0 && ftruncate(fd, size) == 0;
+        if (fd >= 0)
+            close(fd);
+        if (!made)
+            throw std::runtime_error("cannot create " + full);
+    }
+    void AddDir(const std::string &name) const
+    {
+        if (mkdir((path_ + name).c_str(), 0755) != 0)
+            throw std::runtime_error("cannot create " + path_ + name);
+    }
+
+private:
+    std::string path_;
+};
