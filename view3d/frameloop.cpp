@@ -58,7 +58,8 @@ void TForma::IdleTurn()
         ReloadView();
     }
     DrawFrame();
-    if (SceneMoving())
+    // A window off the screen sleeps until it is exposed again.
+    if (glSurface->isExposed() && SceneMoving())
         RequestFrame();
 }
 

@@ -164,6 +164,7 @@ TEST_F(FrameLoop, AHiddenWindowGetsNoFrame)
     const int frames = f.framesDrawn;
     RunFrames(300);
     EXPECT_EQ(f.framesDrawn, frames);
+    EXPECT_FALSE(f.framePacer->Awake()) << "the loop turns for a window off the screen";
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.glSurface));
     MakeActive();
