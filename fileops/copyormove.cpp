@@ -41,6 +41,54 @@ std::string SingleTarget(const std::string &typed, const std::string &sourceDire
     return anchored;
 }
 
+namespace {
+
+// The source and target of every transfer, in index order; an empty source
+// stands for a refused entry (its name in the target).
+using Transfers = std::vector<std::pair<std::string, std::string>>;
+
+Transfers PlanTransfers(const ViewTargets &view, int single, const std::string &typed)
+{
+    Transfers transfers;
+    for (int index : view.Targets()) {
+        const TargetEntry &entry = view.entries[size_t(index)];
+        std::string target = single >= 0 ? SingleTarget(typed, view.directory, entry) : view.otherDirectory + entry.name;
+        if (MayActOn(view.directory, entry.name) && !target.empty() && target.front() == '/')
+            transfers.emplace_back(view.directory + entry.name, target);
+        else
+            transfers.emplace_back("", entry.name);
+    }
+    return transfers;
+}
+
+void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report)
+{
+    platform::PrepareForTreeWalks();
+    std::vector<std::string> sources;
+    for (const auto &transfer : transfers)
+        if (!transfer.first.empty())
+            sources.push_back(transfer.first);
+    OperationProgress progress(report);
+    // A move mostly renames, so its progress counts files only.
+    TreeTotals totals = CountTrees(sources, copy);
+    progress.SetTotals(totals.files, totals.bytes);
+    TreeTransfer transfer(report, progress);
+    for (const auto &[source, target] : transfers) {
+        if (progress.Stopped())
+            break;
+        if (source.empty())
+            report.Log(RefusalLine(target));
+        else if (copy)
+            transfer.CopyTree(source, target);
+        else
+            transfer.MoveTree(source, target);
+    }
+    if (progress.Stopped())
+        report.Log("Akcia bola prerušená.");
+}
+
+}  // namespace
+
 void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationReport &report)
 {
     report.Log(copy ? "Zaciatok kopirovania." : "Zaciatok premenovania/presuvania.");
@@ -49,39 +97,7 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
     const std::string caption = copy ? "Kopírovanie objektov" : "Presuvanie/premenovanie objektov";
     int single = SingleObject(view);
     std::string text = OfferedTarget(view, single);
-    if (input.Ask(label, caption, text)) {
-        platform::PrepareForTreeWalks();
-        // Pairs of source and target; an empty source stands for a refusal.
-        std::vector<std::pair<std::string, std::string>> transfers;
-        std::vector<std::string> sources;
-        for (int index : view.Targets()) {
-            const TargetEntry &entry = view.entries[size_t(index)];
-            std::string target = single >= 0 ? SingleTarget(text, view.directory, entry)
-                                             : view.otherDirectory + entry.name;
-            if (MayActOn(view.directory, entry.name) && !target.empty() && target.front() == '/') {
-                transfers.emplace_back(view.directory + entry.name, target);
-                sources.push_back(view.directory + entry.name);
-            } else {
-                transfers.emplace_back("", entry.name);
-            }
-        }
-        OperationProgress progress(report);
-        // A move mostly renames, so its progress counts files only.
-        TreeTotals totals = CountTrees(sources, copy);
-        progress.SetTotals(totals.files, totals.bytes);
-        TreeTransfer transfer(report, progress);
-        for (const auto &[source, target] : transfers) {
-            if (progress.Stopped())
-                break;
-            if (source.empty())
-                report.Log(RefusalLine(target));
-            else if (copy)
-                transfer.CopyTree(source, target);
-            else
-                transfer.MoveTree(source, target);
-        }
-        if (progress.Stopped())
-            report.Log("Akcia bola prerušená.");
-    }
+    if (input.Ask(label, caption, text))
+        RunTransfers(copy, PlanTransfers(view, single, text), report);
     report.Log(copy ? "Koniec kopirovania." : "Koniec presuvania/premenovania.");
 }

@@ -2,6 +2,7 @@
 #include "fileops/treetransfer.h"
 #include "platform/fileattributes.h"
 #include "platform/fstree.h"
+#include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
@@ -60,23 +61,6 @@ void PrintTo(const TransferCase &c, std::ostream *os)
     *os << c.what;
 }
 
-std::string Expand(std::string text, const std::string &dir)
-{
-    for (size_t at; (at = text.find('@')) != std::string::npos;)
-        text.replace(at, 1, dir);
-    return text;
-}
-
-std::string Shape(const std::string &dir)
-{
-    std::string shape, text = DescribeTree(dir);
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = text.substr(start, end - start);
-        shape += line.substr(0, line.find(' ') + 2) + "\n";
-    }
-    return shape;
-}
-
 std::string Framed(bool copy, const std::string &events)
 {
     std::string start = copy ? "log: Zaciatok kopirovania.\n" : "log: Zaciatok premenovania/presuvania.\n";
@@ -112,8 +96,6 @@ TEST_P(TransferCases, LogsAndLeaves)
     EXPECT_EQ(result, Expand(c.offered + "\n" + Framed(c.copy, c.events), views.dir.Path()));
     EXPECT_EQ(Shape(views.dir.Path()), c.left);
 }
-
-const std::vector<std::string> Files = {"src/a"};
 
 INSTANTIATE_TEST_SUITE_P(
     CopyAndMove, TransferCases,

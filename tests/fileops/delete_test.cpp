@@ -2,6 +2,7 @@
 #include "fileops/deletetree.h"
 #include "platform/fileattributes.h"
 #include "platform/fstree.h"
+#include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
@@ -51,25 +52,6 @@ struct DeleteCase {
 void PrintTo(const DeleteCase &c, std::ostream *os)
 {
     *os << c.what;
-}
-
-std::string Expand(std::string text, const std::string &dir)
-{
-    for (size_t at; (at = text.find('@')) != std::string::npos;)
-        text.replace(at, 1, dir);
-    return text;
-}
-
-// Kinds and names only: the cases check which objects are left.
-std::string Shape(const std::string &dir)
-{
-    std::string shape;
-    std::string text = DescribeTree(dir);
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = text.substr(start, end - start);
-        shape += line.substr(0, line.find(' ') + 2) + "\n";
-    }
-    return shape;
 }
 
 class DeleteCases : public ::testing::TestWithParam<DeleteCase> {};
