@@ -63,16 +63,6 @@ bool WaitFor(const std::function<bool()> &done, int milliseconds)
     return true;
 }
 
-void OpenDirectory(const std::string &path)
-{
-    DriveTable &drives = Forma->Nav().Drives();
-    const int view = drives.ActiveView();
-    drives.viewPath[size_t(view)] = path;
-    drives.viewPathDrive[size_t(view)] = 0;
-    drives.viewDrive[size_t(view)] = 0;
-    Forma->ReReadView();
-}
-
 // The frame loop asleep: nothing moves, so Enter meets an idle program.
 void WaitForRest()
 {
@@ -144,7 +134,7 @@ int main(int argc, char **argv)
     if (!WaitFor([] { return Forma->framesDrawn > 2; }, 20000))
         throw std::runtime_error("the program did not start drawing");
     Forma->SetClientSize(1024, 768);
-    OpenDirectory(tree.Root());
+    Forma->Nav().OpenDirectory(tree.Root());
     BareReadDirectory(tree.Big());  // warm the caches for both sides
 
     std::vector<double> enter, bare, bareRead, bareFrame;

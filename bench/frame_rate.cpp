@@ -92,16 +92,6 @@ void FillDirectory(const BenchDirectory &directory)
         directory.AddFile("subor_" + std::to_string(i) + ".txt");
 }
 
-void OpenDirectory(const std::string &path)
-{
-    DriveTable &drives = Forma->Nav().Drives();
-    const int view = drives.ActiveView();
-    drives.viewPath[size_t(view)] = path;
-    drives.viewPathDrive[size_t(view)] = 0;
-    drives.viewDrive[size_t(view)] = 0;
-    Forma->Nav().ReReadView();
-}
-
 // The frame loop asleep for a while: nothing moves any more.
 bool WaitForRest()
 {
@@ -140,7 +130,7 @@ int main(int argc, char **argv)
 
     BenchDirectory directory;
     FillDirectory(directory);
-    OpenDirectory(directory.Path());
+    Forma->Nav().OpenDirectory(directory.Path());
     QElapsedTimer settling;
     settling.start();
     const int settlingFrames = Forma->framesDrawn;

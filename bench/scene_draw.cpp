@@ -43,12 +43,7 @@ void WaitForFirstFrame()
 // puts every object at its place and the camera where auto-move would rest.
 void OpenSettled(const std::string &path)
 {
-    DriveTable &drives = Forma->Nav().Drives();
-    int view = drives.ActiveView();
-    drives.viewPath[size_t(view)] = path;
-    drives.viewPathDrive[size_t(view)] = 0;
-    drives.viewDrive[size_t(view)] = 0;
-    Forma->ReReadView();
+    Forma->Nav().OpenDirectory(path);
     if (Forma->Nav().Listing().count != EntryCount)
         throw std::runtime_error("listing holds " + std::to_string(Forma->Nav().Listing().count) + " entries");
     Forma->Nav().SelectEntry(EntryCount / 2);
