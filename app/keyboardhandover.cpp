@@ -16,7 +16,11 @@ bool KeyboardWindow(const QWidget &widget)
     return widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
+const char *const ReturnsTo = "keyboardReturnsTo";
+
 }  // namespace
+
+void SetKeyboardReturn(QWidget &window, QWidget *to) { window.setProperty(ReturnsTo, QVariant::fromValue<QObject *>(to)); }
 
 KeyboardHandover::KeyboardHandover(TForma &form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
 
@@ -41,8 +45,13 @@ bool KeyboardHandover::eventFilter(QObject *watched, QEvent *event)
         // to no window.
         if (&widget == lastActive_ && &widget != &form_ && form_.isVisible()
             && (!QGuiApplication::focusWindow() || QGuiApplication::focusWindow() == widget.windowHandle())) {
-            form_.activateWindow();
-            form_.sceneArea->setFocus();
+            auto *to = qobject_cast<QWidget *>(widget.property(ReturnsTo).value<QObject *>());
+            if (to && to->isVisible()) {
+                to->activateWindow();
+            } else {
+                form_.activateWindow();
+                form_.sceneArea->setFocus();
+            }
         }
         break;
     case QEvent::MouseButtonPress: {

@@ -11,7 +11,14 @@ class TForma;
 // the keyboard goes back to the main window and so to the scene; a click
 // into one of the program's windows gives that window the keyboard.
 // Without this, the keyboard would go to no window when a dialog closes,
-// and the application would fall inactive.
+// and the application would fall inactive. A window may name another one
+// of the program's windows to take the keyboard after it instead of the
+// main window (SetKeyboardReturn).
+class QWidget;
+
+// The window that takes the keyboard when window hides; null: the main window.
+void SetKeyboardReturn(QWidget &window, QWidget *to);
+
 class KeyboardHandover : public QObject {
 public:
     explicit KeyboardHandover(TForma &form);

@@ -1,5 +1,7 @@
 #include "panel/selectiondialog.h"
 
+#include "app/keyboardhandover.h"
+
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,9 +72,6 @@ void TfmVyber::ZrusClick() { reject(); }
 
 void TfmVyber::done(int result)
 {
+    SetKeyboardReturn(*this, filePanel_ && filePanel_->isVisible() ? filePanel_ : nullptr);
     QDialog::done(result);
-    if (filePanel_ && filePanel_->isVisible()) {
-        filePanel_->activateWindow();
-        filePanel_->setFocus();
-    }
 }

@@ -13,8 +13,8 @@ class QPushButton;
 // close button leave the mask as it was.
 class TfmVyber : public QDialog {
 public:
-    // markMask: the mask Ok writes; filePanel: gets the keyboard after the
-    // dialog closes while it is shown.
+    // markMask: the mask Ok writes; filePanel: gets the keyboard when the
+    // dialog closes while the panel is shown (else the main window does).
     TfmVyber(QWidget *owner, std::string &markMask, QWidget *filePanel);
 
     void OkClick();

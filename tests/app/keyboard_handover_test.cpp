@@ -112,6 +112,25 @@ TEST_F(KeyboardHandover, ClicksMoveTheKeyboardBetweenTheFilePanelAndTheMainWindo
     EXPECT_TRUE(FmManazer->isVisible());
 }
 
+TEST_F(KeyboardHandover, TheSelectionDialogGivesTheKeyboardToTheShownFilePanel)
+{
+    Forma->ToggleFilePanel();
+    ASSERT_TRUE(WaitActive(FmManazer));
+    const QWidget &client = *Forma->centralWidget();
+    ASSERT_TRUE(ClickRealMouse(Centre(client, QPoint(client.width() - 10, 8))));
+    ASSERT_TRUE(WaitActive(Forma));
+    bool closed = false;
+    WhenAWindowShows([&](QWidget &window) {
+        EXPECT_EQ(&window, fmVyber);
+        EXPECT_TRUE(WaitActive(&window));
+        PressRealKey(KeysymEscape);
+        closed = !window.isVisible();
+    });
+    ASSERT_TRUE(PressRealKey(KeysymKeypadAdd));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
+    EXPECT_TRUE(WaitActive(FmManazer));
+}
+
 TEST_F(KeyboardHandover, EachF1OpensOneMoreHelpWindow)
 {
     auto helpWindows = [] {

@@ -6,6 +6,7 @@
 #include "panel/fmmanazer.h"
 #include "panel/sortheaders.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
 
 #include <QAbstractItemView>
@@ -251,6 +252,19 @@ TEST_F(FilePanel, TableRowAndCurrentEntryMoveTogether)
     EXPECT_EQ(Grid().currentIndex().row(), 2);
     EXPECT_EQ(RowBackground(Shown(), 2), Selected);
     EXPECT_EQ(RowBackground(Shown(), 1), Background);
+}
+
+// Two real clicks in quick succession, as the X server sends them.
+TEST_F(FilePanel, DoubleClickOpensTheRowsDirectory)
+{
+    auto doubleClick = [](int row) {
+        const QPoint point = Grid().viewport()->mapToGlobal(QPoint(60, RowTop(row) + 8));
+        return ClickRealMouse(point) && ClickRealMouse(point);
+    };
+    ASSERT_TRUE(doubleClick(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ListedNames() == std::vector<std::string>{".."}; }, 2000));
+    ASSERT_TRUE(doubleClick(0));  // ".." goes up
+    EXPECT_TRUE(QTest::qWaitFor([] { return Nav().Listing().count == 7; }, 2000));
 }
 
 TEST_F(FilePanel, EnterOpensTheRowsDirectoryAndTheDriveLevelHidesThePanel)
