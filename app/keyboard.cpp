@@ -19,17 +19,17 @@ namespace {
 // The held-key table follows every key event. The events of Shift, Ctrl and
 // Alt themselves report the modifier state from before them, so only the
 // other keys' events update it; auto-repeat presses and releases nothing.
-void NoteKeyEvent(const QKeyEvent &event, int virtualKey, bool pressed)
+void NoteKeyEvent(HeldKeys &held, const QKeyEvent &event, int virtualKey, bool pressed)
 {
     const bool modifierKey = virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
     if (!modifierKey)
-        NoteModifiers(event.modifiers());
+        held.NoteModifiers(event.modifiers());
     if (event.isAutoRepeat())
         return;
     if (pressed)
-        NoteKeyPressed(virtualKey);
+        held.NoteKeyPressed(virtualKey);
     else
-        NoteKeyReleased(virtualKey);
+        held.NoteKeyReleased(virtualKey);
 }
 
 // Widgets that take typed keys for themselves.
@@ -51,13 +51,13 @@ MainWindowKeys::MainWindowKeys(TForma &form) : QObject(&form), form_(form)
     qApp->installEventFilter(this);
     // Releases that happen while another window has the keyboard never
     // arrive, so nothing may stay held once the keyboard has gone.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            ForgetHeldKeys();
+            form_.scene.heldKeys.Forget();
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (!OwnsTheKeyboard(window))
-            ForgetHeldKeys();
+            form_.scene.heldKeys.Forget();
     });
 }
 
@@ -85,7 +85,7 @@ bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
     const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());
-    NoteKeyEvent(key, virtualKey, press);
+    NoteKeyEvent(form_.scene.heldKeys, key, virtualKey, press);
     if (virtualKey == 0)
         return QObject::eventFilter(watched, event);
     form_.RequestFrame();  // the key may move the selection, a held one the camera

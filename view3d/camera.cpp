@@ -10,24 +10,24 @@
 
 namespace {
 
-CameraKeys HeldCameraKeys(bool rightButtonDown)
+CameraKeys HeldCameraKeys(const HeldKeys &held, bool rightButtonDown)
 {
     CameraKeys keys;
-    keys.ctrl = CtrlHeld();
-    keys.numPlus = KeyHeld(VK_ADD);
-    keys.numMinus = KeyHeld(VK_SUBTRACT);
-    keys.insert = KeyHeld(VK_INSERT);
-    keys.del = KeyHeld(VK_DELETE);
-    keys.home = KeyHeld(VK_HOME);
-    keys.end = KeyHeld(VK_END);
-    keys.period = KeyHeld(VK_OEM_PERIOD);
-    keys.comma = KeyHeld(VK_OEM_COMMA);
-    keys.up = KeyHeld(VK_UP);
-    keys.down = KeyHeld(VK_DOWN);
-    keys.left = KeyHeld(VK_LEFT);
-    keys.right = KeyHeld(VK_RIGHT);
-    keys.pageUp = KeyHeld(VK_PRIOR);
-    keys.pageDown = KeyHeld(VK_NEXT);
+    keys.ctrl = held.CtrlHeld();
+    keys.numPlus = held.KeyHeld(VK_ADD);
+    keys.numMinus = held.KeyHeld(VK_SUBTRACT);
+    keys.insert = held.KeyHeld(VK_INSERT);
+    keys.del = held.KeyHeld(VK_DELETE);
+    keys.home = held.KeyHeld(VK_HOME);
+    keys.end = held.KeyHeld(VK_END);
+    keys.period = held.KeyHeld(VK_OEM_PERIOD);
+    keys.comma = held.KeyHeld(VK_OEM_COMMA);
+    keys.up = held.KeyHeld(VK_UP);
+    keys.down = held.KeyHeld(VK_DOWN);
+    keys.left = held.KeyHeld(VK_LEFT);
+    keys.right = held.KeyHeld(VK_RIGHT);
+    keys.pageUp = held.KeyHeld(VK_PRIOR);
+    keys.pageDown = held.KeyHeld(VK_NEXT);
     keys.rightButton = rightButtonDown;
     return keys;
 }
@@ -52,7 +52,7 @@ void ToggleSwitch(QAction *menuItem, QAction *button)
 void TForma::KeyboardCamera()
 {
     PointerState &pointer = scene.pointer;
-    CameraKeys keys = HeldCameraKeys(pointer.rightButtonDown);
+    CameraKeys keys = HeldCameraKeys(scene.heldKeys, pointer.rightButtonDown);
     ShowCameraCursor(*this, keys.ctrl);
     pointer.ctrlCameraMode = KeyboardCameraStep(scene.camera, keys, scene.camera.view, levelGap);
 }

@@ -63,7 +63,7 @@ void GlSurface::exposeEvent(QExposeEvent *)
 
 void GlSurface::mousePressEvent(QMouseEvent *event)
 {
-    NoteModifiers(event->modifiers());
+    form_.scene.heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
@@ -75,7 +75,7 @@ void GlSurface::mousePressEvent(QMouseEvent *event)
 
 void GlSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    NoteModifiers(event->modifiers());
+    form_.scene.heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     // A press that turns into a drag (the mouse look) is no click.
     if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
@@ -85,7 +85,7 @@ void GlSurface::mouseMoveEvent(QMouseEvent *event)
 
 void GlSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    NoteModifiers(event->modifiers());
+    form_.scene.heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
@@ -107,7 +107,7 @@ void GlSurface::mouseDoubleClickEvent(QMouseEvent *event)
 
 void GlSurface::wheelEvent(QWheelEvent *event)
 {
-    NoteModifiers(event->modifiers());
+    form_.scene.heldKeys.NoteModifiers(event->modifiers());
     const ShiftState shift = ShiftOf(event->modifiers());
     wheelRemainder_ += event->angleDelta().y();
     for (; wheelRemainder_ >= WheelNotch; wheelRemainder_ -= WheelNotch)

@@ -38,12 +38,6 @@ int Lookup(const std::array<KeyPair, N> &table, int qtKey)
     return 0;
 }
 
-std::array<bool, 256> &HeldKeys()
-{
-    static std::array<bool, 256> held{};
-    return held;
-}
-
 bool InTable(int virtualKey) { return virtualKey > 0 && virtualKey < 256; }
 
 } // namespace
@@ -76,41 +70,36 @@ int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers)
     return Lookup(MainKeys, qtKey);
 }
 
-void NoteKeyPressed(int virtualKey)
+void HeldKeys::NoteKeyPressed(int virtualKey)
 {
     if (InTable(virtualKey))
-        HeldKeys()[virtualKey] = true;
+        held_[size_t(virtualKey)] = true;
 }
 
-void NoteKeyReleased(int virtualKey)
+void HeldKeys::NoteKeyReleased(int virtualKey)
 {
     if (InTable(virtualKey))
-        HeldKeys()[virtualKey] = false;
+        held_[size_t(virtualKey)] = false;
 }
 
-void ForgetHeldKeys()
+void HeldKeys::Forget()
 {
-    HeldKeys().fill(false);
+    held_.fill(false);
 }
 
-void NoteModifiers(Qt::KeyboardModifiers modifiers)
+void HeldKeys::NoteModifiers(Qt::KeyboardModifiers modifiers)
 {
-    HeldKeys()[VK_SHIFT] = modifiers.testFlag(Qt::ShiftModifier);
-    HeldKeys()[VK_CONTROL] = modifiers.testFlag(Qt::ControlModifier);
-    HeldKeys()[VK_MENU] = modifiers.testFlag(Qt::AltModifier);
+    held_[VK_SHIFT] = modifiers.testFlag(Qt::ShiftModifier);
+    held_[VK_CONTROL] = modifiers.testFlag(Qt::ControlModifier);
+    held_[VK_MENU] = modifiers.testFlag(Qt::AltModifier);
 }
 
-bool KeyHeld(int virtualKey)
+bool HeldKeys::KeyHeld(int virtualKey) const
 {
-    return InTable(virtualKey) && HeldKeys()[virtualKey];
+    return InTable(virtualKey) && held_[size_t(virtualKey)];
 }
 
-bool AnyKeyHeld()
+bool HeldKeys::AnyKeyHeld() const
 {
-    return std::ranges::any_of(HeldKeys(), [](bool held) { return held; });
-}
-
-bool CtrlHeld()
-{
-    return KeyHeld(VK_CONTROL);
+    return std::ranges::any_of(held_, [](bool held) { return held; });
 }

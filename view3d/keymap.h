@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <array>
 
 // The key handlers work with Windows virtual-key numbers (Left 37, Enter 13,
 // A..Z 65..90, NUM+ 107, ...). This maps Qt's keys onto them and keeps the
@@ -25,21 +26,22 @@ int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // The held-key table: fed by the main window's key events and the scene
 // window's mouse events (auto-repeat is left out by the caller), emptied
-// when the main window loses the keyboard.
-void NoteKeyPressed(int virtualKey);
-void NoteKeyReleased(int virtualKey);
-// Shift, Ctrl and Alt as an event reports them held. The events of those
-// keys themselves report the state from before them, so they go through
-// NoteKeyPressed and NoteKeyReleased instead.
-void NoteModifiers(Qt::KeyboardModifiers modifiers);
-void ForgetHeldKeys();
+// when the keyboard leaves the main window. The keyboard camera reads it as
+// its snapshot of the keyboard state.
+class HeldKeys {
+public:
+    void NoteKeyPressed(int virtualKey);
+    void NoteKeyReleased(int virtualKey);
+    // Shift, Ctrl and Alt as an event reports them held. The events of those
+    // keys themselves report the state from before them, so they go through
+    // NoteKeyPressed and NoteKeyReleased instead.
+    void NoteModifiers(Qt::KeyboardModifiers modifiers);
+    void Forget();
 
-// Whether a key is held now, as the keyboard state snapshot of the camera
-// sees it.
-bool KeyHeld(int virtualKey);
+    bool KeyHeld(int virtualKey) const;
+    bool AnyKeyHeld() const;
+    bool CtrlHeld() const { return KeyHeld(VK_CONTROL); }
 
-// Whether any key of the table is held now.
-bool AnyKeyHeld();
-
-// Whether Ctrl is held now: KeyHeld(VK_CONTROL).
-bool CtrlHeld();
+private:
+    std::array<bool, 256> held_{};
+};

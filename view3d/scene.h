@@ -4,6 +4,7 @@
 #include "model/drivetable.h"
 #include "model/vec3.h"
 #include "view3d/cameramath.h"
+#include "view3d/keymap.h"
 #include "view3d/scene_rules.h"
 
 #include <cstdint>
@@ -69,6 +70,7 @@ class Scene {
 public:
     CameraState camera;
     PointerState pointer;
+    HeldKeys heldKeys;
     float spinAngle = 0;          // degrees the drives have turned
     bool objectsSettled = true;   // the current object has nearly arrived
 

@@ -68,6 +68,6 @@ void TForma::PrepareLabels()
 bool TForma::SceneMoving()
 {
     const PointerState &pointer = scene.pointer;
-    return AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||
+    return scene.heldKeys.AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||
            !scene.AtRest(SceneModelOf(*this), SceneSettingsOf(*this));
 }

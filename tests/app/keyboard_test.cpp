@@ -88,12 +88,12 @@ TEST_F(MainWindowKeys, ActAfterAToolbarClickAndAMenuWithTheKeyboardOnTheMainWind
     QWindow *keyboard = QGuiApplication::focusWindow();
     QTest::keyPress(keyboard, Qt::Key_Control, Qt::ControlModifier);
     QTest::keyPress(keyboard, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_TRUE(KeyHeld(VK_HOME));
+    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_HOME));
     EXPECT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.cameraPos.z < -2; }, 10000))
         << "Ctrl+Home did not fly the camera";
     QTest::keyRelease(keyboard, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyRelease(keyboard, Qt::Key_Control, Qt::NoModifier);
-    EXPECT_FALSE(AnyKeyHeld());
+    EXPECT_FALSE(Forma->scene.heldKeys.AnyKeyHeld());
     EXPECT_EQ(CurrentName(), "inner");
 }
 

@@ -24,7 +24,7 @@ protected:
         StartApplication();
         if (Nav().Depth() > 0)
             Forma->ShowDriveLevel();
-        ForgetHeldKeys();
+        Forma->scene.heldKeys.Forget();
         // The camera flies back to the drive after what other tests did and
         // comes to rest there.
         std::optional<QPoint> before;
@@ -43,7 +43,7 @@ protected:
         // A drag lasts until the pointer moves without the button, as a
         // user's hand does after letting go.
         QTest::mouseMove(Scene(), QPoint(500, 300));
-        ForgetHeldKeys();
+        Forma->scene.heldKeys.Forget();
         if (Nav().Depth() > 0)
             Forma->ShowDriveLevel();
     }
@@ -172,33 +172,33 @@ TEST_F(SceneWindowEvents, KeysMoveTheSelectionByTheirNumbers)
 TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWhenTheApplicationLosesTheKeyboard)
 {
     QTest::keyPress(Scene(), Qt::Key_PageUp);
-    EXPECT_TRUE(KeyHeld(VK_PRIOR));
+    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_PageUp, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(Scene(), &repeatedRelease);
-    EXPECT_TRUE(KeyHeld(VK_PRIOR));
+    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
     QTest::keyRelease(Scene(), Qt::Key_PageUp);
-    EXPECT_FALSE(KeyHeld(VK_PRIOR));
+    EXPECT_FALSE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
 
     QTest::keyPress(Scene(), Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_TRUE(KeyHeld(VK_ADD));
+    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_ADD));
     ASSERT_TRUE(DeactivateApplication());
-    EXPECT_FALSE(KeyHeld(VK_ADD));
-    EXPECT_FALSE(AnyKeyHeld());
+    EXPECT_FALSE(Forma->scene.heldKeys.KeyHeld(VK_ADD));
+    EXPECT_FALSE(Forma->scene.heldKeys.AnyKeyHeld());
     ASSERT_TRUE(ReactivateApplication());
 }
 
 TEST_F(SceneWindowEvents, CtrlIsHeldFromItsOwnPressOrAsOtherEventsReportIt)
 {
     QTest::keyPress(Scene(), Qt::Key_Control);
-    EXPECT_TRUE(CtrlHeld());
+    EXPECT_TRUE(Forma->scene.heldKeys.CtrlHeld());
     QTest::keyRelease(Scene(), Qt::Key_Control, Qt::ControlModifier);  // reports the state before it
-    EXPECT_FALSE(CtrlHeld());
+    EXPECT_FALSE(Forma->scene.heldKeys.CtrlHeld());
 
     QTest::keyPress(Scene(), Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_TRUE(CtrlHeld());
+    EXPECT_TRUE(Forma->scene.heldKeys.CtrlHeld());
     QTest::keyRelease(Scene(), Qt::Key_PageDown, Qt::ControlModifier);
     QTest::mouseMove(Scene(), QPoint(50, 50));  // no modifier any more
-    EXPECT_FALSE(CtrlHeld());
+    EXPECT_FALSE(Forma->scene.heldKeys.CtrlHeld());
 }
 
 } // namespace

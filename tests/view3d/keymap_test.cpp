@@ -32,41 +32,41 @@ TEST(KeyMap, QtKeysGetTheirVirtualKeyNumbers)
 
 TEST(KeyMap, HeldKeysFollowPressAndReleaseUntilForgotten)
 {
-    ForgetHeldKeys();
-    NoteKeyPressed(VK_LEFT);
-    NoteKeyPressed(VK_ADD);
-    EXPECT_TRUE(KeyHeld(VK_LEFT));
-    EXPECT_TRUE(KeyHeld(VK_ADD));
-    EXPECT_FALSE(KeyHeld(VK_RIGHT));
-    NoteKeyReleased(VK_LEFT);
-    EXPECT_FALSE(KeyHeld(VK_LEFT));
-    EXPECT_TRUE(KeyHeld(VK_ADD));
-    ForgetHeldKeys();
-    EXPECT_FALSE(KeyHeld(VK_ADD));
+    HeldKeys keys;
+    keys.NoteKeyPressed(VK_LEFT);
+    keys.NoteKeyPressed(VK_ADD);
+    EXPECT_TRUE(keys.KeyHeld(VK_LEFT));
+    EXPECT_TRUE(keys.KeyHeld(VK_ADD));
+    EXPECT_FALSE(keys.KeyHeld(VK_RIGHT));
+    keys.NoteKeyReleased(VK_LEFT);
+    EXPECT_FALSE(keys.KeyHeld(VK_LEFT));
+    EXPECT_TRUE(keys.KeyHeld(VK_ADD));
+    keys.Forget();
+    EXPECT_FALSE(keys.KeyHeld(VK_ADD));
     // Numbers outside the table are no keys.
-    NoteKeyPressed(0);
-    NoteKeyPressed(300);
-    EXPECT_FALSE(KeyHeld(0));
-    EXPECT_FALSE(KeyHeld(300));
-    EXPECT_FALSE(KeyHeld(-1));
+    keys.NoteKeyPressed(0);
+    keys.NoteKeyPressed(300);
+    EXPECT_FALSE(keys.KeyHeld(0));
+    EXPECT_FALSE(keys.KeyHeld(300));
+    EXPECT_FALSE(keys.KeyHeld(-1));
 }
 
 TEST(KeyMap, ModifiersFollowTheStateTheEventsReport)
 {
-    ForgetHeldKeys();
-    NoteModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
-    EXPECT_TRUE(CtrlHeld());
-    EXPECT_TRUE(KeyHeld(VK_SHIFT));
-    EXPECT_FALSE(KeyHeld(VK_MENU));
-    NoteModifiers(Qt::AltModifier);
-    EXPECT_FALSE(CtrlHeld());
-    EXPECT_FALSE(KeyHeld(VK_SHIFT));
-    EXPECT_TRUE(KeyHeld(VK_MENU));
-    NoteKeyPressed(VK_CONTROL);  // the Ctrl key's own press
-    EXPECT_TRUE(CtrlHeld());
-    ForgetHeldKeys();
-    EXPECT_FALSE(CtrlHeld());
-    EXPECT_FALSE(KeyHeld(VK_MENU));
+    HeldKeys keys;
+    keys.NoteModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(keys.CtrlHeld());
+    EXPECT_TRUE(keys.KeyHeld(VK_SHIFT));
+    EXPECT_FALSE(keys.KeyHeld(VK_MENU));
+    keys.NoteModifiers(Qt::AltModifier);
+    EXPECT_FALSE(keys.CtrlHeld());
+    EXPECT_FALSE(keys.KeyHeld(VK_SHIFT));
+    EXPECT_TRUE(keys.KeyHeld(VK_MENU));
+    keys.NoteKeyPressed(VK_CONTROL);  // the Ctrl key's own press
+    EXPECT_TRUE(keys.CtrlHeld());
+    keys.Forget();
+    EXPECT_FALSE(keys.CtrlHeld());
+    EXPECT_FALSE(keys.KeyHeld(VK_MENU));
 }
 
 } // namespace
