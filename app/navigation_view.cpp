@@ -20,6 +20,7 @@ void ReportDriveNotReady(const std::string &root)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Chyba jednotky"),
                     QStringLiteral("Zariadenie ") + DisplayText(root) + QStringLiteral(" nie je pripravené."),
                     QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // a mount point may look like markup
     box.exec();
 }
 
