@@ -10,6 +10,7 @@
 #include "bench/bare_frame.h"
 #include "bench/bare_listing.h"
 #include "bench/bench_directory.h"
+#include "bench/event_loop.h"
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
@@ -19,7 +20,6 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -51,26 +51,12 @@ private:
     BenchDirectory directory_;
 };
 
-bool WaitFor(const std::function<bool()> &done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // The frame loop asleep: nothing moves, so Enter meets an idle program.
 void WaitForRest()
 {
     if (!WaitFor([] { return !Forma->framePacer->Awake(); }, 60000))
         throw std::runtime_error("the scene did not come to rest");
-    QElapsedTimer settle;
-    settle.start();
-    WaitFor([&settle] { return settle.elapsed() > 100; }, 1000);
+    RunFor(100);
 }
 
 void PressKey(Qt::Key key)

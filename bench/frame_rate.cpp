@@ -12,19 +12,17 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "bench/bench_directory.h"
+#include "bench/event_loop.h"
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -38,27 +36,6 @@ double ProcessCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// Lets the program run as it would on a desktop: the event loop sleeps
-// until something is due.
-void RunFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool WaitFor(const std::function<bool()> &done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        RunFor(20);
-    }
-    return true;
 }
 
 bool Active() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }

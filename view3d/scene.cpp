@@ -218,7 +218,7 @@ private:
     // texturing and lighting switched off once for all of them.
     void DrawEntries()
     {
-        SpiralWalk spiral(LayoutSettingsOf(form_));
+        SpiralWalk spiral(settings_.layout);
         labelled_.clear();
         entryTexture_ = NoTexture;
         for (int i = 0; i < int(model_.entries.size()); ++i)
@@ -252,7 +252,7 @@ private:
         glPushMatrix();
         Translate(p);
         float labelTurn = 0;
-        if (settings_.matrixLayout) {
+        if (settings_.layout.matrixLayout) {
             glRotatef(scene_.spinAngle + 10 * p.x + 10 * p.y, 0, 1, 0);
         } else {
             spiral.Step();
@@ -345,7 +345,7 @@ private:
             glCallList(built.List(LabelKind::Name));
             glPopMatrix();
         }
-        const float turn = settings_.matrixLayout ? 0 : labelTurn;
+        const float turn = settings_.layout.matrixLayout ? 0 : labelTurn;
         bool placed = false;
         for (LabelKind kind : {LabelKind::Attributes, LabelKind::Date, LabelKind::Size}) {
             if (!shown[size_t(kind)] || !InView(built.bounds[size_t(kind)], p, turn))
@@ -353,7 +353,7 @@ private:
             if (!placed) {
                 glPushMatrix();
                 Translate(p);
-                if (!settings_.matrixLayout)
+                if (!settings_.layout.matrixLayout)
                     glRotatef(labelTurn, 0, 1, 0);
                 placed = true;
             }
@@ -384,7 +384,7 @@ private:
                 glRotatef(camera_.heading.yaw, 0, 1, 0);
             } else {
                 Translate(p);
-                if (!settings_.matrixLayout)
+                if (!settings_.layout.matrixLayout)
                     glRotatef(labelTurn, 0, 1, 0);
                 glTranslatef(label.dx, label.dy, 0);
                 glScalef(label.scale, label.scale, label.scale);

@@ -5,6 +5,7 @@
 #include "model/vec3.h"
 #include "view3d/cameramath.h"
 #include "view3d/keymap.h"
+#include "view3d/layout.h"
 #include "view3d/scene_rules.h"
 
 #include <cstdint>
@@ -36,10 +37,7 @@ DrawnCounts DrawnCountsOf(const SceneModel &model);
 // The settings the step and the passes read, taken from the menus and the
 // layout at the moment of the frame.
 struct SceneSettings {
-    bool matrixLayout = true;
-    int matrixLastColumn = 10;
-    float levelGap = 20.0f;
-    float orbitBaseRadius = 15.0f;
+    LayoutSettings layout;
     float farPlane = 500.0f;
     bool autoMove = true, autoLook = true;
     bool texturing = true, lighting = true, sky = true;

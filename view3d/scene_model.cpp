@@ -3,6 +3,7 @@
 // menus at the moment of a step or a pass, and the step itself.
 #include "app/forma.h"
 #include "view3d/keymap.h"
+#include "view3d/layout.h"
 #include "view3d/scene_model.h"
 
 #include <QAction>
@@ -25,10 +26,7 @@ SceneModel SceneModelOf(TForma &form)
 SceneSettings SceneSettingsOf(const TForma &form)
 {
     SceneSettings s;
-    s.matrixLayout = form.matrixLayout;
-    s.matrixLastColumn = form.matrixLastColumn;
-    s.levelGap = form.levelGap;
-    s.orbitBaseRadius = form.orbitBaseRadius;
+    s.layout = LayoutSettingsOf(form);
     s.farPlane = form.farPlane;
     s.autoMove = form.Actions().autoMoveAction->isChecked();
     s.autoLook = form.Actions().autoLookAction->isChecked();

@@ -66,8 +66,8 @@ bool Scene::LabelsShown(const SceneModel &model, const SceneSettings &settings, 
     if (i == model.current)
         return true;
     const DirEntry &e = *model.entries[size_t(i)];
-    return LabelsVisible(settings.matrixLayout, e.layoutPos - e.drawPos, e.drawPos - camera.cameraPos,
-                         settings.levelGap);
+    return LabelsVisible(settings.layout.matrixLayout, e.layoutPos - e.drawPos, e.drawPos - camera.cameraPos,
+                         settings.layout.levelGap);
 }
 
 bool Scene::DrivenByHand() const
@@ -81,7 +81,7 @@ void Scene::CameraStep(const SceneModel &model, const SceneSettings &settings)
     const bool hasTarget = CurrentObjectPosition(model, target);
     if (hasTarget && settings.autoMove && !DrivenByHand() && objectsSettled) {
         Vec3 goal = AutoMoveGoal(target, camera.cameraPos,
-                                 {settings.matrixLayout, model.depth, camera.followDistance});
+                                 {settings.layout.matrixLayout, model.depth, camera.followDistance});
         camera.cameraPos = AutoMoveStep(camera.cameraPos, goal);
     }
     if (hasTarget && settings.autoLook && !DrivenByHand())
@@ -102,7 +102,7 @@ void Scene::Step(const SceneModel &model, const SceneSettings &settings)
         if (model.HasCurrent()) {
             const DirEntry &current = *model.entries[size_t(model.current)];
             *model.anchor = current.layoutPos;
-            objectsSettled = ObjectSettled(current.layoutPos, current.drawPos, settings.levelGap);
+            objectsSettled = ObjectSettled(current.layoutPos, current.drawPos, settings.layout.levelGap);
         }
     } else {
         if (drives.currentDrive >= 0 && drives.currentDrive < drives.driveCount)
