@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -17,6 +18,7 @@ bool KeyboardWindow(const QWidget &widget)
 }
 
 const char *const ReturnsTo = "keyboardReturnsTo";
+constexpr int ReturnSettleMs = 200;
 
 }  // namespace
 
@@ -48,6 +50,13 @@ bool KeyboardHandover::eventFilter(QObject *watched, QEvent *event)
             auto *to = qobject_cast<QWidget *>(widget.property(ReturnsTo).value<QObject *>());
             if (to && to->isVisible()) {
                 to->activateWindow();
+                // A window manager gives the keyboard to a closed dialog's
+                // owner once the dialog has gone, which may come after this
+                // request; it is made once more when that has happened.
+                QTimer::singleShot(ReturnSettleMs, to, [to] {
+                    if (to->isVisible() && !to->isActiveWindow())
+                        to->activateWindow();
+                });
             } else {
                 form_.activateWindow();
                 form_.sceneArea->setFocus();
