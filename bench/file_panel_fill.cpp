@@ -2,6 +2,7 @@
 // following the listing, against the same reading without a table, in one
 // run; prints both times and their ratio. The table is a view over the
 // listing, so filling it should cost nothing measurable beside the reading.
+#include "bench/bench_common.h"
 #include "model/listing.h"
 #include "panel/filegrid.h"
 
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost : public ListingHost {
-public:
-    void Log(const QString &) override {}
-    int SortKey() const override { return 0; }
-    int DirTexture() const override { return 0; }
-    int FileTexture() const override { return 1; }
-    std::string WalkedDriveRoot() const override { return "/"; }
-    void EntriesReset(int) override {}
-    void CurrentSelected(int) override {}
-    void PathWalked(const std::string &) override {}
-    void DirectoryRead(const std::string &) override {}
-};
 
 // The table follows the listing as the file panel's does.
 class TableHost : public QuietHost {
@@ -46,19 +34,6 @@ std::string MakeTree(int files)
         close(open((root + "file" + std::to_string((i * 7919) % files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
     sync();
     return root;
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-template <class F> double Milliseconds(F &&f)
-{
-    auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace

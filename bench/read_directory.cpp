@@ -4,6 +4,7 @@
 // "bench_read_directory subdirectories files" runs one directory of that
 // make-up.
 #include "bench/bare_listing.h"
+#include "bench/bench_common.h"
 #include "model/listing.h"
 
 #include <algorithm>
@@ -18,19 +19,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost : public ListingHost {
-public:
-    void Log(const QString &) override {}
-    int SortKey() const override { return 0; }
-    int DirTexture() const override { return 0; }
-    int FileTexture() const override { return 1; }
-    std::string WalkedDriveRoot() const override { return "/"; }
-    void EntriesReset(int) override {}
-    void CurrentSelected(int) override {}
-    void PathWalked(const std::string &) override {}
-    void DirectoryRead(const std::string &) override {}
-};
 
 struct Case {
     const char *what;
@@ -55,19 +43,6 @@ std::string MakeTree(const Case &c)
         close(open((root + "file" + std::to_string((i * 7919) % c.files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
     sync();  // the writing-back of the new tree stays out of the timings
     return root;
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-template <class F> double Milliseconds(F &&f)
-{
-    auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Measure(const Case &c)
