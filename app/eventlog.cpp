@@ -1,7 +1,7 @@
 #include "app/eventlog.h"
 
 #include "app/forma.h"
-#include "panel/displaytext.h"
+#include "platform/displaytext.h"
 
 #include <QListView>
 

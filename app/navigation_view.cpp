@@ -4,6 +4,8 @@
 #include "app/forma.h"
 
 #include "panel/fmmanazer.h"
+#include "panel/plainhint.h"
+#include "platform/displaytext.h"
 #include "view3d/cursor.h"
 #include "view3d/labels.h"
 

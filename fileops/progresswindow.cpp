@@ -1,5 +1,7 @@
 #include "fileops/progresswindow.h"
 
+#include "platform/displaytext.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -54,7 +56,7 @@ void ProgressWindow::Update(const ProgressState &state)
 void ProgressWindow::Show(const ProgressState &state)
 {
     QLocale locale;
-    pathLabel->setText(QString::fromUtf8(state.path));
+    pathLabel->setText(DisplayText(state.path));
     filesLabel->setText(QStringLiteral("Súbory: %1 z %2").arg(state.filesDone).arg(state.filesTotal));
     if (state.bytesTotal > 0) {
         bytesLabel->setText(QStringLiteral("Bajty: %1 z %2")

@@ -2,6 +2,7 @@
 
 #include "fileops/fmdialog.h"
 #include "fileops/progresswindow.h"
+#include "platform/displaytext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +23,14 @@ void WindowReport::Log(const std::string &line)
 
 void WindowReport::Message(const std::string &text, const std::string &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
-                    owner_);
+    QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool WindowReport::Confirm(const std::string &text, const std::string &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
+    QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
     // Qt's Slovak translation has no texts for these two buttons.
@@ -52,12 +52,14 @@ bool WindowReport::CancelRequested()
 }
 
 // Names are bytes that need not be UTF-8: an offered text the user left as
-// it was keeps its bytes; a typed one is taken as UTF-8.
+// it was keeps its bytes; a typed one is taken as UTF-8. The label and the
+// caption show names as the other windows do; the edit holds the offered
+// text itself, so that it can be kept.
 bool WindowReport::Ask(const std::string &label, const std::string &caption, std::string &text)
 {
     QString offered = QString::fromUtf8(text);
-    dialog_.Textik->setText(QString::fromUtf8(label));
-    dialog_.setWindowTitle(QString::fromUtf8(caption));
+    dialog_.Textik->setText(DisplayText(label));
+    dialog_.setWindowTitle(DisplayText(caption));
     dialog_.Vstup->setText(offered);
     dialog_.exec();
     if (!dialog_.confirmed)

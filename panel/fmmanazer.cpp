@@ -5,6 +5,7 @@
 #include "panel/filegrid.h"
 #include "panel/keyedpicture.h"
 #include "panel/sortheaders.h"
+#include "platform/displaytext.h"
 #include "view3d/datafiles.h"
 #include "view3d/labels.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "panel/displaytext.h"
 #include "panel/drivebox.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "panel/listingrows.h"
 
 #include "model/listing.h"
-#include "panel/displaytext.h"
+#include "platform/displaytext.h"
 #include "panel/filecells.h"
 #include "view3d/labels.h"
 

@@ -5,10 +5,12 @@
 #include "fileops/progresswindow.h"
 #include "fileops/windowreport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +98,36 @@ TEST_F(InputDialog, TheReportKeepsTheBytesOfAnUntouchedOfferedText)
     });
     ASSERT_TRUE(report.Ask("Label ", "Caption", text));
     EXPECT_EQ(text, "/tmp/bad\xef\xbf\xbd name\xc4\x8d");
+}
+
+// A name that steers its text (here a right-to-left override) reads in the
+// message box and the dialog's label as the characters it holds; the edit
+// still holds the offered bytes.
+TEST_F(InputDialog, NamesInTheReportsTextsShowTheirInvisibleCharacters)
+{
+    WindowReport report(nullptr, [](const QString &) {}, dialog);
+    const std::string name = "/tmp/\u202Etxt.exe";
+    QString shown;
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        shown = box->text();
+        box->accept();
+    });
+    timer->start(10);
+    report.Message("Nebolo možné zmazať súbor " + name, "Chyba mazania");
+    EXPECT_EQ(shown, QStringLiteral("Nebolo možné zmazať súbor /tmp/<U+202E>txt.exe"));
+
+    std::string text = name;
+    WhenShown(&dialog, [&] { QTest::keyClick(dialog.Vstup, Qt::Key_Return); });
+    ASSERT_TRUE(report.Ask("Cieľ pre " + name, "Caption", text));
+    EXPECT_EQ(dialog.Textik->text(), QStringLiteral("Cieľ pre /tmp/<U+202E>txt.exe"));
+    EXPECT_EQ(dialog.Vstup->text(), QString::fromUtf8(name));
+    EXPECT_EQ(text, name);
 }
 
 struct AttributeDialog : ::testing::Test {

@@ -2,6 +2,7 @@
 // panel's drive box.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
+#include "platform/displaytext.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 

@@ -1,8 +1,7 @@
 // Names shown as text: whatever they hold reads as characters, never as
 // formatting or markup.
-#include "panel/displaytext.h"
+#include "platform/displaytext.h"
 
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,15 +29,6 @@ TEST(DisplayText, StepsOfTheTextShowAsVisibleMarks)
     };
     for (const Case &c : cases)
         EXPECT_EQ(DisplayText(c.bytes).toStdString(), c.shown) << c.bytes;
-}
-
-TEST(PlainHint, MarkupShowsAsItsCharacters)
-{
-    EXPECT_EQ(PlainHint(QStringLiteral("/home/ann/")), QStringLiteral("/home/ann/"));
-    QString hint = PlainHint(QStringLiteral("/tmp/<b>x</b>/"));
-    EXPECT_TRUE(Qt::mightBeRichText(hint));
-    EXPECT_TRUE(hint.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
-    EXPECT_FALSE(hint.contains(QStringLiteral("<b>")));
 }
 
 }  // namespace

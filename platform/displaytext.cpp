@@ -1,6 +1,6 @@
-#include "panel/displaytext.h"
+#include "platform/displaytext.h"
 
-#include <QTextDocument>
+#include <QList>
 
 namespace {
 
@@ -46,11 +46,4 @@ QString VisibleText(const QString &text)
 QString DisplayText(const std::string &bytes)
 {
     return VisibleText(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
-}
-
-QString PlainHint(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

@@ -11,6 +11,3 @@
 // visible mark, so a name always reads as the characters it holds.
 QString DisplayText(const std::string &bytes);
 QString VisibleText(const QString &text);
-
-// A hint that shows as the plain text it is, even when it looks like markup.
-QString PlainHint(const QString &text);
