@@ -165,7 +165,7 @@ DirectorySnapshot FailedSearch(int err)
 
 uint32_t ListedAttributes(const std::string &dirPath, const std::string &name)
 {
-    int fd = open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = OpenDirectory(dirPath, "");
     if (fd < 0)
         return 0xFFFFFFFFu;
     FoundEntry entry;

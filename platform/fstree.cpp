@@ -1,5 +1,6 @@
 #include "platform/fstree.h"
 
+#include "platform/diropen.h"
 #include "platform/fileattributes.h"
 
 #include <cerrno>
@@ -38,7 +39,7 @@ UniqueFd OpenDirectoryAt(int dirFd, const std::string &name)
 
 UniqueFd OpenDirectoryPath(const std::string &path)
 {
-    return UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return UniqueFd(OpenDirectory(path, ""));
 }
 
 DirectoryNames ReadNames(int dirFd)

@@ -30,7 +30,8 @@ uint32_t WalkAttributesAt(int dirFd, const std::string &name);
 // On failure the result is not valid and errno tells why.
 UniqueFd OpenDirectoryAt(int dirFd, const std::string &name);
 // Opens the directory at a full path, following links on the way: the
-// directories the user chose (the views' directories, a typed target).
+// directories the user chose (the views' directories, a typed target). A
+// path too long to open whole is walked from the root.
 UniqueFd OpenDirectoryPath(const std::string &path);
 
 // The names of an open directory in the order the file system returns

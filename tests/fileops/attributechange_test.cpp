@@ -115,6 +115,27 @@ TEST_F(Writing, OkWritesTheMarkedTargetsAndKeepsTheDirectoryBit)
     EXPECT_EQ(ModeOf("d"), 0555u);
 }
 
+// A directory whose path is longer than the kernel takes whole is written
+// and read back as any other.
+TEST_F(Writing, ADirectoryDeeperThanTheLongestPathIsWrittenAndReadBack)
+{
+    const std::string component(250, 'd');
+    MakeDeepTree(dir.Path(), component, 20, "bottom");
+    ViewTargets view;
+    view.directory = dir.Path();
+    for (int level = 0; level < 20; ++level)
+        view.directory += component + "/";
+    ASSERT_GT(view.directory.size(), 4096u);
+    ASSERT_EQ(platform::ListedAttributes(view.directory, "leaf") & (D | R), 0u);
+    view.entries.push_back({"leaf", platform::ListedAttributes(view.directory, "leaf"), false});
+    RecordingReport report;
+    auto changed = ChangeAttributes(view, {B::Grayed, B::Ticked, B::Grayed, B::Grayed}, report);
+    EXPECT_EQ(report.Text(), "");
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].second & R, R);
+    EXPECT_EQ(platform::ListedAttributes(view.directory, "leaf"), changed[0].second);
+}
+
 // Also for an ordinary user, whose read-only files take no writes.
 TEST_F(Writing, AllGrayedWritesEveryWordUnchanged)
 {
