@@ -13,17 +13,47 @@
 #include "panel/fmmanazer.h"
 #include "view3d/cursor.h"
 
+#include <optional>
+
 namespace {
 
 // The report for one operation, with the hourglass on the main window while
-// it runs.
-struct Operation {
+// it works; while it waits for the user's answer (the input dialog, the
+// confirmation) the main window shows its own cursor.
+class Operation : public OperationReport, public InputLine {
+public:
     explicit Operation(TForma &form)
-        : wait(form), report(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
+        : form_(form), report_(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
     {
+        wait_.emplace(form_);
     }
-    HourglassCursor wait;  // restores the cursor it found, whatever the re-read shows meanwhile
-    WindowReport report;
+
+    void Log(const std::string &line) override { report_.Log(line); }
+    void Message(const std::string &text, const std::string &caption) override { report_.Message(text, caption); }
+    bool Confirm(const std::string &text, const std::string &caption) override
+    {
+        return AskedWithoutHourglass([&] { return report_.Confirm(text, caption); });
+    }
+    void Progress(const ProgressState &state) override { report_.Progress(state); }
+    bool CancelRequested() override { return report_.CancelRequested(); }
+    bool Ask(const std::string &label, const std::string &caption, std::string &text) override
+    {
+        return AskedWithoutHourglass([&] { return report_.Ask(label, caption, text); });
+    }
+
+private:
+    template <class Question>
+    bool AskedWithoutHourglass(Question question)
+    {
+        wait_.reset();
+        bool answer = question();
+        wait_.emplace(form_);
+        return answer;
+    }
+
+    TForma &form_;
+    std::optional<HourglassCursor> wait_;  // restores the cursor it found, whatever the re-read shows meanwhile
+    WindowReport report_;
 };
 
 }  // namespace
@@ -51,28 +81,28 @@ ViewTargets TForma::FileTargets() const
 void TForma::CopyObjects()
 {
     Operation operation(*this);
-    CopyOrMove(true, FileTargets(), operation.report, operation.report);
+    CopyOrMove(true, FileTargets(), operation, operation);
     Nav().ReReadView();
 }
 
 void TForma::MoveObjects()
 {
     Operation operation(*this);
-    CopyOrMove(false, FileTargets(), operation.report, operation.report);
+    CopyOrMove(false, FileTargets(), operation, operation);
     Nav().ReReadView();
 }
 
 void TForma::DeleteObjects()
 {
     Operation operation(*this);
-    if (DeleteTargets(FileTargets(), operation.report))
+    if (DeleteTargets(FileTargets(), operation))
         Nav().ReReadView();
 }
 
 void TForma::MakeDirectory()
 {
     Operation operation(*this);
-    CreateDirectoryOutcome outcome = CreateDirectoryIn(FileTargets(), operation.report, operation.report);
+    CreateDirectoryOutcome outcome = CreateDirectoryIn(FileTargets(), operation, operation);
     if (outcome.readAgain)
         Nav().ReReadView();
     if (!outcome.selectName)

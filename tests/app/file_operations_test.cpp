@@ -8,6 +8,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/tree_support.h"
+#include "view3d/glsurface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,9 +26,11 @@
 namespace {
 
 // Runs answer on the next modal window that opens, from inside its own
-// event loop, and records what it showed.
+// event loop, and records what it showed and the main window's cursor
+// meanwhile.
 struct ModalAnswer {
     std::string title, text;
+    Qt::CursorShape formCursor = Qt::WaitCursor, sceneCursor = Qt::WaitCursor;
     bool answered = false;
     void Arm(std::function<void(QWidget *)> answer)
     {
@@ -42,6 +45,8 @@ struct ModalAnswer {
             title = modal->windowTitle().toStdString();
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 text = box->text().toStdString();
+            formCursor = Forma->cursor().shape();
+            sceneCursor = Forma->glSurface->cursor().shape();
             answered = true;
             answer(modal);
         });
@@ -89,6 +94,9 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     TypeKey(Qt::Key_F7);
     ASSERT_TRUE(modal.answered);
     EXPECT_EQ(modal.title, "Vytvorenie adresára");
+    // The hourglass shows while the command works, not while it asks.
+    EXPECT_EQ(modal.formCursor, Qt::PointingHandCursor);
+    EXPECT_EQ(modal.sceneCursor, Qt::PointingHandCursor);
     EXPECT_EQ(DescribeTree(first + "novy"), "");
     EXPECT_EQ(CurrentName(), "novy");
 
@@ -99,6 +107,7 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     TypeKey(Qt::Key_F5);
     ASSERT_TRUE(modal.answered);
     EXPECT_EQ(modal.title, "Kopírovanie objektov");
+    EXPECT_EQ(modal.formCursor, Qt::PointingHandCursor);
     EXPECT_EQ(ReadFile(second + "novy/inside"), "inside");
     QStringList lines = LogTexts(from);
     ASSERT_GE(lines.size(), 4);
@@ -139,6 +148,7 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     TypeKey(Qt::Key_F8);
     ASSERT_TRUE(modal.answered);
     EXPECT_EQ(modal.title, "Potvrdenie akcie");
+    EXPECT_EQ(modal.formCursor, Qt::PointingHandCursor);
     EXPECT_EQ(modal.text, "Naozaj chcete zmazať zvolené súbory???");
     EXPECT_EQ(DescribeTree(first + "novy"), "<missing>");
     EXPECT_EQ(IndexOfName("novy"), -1);
