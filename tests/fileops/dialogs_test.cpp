@@ -19,18 +19,27 @@
 
 namespace {
 
-// Acts on the dialog once its modal loop runs.
-void WhenShown(QWidget *dialog, std::function<void()> act)
+// Acts on the modal window that opens next, once its own loop runs.
+void WhenModalShown(std::function<void(QWidget *)> act)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [=] {
-        if (!dialog->isVisible())
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
-        act();
+        act(modal);
     });
     timer->start(10);
+}
+
+void WhenShown(QWidget *dialog, std::function<void()> act)
+{
+    WhenModalShown([=](QWidget *modal) {
+        EXPECT_EQ(modal, dialog);
+        act();
+    });
 }
 
 struct InputDialog : ::testing::Test {
@@ -108,17 +117,12 @@ TEST_F(InputDialog, NamesInTheReportsTextsShowTheirInvisibleCharacters)
     WindowReport report(nullptr, [](const QString &) {}, dialog);
     const std::string name = "/tmp/\u202Etxt.exe";
     QString shown;
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    WhenModalShown([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
         shown = box->text();
         box->accept();
     });
-    timer->start(10);
     report.Message("Nebolo možné zmazať súbor " + name, "Chyba mazania");
     EXPECT_EQ(shown, QStringLiteral("Nebolo možné zmazať súbor /tmp/<U+202E>txt.exe"));
 
