@@ -6,14 +6,25 @@
 #include "view3d/strokes.h"
 
 #include <GL/gl.h>
+#include <cmath>
 
+// A level stroke's three copies lie on one line and overlap where it is at
+// least StrokeShift long, so together they are that line lengthened by
+// StrokeShift at each end: one line instead of three.
 void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float scale)
 {
+    auto line = [=](float x1, float y1, float x2, float y2) {
+        glVertex3f(x + scale * x1, y + scale * y1, 0);
+        glVertex3f(x + scale * x2, y + scale * y2, 0);
+    };
     for (const GlyphSegment &s : segments) {
-        for (const float shift : {0.0f, StrokeShift, -StrokeShift}) {
-            glVertex3f(x + scale * (s.x1 + shift), y + scale * s.y1, 0);
-            glVertex3f(x + scale * (s.x2 + shift), y + scale * s.y2, 0);
+        if (s.y1 == s.y2 && std::abs(s.x2 - s.x1) >= StrokeShift) {
+            const float outwards = s.x2 > s.x1 ? StrokeShift : -StrokeShift;
+            line(s.x1 - outwards, s.y1, s.x2 + outwards, s.y2);
+            continue;
         }
+        for (const float shift : {0.0f, StrokeShift, -StrokeShift})
+            line(s.x1 + shift, s.y1, s.x2 + shift, s.y2);
     }
 }
 

@@ -9,6 +9,7 @@
 constexpr float StrokeShift = 0.025f;
 
 // The line vertices of a glyph's strokes, each drawn three times side by
-// side to thicken it, scaled by scale and moved to (x, y); called between
-// glBegin(GL_LINES) and glEnd.
+// side to thicken it (a level stroke as the one line its copies make up),
+// scaled by scale and moved to (x, y); called between glBegin(GL_LINES) and
+// glEnd.
 void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float scale);

@@ -64,11 +64,7 @@ protected:
         glLoadIdentity();
         Forma->DrawText(mode, text);
         glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
-        glFinish();
-        std::vector<unsigned char> pixels(Side * Side * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, Side, Side, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const std::vector<unsigned char> pixels = ReadSquare();
         LitArea lit;
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
@@ -80,6 +76,16 @@ protected:
             }
         }
         return lit;
+    }
+
+    static std::vector<unsigned char> ReadSquare()
+    {
+        glFinish();
+        std::vector<unsigned char> pixels(Side * Side * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Side, Side, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
     static float Width(const std::string &text) { return BreakTextLines(text, Forma->glyphAdvance)[0].width; }
@@ -129,6 +135,59 @@ TEST_F(TextDrawing, ALongTextWrapsOntoALineLowerDown)
     // Back on the first line's baseline, 0.05 right per line.
     EXPECT_NEAR(matrix[12], 0.45f * 0.1f, 1e-5);
     EXPECT_NEAR(matrix[13], 0.0f, 1e-5);
+}
+
+// Every stroke drawn three times, once in place and once shifted 0.025
+// glyph units to each side, line by line: what the glyph lists must look
+// like, however they are compiled.
+void DrawThreeCopiesOfEveryStroke(int mode, const std::string &text)
+{
+    glScalef(0.45f, 0.45f, 0);
+    float penX = 0;
+    glBegin(GL_LINES);
+    for (const PlacedGlyph &glyph : LayOutText(text, Forma->glyphAdvance, mode, penX)) {
+        for (const GlyphSegment &s : Forma->glyphStrokes[size_t(glyph.code)]) {
+            for (const float shift : {0.0f, 0.025f, -0.025f}) {
+                glVertex2f(glyph.x + s.x1 + shift, glyph.y + s.y1);
+                glVertex2f(glyph.x + s.x2 + shift, glyph.y + s.y2);
+            }
+        }
+    }
+    glEnd();
+}
+
+// Texts of every glyph, each at sizes from a few pixels to large letters,
+// lit pixel for pixel as their strokes' three copies drawn line by line.
+TEST_F(TextDrawing, GlyphsLightThePixelsOfTheirThreeCopiesOfEveryStroke)
+{
+    std::vector<std::string> texts{Utf8ToCp1250("Žltý kôň úpel ďábelské ódy"), "0123456789 .,:-_ 24.12.2026",
+                                   "soubor_5498.dat  43 546 581  RAHS"};
+    for (int code = GlyphFirst; code <= GlyphLast; code += 10)
+        texts.back().push_back(char(code));
+    for (const std::string &text : texts) {
+        for (const float size : {0.3f, 0.55f, 1.0f, 1.7f, 3.1f}) {
+            auto draw = [&](void (*drawText)(int, const std::string &)) {
+                glClear(GL_COLOR_BUFFER_BIT);
+                glLoadIdentity();
+                glTranslatef(-9.7f, 3.3f, 0);
+                glScalef(size, size, size);
+                drawText(1, text);
+                return ReadSquare();
+            };
+            glClearColor(0, 0, 0, 0);
+            glColor3f(1, 1, 1);
+            const std::vector<unsigned char> fromLists =
+                draw([](int mode, const std::string &t) { Forma->DrawText(mode, t); });
+            const std::vector<unsigned char> lineByLine = draw(DrawThreeCopiesOfEveryStroke);
+            int lit = 0, differing = 0;
+            for (size_t i = 0; i < fromLists.size(); i += 4) {
+                lit += fromLists[i] > 0;
+                differing += fromLists[i] != lineByLine[i];
+            }
+            EXPECT_GT(lit, 20) << text << " at " << size;
+            EXPECT_EQ(differing, 0) << text << " at " << size;
+        }
+    }
 }
 
 TEST_F(TextDrawing, SlovakLettersAreDrawnAndEmptyTextOnlyScales)
