@@ -3,16 +3,20 @@
 #include "fileops/location.h"
 #include "platform/fstree.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 const std::string Caption = "Chyba vytvorenia";
 
-bool IsExistingDirectory(const std::string &path)
+// Followed as a link; an empty name is the opened directory itself.
+bool IsExistingDirectory(const ParentOf &parent)
 {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    int flags = parent.name.empty() ? AT_EMPTY_PATH : 0;
+    return parent.dir.Valid() && fstatat(parent.dir.Get(), parent.name.c_str(), &status, flags) == 0
+           && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
@@ -28,13 +32,12 @@ CreateDirectoryOutcome CreateDirectoryIn(const ViewTargets &view, InputLine &inp
         return outcome;
     }
     outcome.typed = typed;
-    std::string path = view.directory + typed;
-    if (IsExistingDirectory(path)) {
+    ParentOf parent = OpenParentOf(view.directory + typed);
+    if (IsExistingDirectory(parent)) {
         report.Message("Adresár " + typed + " už existuje.", Caption);
         outcome.selectName = true;
         return outcome;
     }
-    ParentOf parent = OpenParentOf(path);
     if (platform::CreateDirectoryAt(parent.dir.Get(), parent.name) != 0) {
         report.Message("Nebolo možné vytvoriť adresár " + typed, Caption);
         return outcome;

@@ -93,6 +93,37 @@ TEST(CreateDirectory, NeverAtTheDriveLevel)
     EXPECT_EQ(report.events.back(), "log: Nad objektom sa akcia nevykoná: tmp-orvanto-should-not-exist");
 }
 
+// In a directory whose path is longer than the kernel takes whole, an
+// existing name is told as existing and a new one is created.
+TEST(CreateDirectory, BelowTheLongestPathAsAnywhere)
+{
+    ScratchDir dir;
+    const std::string component(250, 'd');
+    MakeDeepTree(dir.Path(), component, 20, "bottom");
+    ViewTargets view;
+    view.directory = dir.Path();
+    for (int level = 0; level < 19; ++level)
+        view.directory += component + "/";
+    ASSERT_GT(view.directory.size(), 4096u);
+    RecordingReport report;
+    report.typeOver = true;
+    report.typed = component;
+    CreateDirectoryOutcome outcome = CreateDirectoryIn(view, report, report);
+    EXPECT_EQ(report.Text(), Input + "box Chyba vytvorenia: Adresár " + component + " už existuje.\n");
+    EXPECT_FALSE(outcome.readAgain);
+    EXPECT_TRUE(outcome.selectName);
+
+    RecordingReport second;
+    second.typeOver = true;
+    second.typed = component + "/new";
+    outcome = CreateDirectoryIn(view, second, second);
+    EXPECT_EQ(second.Text(), Input);
+    EXPECT_TRUE(outcome.readAgain);
+    std::string leaf;
+    EXPECT_EQ(DeepTreeLevels(dir.Path(), component, leaf), 20);
+    EXPECT_TRUE(DescribeTree(dir.Path()).find(component + "/new d\n") != std::string::npos);
+}
+
 TEST(CreateDirectory, ADirectoryWithoutWritePermissionRefusesForAnOrdinaryUser)
 {
     ScratchDir dir;
