@@ -12,7 +12,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <cmath>
-#include <dlfcn.h>
+#include <cstdlib>
+#include <memory>
 #include <xcb/xcb.h>
 
 QStringList LogTexts(int from)
@@ -168,32 +169,71 @@ int AddDrive(const std::string &root)
 
 namespace {
 
-// The X input focus, set through the application's own X connection; the
-// program links no X library, so the call is looked up at run time.
+// The X input focus, set through the application's own X connection.
 bool SetInputFocus(xcb_window_t window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return false;
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (!xcb)
-        xcb = dlopen("libxcb.so.1", RTLD_NOW);
-    using SetFocus = xcb_void_cookie_t (*)(xcb_connection_t *, uint8_t, xcb_window_t, xcb_timestamp_t);
-    using Flush = int (*)(xcb_connection_t *);
-    auto setFocus = xcb ? reinterpret_cast<SetFocus>(dlsym(xcb, "xcb_set_input_focus")) : nullptr;
-    auto flush = xcb ? reinterpret_cast<Flush>(dlsym(xcb, "xcb_flush")) : nullptr;
-    if (!setFocus || !flush)
-        return false;
-    setFocus(x11->connection(), XCB_INPUT_FOCUS_NONE, window, XCB_CURRENT_TIME);
-    flush(x11->connection());
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_NONE, window, XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
     return true;
 }
+
+// A window of another X client, as another program on the desktop would
+// have: a window manager keeps the focus where it is given, whereas it takes
+// back a focus set to no window at all.
+class OtherClientWindow {
+public:
+    OtherClientWindow() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            return;
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 64, 64, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~OtherClientWindow() { xcb_disconnect(connection_); }
+    OtherClientWindow(const OtherClientWindow &) = delete;
+    OtherClientWindow &operator=(const OtherClientWindow &) = delete;
+
+    // Gives it the X focus once it is shown (a window manager maps it in
+    // its own time, and X refuses the focus to a window not yet viewable).
+    bool TakeFocus()
+    {
+        if (window_ == XCB_NONE || !QTest::qWaitFor([this] { return Viewable(); }, 5000))
+            return false;
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_NONE, window_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        return true;
+    }
+
+private:
+    bool Viewable() const
+    {
+        xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window_), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return viewable;
+    }
+
+    xcb_connection_t *connection_;
+    xcb_window_t window_ = XCB_NONE;
+};
+
+// The window holding the focus while the application is deactivated.
+std::unique_ptr<OtherClientWindow> otherClient;
 
 }  // namespace
 
 bool DeactivateApplication()
 {
-    if (!SetInputFocus(XCB_NONE))
+    otherClient = std::make_unique<OtherClientWindow>();
+    if (!otherClient->TakeFocus())
         return false;
     return QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
 }
@@ -205,7 +245,10 @@ bool ReactivateApplication()
 {
     if (!SetInputFocus(xcb_window_t(Forma->glSurface->winId())))
         return false;
-    return QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000);
+    const bool active =
+        QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000);
+    otherClient.reset();
+    return active;
 }
 
 bool GiveKeyboardToMainWindow()

@@ -46,8 +46,9 @@ void DoubleClickScene(QPoint clientPoint);
 // its index in the drive table and the drive box.
 int AddDrive(const std::string &root);
 
-// Takes the keyboard away from every window of the application, so that it
-// becomes inactive, and gives it back to the main window.
+// Takes the keyboard away from every window of the application by giving
+// it to a window of another X client, so that the application becomes
+// inactive, also under a window manager; and gives it back to the scene.
 bool DeactivateApplication();
 bool ReactivateApplication();
 // Gives the keyboard to the main window's own top-level window, as a window
