@@ -122,9 +122,7 @@ TEST_F(Writing, ADirectoryDeeperThanTheLongestPathIsWrittenAndReadBack)
     const std::string component(250, 'd');
     MakeDeepTree(dir.Path(), component, 20, "bottom");
     ViewTargets view;
-    view.directory = dir.Path();
-    for (int level = 0; level < 20; ++level)
-        view.directory += component + "/";
+    view.directory = DeepTreePath(dir.Path(), component, 20);
     ASSERT_GT(view.directory.size(), 4096u);
     ASSERT_EQ(platform::ListedAttributes(view.directory, "leaf") & (D | R), 0u);
     view.entries.push_back({"leaf", platform::ListedAttributes(view.directory, "leaf"), false});

@@ -101,9 +101,7 @@ TEST(CreateDirectory, BelowTheLongestPathAsAnywhere)
     const std::string component(250, 'd');
     MakeDeepTree(dir.Path(), component, 20, "bottom");
     ViewTargets view;
-    view.directory = dir.Path();
-    for (int level = 0; level < 19; ++level)
-        view.directory += component + "/";
+    view.directory = DeepTreePath(dir.Path(), component, 19);
     ASSERT_GT(view.directory.size(), 4096u);
     RecordingReport report;
     report.typeOver = true;

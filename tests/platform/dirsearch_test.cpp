@@ -76,9 +76,7 @@ TEST(DirectorySearch, APathLongerThanPathMaxListsLikeAnyOther)
     ScratchDir dir;
     const std::string component(250, 'd');
     MakeDeepTree(dir.Path(), component, 20, "bottom");
-    std::string deep = dir.Path();
-    for (int level = 0; level < 20; ++level)
-        deep += component + "/";
+    std::string deep = DeepTreePath(dir.Path(), component, 20);
     ASSERT_LT(open(deep.c_str(), O_RDONLY | O_DIRECTORY), 0);
     EXPECT_EQ(errno, ENAMETOOLONG);
     for (const std::string &driveRoot : {std::string("/"), dir.Path()})

@@ -176,6 +176,14 @@ void MakeDeepTree(const std::string &dir, const std::string &name, int levels, c
     close(fd);
 }
 
+std::string DeepTreePath(const std::string &dir, const std::string &name, int levels)
+{
+    std::string path = dir;
+    for (int level = 0; level < levels; ++level)
+        path += name + "/";
+    return path;
+}
+
 int DeepTreeLevels(const std::string &dir, const std::string &name, std::string &leafContent)
 {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -27,6 +27,8 @@ std::string ContentHash(const std::string &path);
 // exists), one descriptor at a time so the path may exceed the kernel's
 // longest path, with a file "leaf" holding content at the bottom.
 void MakeDeepTree(const std::string &dir, const std::string &name, int levels, const std::string &content);
+// The path (ending in "/") of the directory levels deep in such a chain.
+std::string DeepTreePath(const std::string &dir, const std::string &name, int levels);
 // Counts the levels of such a chain and reads the leaf at its bottom.
 int DeepTreeLevels(const std::string &dir, const std::string &name, std::string &leafContent);
 
