@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/build-deb.sh, checks what it holds
+# Packs the finished build with scripts/build-deb.sh, checks what it holds
 # and that its dependencies were computed, unpacks it into a scratch root and
 # starts the program installed there in the display of the test run: it must
 # find its data files and draw its first frames as the program of the build
 # tree does (and, without its data, visibly not).
-# Usage: package_test.sh SOURCE_DIR BUILT_PROGRAM
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR BUILT_PROGRAM
 set -euo pipefail
 source_dir=$1
-reference=$2
+build_dir=$2
+reference=$3
 [ -n "${DISPLAY:-}" ] || { echo "no display: skipped"; exit 77; }
 
 scratch=$(mktemp -d)
@@ -19,7 +20,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-deb=$("$source_dir/scripts/build-deb.sh" "$scratch/out" | tail -n 1)
+deb=$("$source_dir/scripts/build-deb.sh" "$scratch/out" "$build_dir" | tail -n 1)
 [ -f "$deb" ] || fail "no package made"
 
 # What the package holds: the program, its data, the desktop files, the icon
