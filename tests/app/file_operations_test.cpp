@@ -8,17 +8,16 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/tree_support.h"
+#include "tests/support/window_events.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,13 +34,7 @@ struct ModalAnswer {
     void Arm(std::function<void(QWidget *)> answer)
     {
         answered = false;
-        auto *timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [this, timer, answer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
+        WhenModalShown([this, answer](QWidget *modal) {
             title = modal->windowTitle().toStdString();
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 text = box->text().toStdString();
@@ -50,7 +43,6 @@ struct ModalAnswer {
             answered = true;
             answer(modal);
         });
-        timer->start(20);
     }
 };
 

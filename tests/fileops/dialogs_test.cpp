@@ -4,8 +4,8 @@
 #include "fileops/fmdialog.h"
 #include "fileops/progresswindow.h"
 #include "fileops/windowreport.h"
+#include "tests/support/window_events.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,21 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Acts on the modal window that opens next, once its own loop runs.
-void WhenModalShown(std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start(10);
-}
 
 void WhenShown(QWidget *dialog, std::function<void()> act)
 {

@@ -35,3 +35,17 @@ private:
 }  // namespace
 
 void WhenAWindowShows(std::function<void(QWidget &window)> then) { new ShowSpy(std::move(then)); }
+
+void WhenModalShown(std::function<void(QWidget *modal)> then)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, then = std::move(then)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        then(modal);
+    });
+    timer->start(10);
+}

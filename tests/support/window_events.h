@@ -8,3 +8,7 @@ class QWidget;
 // modal dialog's own, say), soon after the next top-level window other than
 // the main window has shown.
 void WhenAWindowShows(std::function<void(QWidget &window)> then);
+
+// Runs then once on the modal window that opens next, from inside its own
+// event loop, as soon as it is visible.
+void WhenModalShown(std::function<void(QWidget *modal)> then);
