@@ -1,10 +1,8 @@
 #include "panel/filecellpainter.h"
 
 #include "model/listing.h"
-#include "platform/displaytext.h"
 #include "panel/filecells.h"
 #include "panel/listingrows.h"
-#include "view3d/labels.h"
 
 #include <QPainter>
 
@@ -36,24 +34,21 @@ void FileCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &optio
         painter->drawText(QRect(x, top, std::max(right - x, 0), cell.height()),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     };
+    // The texts are the table's own cells; the painter places them.
+    const QString text = index.data().toString();
     switch (index.column()) {
     case ListingRows::NameColumn: {
-        textAt(left + 20, DisplayText(EntryNameLabel(entry)));
+        textAt(left + 20, text);
         const QPixmap &picture = PictureOf(entry.IsDirectory(), entry.IsParent());
         if (!picture.isNull())
             painter->drawPixmap(QRect(left + 2, top, 16, 16), picture);
         break;
     }
-    case ListingRows::SizeColumn: {
-        std::string text = SizeCellText(entry);
-        textAt(SizeTextLeft(right, text), QString::fromStdString(text));
-        break;
-    }
-    case ListingRows::DateColumn:
-        textAt(left + 2, QString::fromStdString(DateCellText(entry.time)));
+    case ListingRows::SizeColumn:
+        textAt(SizeTextLeft(right, text.toStdString()), text);
         break;
     default:
-        textAt(left + 2, QString::fromStdString(AttributeCellText(entry.attr)));
+        textAt(left + 2, text);
         break;
     }
     painter->restore();
