@@ -142,9 +142,10 @@ void TFmManazer::ConnectGrid()
         HeaderCell *cell;
         int key;
     } headers[] = {{PMeno, SortByName}, {PVelkost, SortBySize}, {PDatum, SortByTime}, {PAtrib, SortByExtension}};
+    // A header sorts by its key as the main menu's sort command does: nothing
+    // for the current key, else the headers follow the new key.
     for (const auto &header : headers)
-        connect(header.cell, &HeaderCell::clicked, this,
-                [this, cell = header.cell, key = header.key] { HeaderClick(*cell, key); });
+        connect(header.cell, &HeaderCell::clicked, this, [this, key = header.key] { navigator_.SortListing(key); });
 }
 
 // At the drive level the panel keeps the last directory's summary.
@@ -199,17 +200,6 @@ void TFmManazer::HighlightSortHeader(int key)
 {
     HeaderCell *headers[] = {PMeno, PAtrib, PVelkost, PDatum};  // by sort key
     headers[key]->SetActive(true);
-}
-
-// A click on the active header does nothing; another one sorts by its key,
-// as the main menu's sort command does.
-void TFmManazer::HeaderClick(HeaderCell &cell, int key)
-{
-    if (cell.IsActive())
-        return;
-    ResetSortHeaders();
-    cell.SetActive(true);
-    navigator_.SortListing(key);
 }
 
 // Insert marks the entry at the row (".." is only passed) and steps on,

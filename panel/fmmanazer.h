@@ -56,7 +56,6 @@ private:
     void ConnectNavigator();
     void ConnectGrid();
     void ShowSummary();
-    void HeaderClick(HeaderCell &cell, int key);
     void InsertInGrid();
     void RightClickInGrid(int row);
     void ToggleDriveList();

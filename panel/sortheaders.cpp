@@ -19,7 +19,6 @@ HeaderCell::HeaderCell(const QString &text, QWidget *parent) : QLabel(text, pare
 
 void HeaderCell::SetActive(bool active)
 {
-    active_ = active;
     setFrameStyle(active ? QFrame::NoFrame : QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, active ? ActiveBackground : InactiveBackground);

@@ -16,16 +16,12 @@ public:
 
     HeaderCell(const QString &text, QWidget *parent);
     void SetActive(bool active);
-    bool IsActive() const { return active_; }
 
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    bool active_ = false;
 };
 
 // The header strip `Panel`: the cells PMeno, PVelkost, PDatum and PAtrib
