@@ -2,7 +2,11 @@
 
 #include <QObject>
 
+class QWidget;
 class TForma;
+
+// The window that takes the keyboard when window hides; null: the main window.
+void SetKeyboardReturn(QWidget &window, QWidget *to);
 
 // Which window has the keyboard, as a window manager decides it and also
 // where there is none: a window of the program that shows (a dialog, a
@@ -14,11 +18,6 @@ class TForma;
 // and the application would fall inactive. A window may name another one
 // of the program's windows to take the keyboard after it instead of the
 // main window (SetKeyboardReturn).
-class QWidget;
-
-// The window that takes the keyboard when window hides; null: the main window.
-void SetKeyboardReturn(QWidget &window, QWidget *to);
-
 class KeyboardHandover : public QObject {
 public:
     explicit KeyboardHandover(TForma &form);
