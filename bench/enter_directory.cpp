@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "bench/bare_frame.h"
 #include "bench/bare_listing.h"
+#include "bench/bench_common.h"
 #include "bench/bench_directory.h"
 #include "bench/event_loop.h"
 #include "view3d/framepacer.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QOpenGLContext>
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -102,12 +102,6 @@ Bare BareMilliseconds(const std::string &path)
     Forma->glContext->swapBuffers(Forma->glSurface);
     bare.frame = double(clock.nsecsElapsed()) / 1e6 - bare.read;
     return bare;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace

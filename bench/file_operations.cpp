@@ -6,13 +6,12 @@
 // times and their ratio for each; every tree is removed at the end.
 //
 // bench_file_operations [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
+#include "bench/bench_common.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
 #include "platform/fstree.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,13 +33,6 @@ public:
     void Message(const std::string &, const std::string &) override { ++messages; }
     bool Confirm(const std::string &, const std::string &) override { return true; }
 };
-
-double Seconds(const std::function<void()> &work)
-{
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Run(const std::vector<std::string> &argv)
 {
@@ -124,11 +116,10 @@ double Median(const std::function<void()> &prepare, const std::function<void()> 
     for (int run = 0; run < 3; ++run) {
         prepare();
         sync();
-        times.push_back(Seconds(work));
+        times.push_back(Milliseconds(work) / 1000);
         cleanUp();
     }
-    std::sort(times.begin(), times.end());
-    return times[1];
+    return ::Median(times);
 }
 
 void Report(const char *what, const char *ourName, double ours, const char *theirName, double theirs)
