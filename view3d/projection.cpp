@@ -39,7 +39,6 @@ void TForma::SetupProjection()
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    redrawRequested = true;
 }
 
 void TForma::RecomputeViewport()
@@ -56,6 +55,5 @@ void TForma::FormResize()
 {
     logView_->setFixedHeight(int(ClientHeight() * 0.25));
     RecomputeViewport();
-    redrawRequested = true;
     RequestFrame();
 }
