@@ -32,15 +32,14 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
         // An empty listing keeps neither the directory count nor the table
         // rows of an earlier one.
         dirCount = 0;
-        host_.PathWalked(path);
-        host_.EntriesReset(0);
     } else {
         ListingOrder order = OrderForListing(snapshot.entries, host_.SortKey(), ListingCapacity);
         truncated = order.truncated;
-        dirCount = ReadPass(path, snapshot, order.directories, 0);
-        ReadPass(path, snapshot, order.files, dirCount);
-        host_.EntriesReset(count);
+        dirCount = ReadPass(snapshot, order.directories, 0);
+        ReadPass(snapshot, order.files, dirCount);
     }
+    host_.PathWalked(path);
+    host_.EntriesReset(count);
     if (truncated)
         host_.Log(TruncatedLine);
     RestoreSelection();
@@ -52,8 +51,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
     return filesRead;
 }
 
-int ListingModel::ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot,
-                           const std::vector<int> &picked, int base)
+int ListingModel::ReadPass(const platform::DirectorySnapshot &snapshot, const std::vector<int> &picked, int base)
 {
     int n = 0;
     for (int index : picked) {
@@ -63,7 +61,6 @@ int ListingModel::ReadPass(const std::string &path, const platform::DirectorySna
         if (restoreSelection_ && found.name == restoreName_)
             restoreIndex_ = base + n;
     }
-    host_.PathWalked(path);
     return n;
 }
 

@@ -25,7 +25,7 @@ public:
     virtual std::string WalkedDriveRoot() const = 0;
     virtual void EntriesReset(int count) = 0;               // the listing was refilled
     virtual void CurrentSelected(int index) = 0;            // the read chose the current entry
-    virtual void PathWalked(const std::string &path) = 0;   // a pass over the directory ended
+    virtual void PathWalked(const std::string &path) = 0;   // the read of path ended
     virtual void DirectoryRead(const std::string &path) = 0;  // a read succeeded
 };
 
@@ -45,8 +45,7 @@ public:
     bool ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot);
     // Adds the picked entries of the snapshot, in that order, after index
     // base; returns their number.
-    int ReadPass(const std::string &path, const platform::DirectorySnapshot &snapshot, const std::vector<int> &picked,
-                 int base);
+    int ReadPass(const platform::DirectorySnapshot &snapshot, const std::vector<int> &picked, int base);
     void AddEntry(int needed, const platform::FoundEntry &found);
 
     DirEntry &Current() { return *items[current]; }
