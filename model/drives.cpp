@@ -31,8 +31,7 @@ void Navigator::FindDrives()
 
 std::string Navigator::WalkedDriveRoot() const
 {
-    return walkedDrive_ >= 0 && walkedDrive_ < drives_.driveCount ? drives_.root[size_t(walkedDrive_)]
-                                                                   : std::string();
+    return DriveSelected() ? drives_.root[size_t(walkedDrive_)] : std::string();
 }
 
 bool Navigator::DriveSelected() const { return walkedDrive_ >= 0 && walkedDrive_ < drives_.driveCount; }

@@ -45,9 +45,7 @@ void Navigator::LeaveDirectory()
 void Navigator::EnterDirectory(const DirEntry &entry)
 {
     if (depth_ >= TrailCapacity) {
-        emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ")
-                         .arg(TrailCapacity)
-                     + QString::fromStdString(entry.name));
+        LogTooDeep(entry.name);
         return;
     }
     DirEntry &record = listing_.trail[size_t(depth_)];
@@ -59,6 +57,12 @@ void Navigator::EnterDirectory(const DirEntry &entry)
     SelectEntry(0);
     SetDepth(depth_ + 1);
     host_.LayoutEntries(true);
+}
+
+void Navigator::LogTooDeep(const std::string &directory)
+{
+    emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ").arg(TrailCapacity)
+                 + QString::fromStdString(directory));
 }
 
 void Navigator::StartFile(const DirEntry &entry)

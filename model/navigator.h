@@ -124,6 +124,8 @@ private:
     void SetDepth(int depth);
     void LeaveDirectory();
     void EnterDirectory(const DirEntry &entry);
+    // The log line for a directory deeper than the trail holds.
+    void LogTooDeep(const std::string &directory);
     void StartFile(const DirEntry &entry);
     void ReadViewDirectory(int view);
 

@@ -69,8 +69,7 @@ bool Navigator::OpenDirectory(const std::string &path)
     const std::string &root = drives_.root[size_t(drive)];
     long depth = 1 + std::count(path.begin() + long(root.size()), path.end(), '/');
     if (depth > TrailCapacity) {
-        emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ").arg(TrailCapacity)
-                     + QString::fromStdString(path));
+        LogTooDeep(path);
         return false;
     }
     size_t view = size_t(drives_.ActiveView());
