@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t StoredBits = AttrHidden | AttrSystem | AttrArchive;
-
 // The path by which the kernel reaches exactly the object open at fd, so
 // that calls taking a path cannot be redirected to another object.
 std::string ProcPath(int fd)
@@ -78,7 +76,7 @@ int WriteFatAttributes(int dirFd, const std::string &name, uint32_t attr)
     UniqueFd object(openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!object.Valid())
         return errno;
-    uint32_t bits = attr & (AttrReadOnly | StoredBits);
+    uint32_t bits = attr & (AttrReadOnly | StoredDosBits);
     return ioctl(object.Get(), FAT_IOCTL_SET_ATTRIBUTES, &bits) == 0 ? 0 : errno;
 }
 
@@ -105,9 +103,8 @@ int WriteAttributesAt(int dirFd, const std::string &name, uint32_t attr)
         target.procPath = ProcPath(object.Get());
         target.fd = std::move(object);
     }
-    uint32_t stored = attr & StoredBits;
-    if (name.size() > 1 && name[0] == '.' && name != "..")
-        stored &= ~uint32_t(AttrHidden);  // the name makes it hidden already
+    // A name that makes the object hidden already needs no stored bit for it.
+    uint32_t stored = attr & StoredDosBits & ~NameAttributes(name);
     // The stored word needs write permission: it goes while the object is
     // still writable, before it becomes read-only or after it stops being.
     bool readOnly = attr & AttrReadOnly;

@@ -167,10 +167,10 @@ uint32_t ListedAttributes(const std::string &dirPath, const std::string &name)
 {
     int fd = OpenDirectory(dirPath, "");
     if (fd < 0)
-        return 0xFFFFFFFFu;
+        return AttributesUnreadable;
     FoundEntry entry;
     entry.name = name;
-    uint32_t attr = Describe(fd, DosAttributeReader(fd), DT_UNKNOWN, entry) == 0 ? entry.attr : 0xFFFFFFFFu;
+    uint32_t attr = Describe(fd, DosAttributeReader(fd), DT_UNKNOWN, entry) == 0 ? entry.attr : AttributesUnreadable;
     close(fd);
     return attr;
 }

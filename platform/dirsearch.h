@@ -38,9 +38,9 @@ DirectorySnapshot SearchDirectory(const std::string &path, const std::string &dr
 DirectorySnapshot SearchOpenDirectory(int dirFd, bool listParent);
 
 // The attribute bits of the object name in the directory at dirPath (ending
-// in "/") as a search of that directory lists them, or 0xFFFFFFFF when the
-// object cannot be looked at. A path too long to open whole is walked from
-// the root.
+// in "/") as a search of that directory lists them, or AttributesUnreadable
+// (platform/fileattributes.h) when the object cannot be looked at. A path too
+// long to open whole is walked from the root.
 uint32_t ListedAttributes(const std::string &dirPath, const std::string &name);
 
 // Packs a time into the DOS date/time word as local time; times before 1980

@@ -17,7 +17,6 @@
 namespace platform {
 
 namespace {
-constexpr uint32_t StoredBits = AttrHidden | AttrSystem | AttrArchive;
 constexpr long FatMagic = 0x4d44;  // MSDOS_SUPER_MAGIC
 constexpr int EntryOpenFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
@@ -113,7 +112,7 @@ uint32_t NameAttributes(const std::string &name)
 
 uint32_t DosAttributeReader::Read(const std::string &name, const struct stat &own) const
 {
-    uint32_t stored = name == ".." ? 0 : ReadStored(name, own) & StoredBits;
+    uint32_t stored = name == ".." ? 0 : ReadStored(name, own) & StoredDosBits;
     return stored | NameAttributes(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fileattributes.h"
+
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
@@ -11,6 +13,9 @@ namespace platform {
 // Name of the extended attribute holding the DOS attribute word, in the hex
 // text form ("0x22") that Samba reads and writes too.
 inline constexpr const char *DosAttributeName = "user.DOSATTRIB";
+
+// The bits the DOS attribute word stores; read-only is the permission bits'.
+inline constexpr uint32_t StoredDosBits = AttrHidden | AttrSystem | AttrArchive;
 
 // Parses the stored text form; 0 when it is not a number.
 uint32_t ParseDosAttributeText(const char *text, size_t length);

@@ -15,3 +15,11 @@ enum : uint32_t {
 
 // The four bits the attribute dialog sets and clears.
 inline constexpr uint32_t ChangeableAttributes = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
+
+namespace platform {
+
+// Attribute bits of an object that cannot be looked at: every bit set, so
+// the directory bit reads as set too.
+inline constexpr uint32_t AttributesUnreadable = 0xFFFFFFFFu;
+
+}  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fileattributes.h"
 #include "platform/uniquefd.h"
 
 #include <cstdint>
@@ -12,10 +13,6 @@
 // limited by the longest path the kernel takes, and a symbolic link is never
 // followed: a link is an object of its own.
 namespace platform {
-
-// Attribute bits of an object that cannot be looked at: every bit set, so
-// the directory bit reads as set too.
-inline constexpr uint32_t AttributesUnreadable = 0xFFFFFFFFu;
 
 // The status of the object name in the directory dirFd, never following a
 // link. Returns 0 or the errno.
