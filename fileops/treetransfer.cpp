@@ -32,6 +32,17 @@ bool MayAccess(int dirFd, const std::string &name, const struct stat &status, in
 
 constexpr int DirectoryAccess = R_OK | W_OK | X_OK;
 
+// Whether a rename may stand for the copy and delete of this non-directory
+// object: a link, or a regular file this user may read and delete that no
+// other name shares.
+bool RenameStandsForMove(int dirFd, const std::string &name, const struct stat &status)
+{
+    if (S_ISLNK(status.st_mode))
+        return true;
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !(platform::WalkAttributes(status) & AttrReadOnly) &&
+           MayAccess(dirFd, name, status, R_OK);
+}
+
 }  // namespace
 
 TreeTransfer::TreeTransfer(OperationReport &report, OperationProgress &progress)
@@ -112,9 +123,8 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
 }
 
 // A rename stands for a copy and a delete only where both would succeed and
-// leave the same: a link, or a regular file this user may read and delete
-// that no other name shares. Returns 0 when renamed, EEXIST when the target
-// exists (which the copy would have failed on too), else why not.
+// leave the same. Returns 0 when renamed, EEXIST when the target exists
+// (which the copy would have failed on too), else why not.
 int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
 {
     struct stat targetDir {};
@@ -122,14 +132,18 @@ int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
         return EBADF;
     if (!CanRename(status.st_dev, targetDir.st_dev))
         return EXDEV;
-    bool plainFile = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-                     !(platform::WalkAttributes(status) & AttrReadOnly) &&
-                     MayAccess(side.source.dirFd, side.source.name, status, R_OK);
-    if (!plainFile && !S_ISLNK(status.st_mode))
+    if (!RenameStandsForMove(side.source.dirFd, side.source.name, status))
         return ENOTSUP;
+    return Rename(side, status.st_dev, targetDir.st_dev);
+}
+
+// Renames source to target; a pair of file systems that turns out not to
+// take renames between them is not tried again.
+int TreeTransfer::Rename(const Side &side, dev_t from, dev_t to)
+{
     int error = platform::RenameNoReplaceAt(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name);
     if (error == EXDEV)
-        noRename_.emplace_back(status.st_dev, targetDir.st_dev);
+        noRename_.emplace_back(from, to);
     return error;
 }
 
@@ -189,10 +203,7 @@ bool TreeTransfer::MoveWholeByRename(const Side &side)
     int64_t files = 0, bytes = 0;
     if (!dir.Valid() || !SurveyForRename(dir.Get(), side.source.path, side.target.path, source.st_dev, lines, files, bytes))
         return false;
-    int error = platform::RenameNoReplaceAt(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name);
-    if (error == EXDEV)
-        noRename_.emplace_back(source.st_dev, targetDir.st_dev);
-    if (error)
+    if (Rename(side, source.st_dev, targetDir.st_dev) != 0)
         return false;
     for (const std::string &line : lines)
         report_.Log(line);
@@ -224,9 +235,7 @@ bool TreeTransfer::SurveyForRename(int dirFd, const std::string &source, const s
                 return false;
             continue;
         }
-        bool plainFile = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-                         !(platform::WalkAttributes(status) & AttrReadOnly) && MayAccess(dirFd, name, status, R_OK);
-        if (!plainFile && !S_ISLNK(status.st_mode))
+        if (!RenameStandsForMove(dirFd, name, status))
             return false;
         lines.push_back("Presúvanie z " + from + " do " + to);
         ++files;

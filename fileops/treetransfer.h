@@ -39,6 +39,7 @@ private:
     void TransferObject(const Side &side);
     void TransferFile(const Side &side, const struct stat *status);
     int MoveByRename(const Side &side, const struct stat &status);
+    int Rename(const Side &side, dev_t from, dev_t to);
     bool MoveWholeByRename(const Side &side);
     bool SurveyForRename(int dirFd, const std::string &source, const std::string &target, dev_t device,
                          std::vector<std::string> &lines, int64_t &files, int64_t &bytes);
