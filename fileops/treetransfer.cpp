@@ -64,29 +64,25 @@ void TreeTransfer::MoveTree(const std::string &source, const std::string &target
     Transfer(source, target);
 }
 
+// A directory deletes the sources of its moved files itself; a single
+// file's source goes here.
 void TreeTransfer::Transfer(const std::string &source, const std::string &target)
 {
     ParentOf from = OpenParentOf(source);
     ParentOf to = OpenParentOf(target);
     Side side{from.Object(source), to.Object(target)};
-    struct stat status {};
-    bool known = platform::StatAt(side.source.dirFd, side.source.name, status) == 0;
-    if (known && S_ISDIR(status.st_mode)) {
-        TransferDirectory(side, true);
-    } else {
-        TransferFile(side, known ? &status : nullptr);
-        DeleteCopiedSources(side.target.dirFd);
-    }
+    TransferObject(side, true);
+    DeleteCopiedSources(side.target.dirFd);
 }
 
 // A source that cannot be looked at (it vanished) fails as a file that
 // cannot be copied; it does not become an empty directory.
-void TreeTransfer::TransferObject(const Side &side)
+void TreeTransfer::TransferObject(const Side &side, bool top)
 {
     struct stat status {};
     bool known = platform::StatAt(side.source.dirFd, side.source.name, status) == 0;
     if (known && S_ISDIR(status.st_mode))
-        TransferDirectory(side, false);
+        TransferDirectory(side, status, top);
     else
         TransferFile(side, known ? &status : nullptr);
 }
@@ -152,16 +148,16 @@ bool TreeTransfer::CanRename(dev_t from, dev_t to) const
     return std::find(noRename_.begin(), noRename_.end(), std::make_pair(from, to)) == noRename_.end();
 }
 
-void TreeTransfer::TransferDirectory(const Side &side, bool top)
+void TreeTransfer::TransferDirectory(const Side &side, const struct stat &status, bool top)
 {
     if (IsDirectory(side.target.dirFd, side.target.name)) {
         report_.Log("Koncový adresár existuje - nie je možné vytvoriť");
         return;
     }
-    if (top && RefuseOwnSubtree(side))
+    if (top && RefuseOwnSubtree(side, status))
         return;
     report_.Log("Bude vytvorený adresár - " + side.target.path);
-    if (kind_ == Move && MoveWholeByRename(side))
+    if (kind_ == Move && MoveWholeByRename(side, status))
         return;
     bool created = platform::CreateDirectoryAt(side.target.dirFd, side.target.name) == 0;
     if (!created) {
@@ -169,8 +165,6 @@ void TreeTransfer::TransferDirectory(const Side &side, bool top)
         report_.Log(text);
         report_.Message(text, "Chyba vytvorenia");
     }
-    struct stat status {};
-    platform::StatAt(side.source.dirFd, side.source.name, status);
     platform::UniqueFd sourceDir = platform::OpenDirectoryAt(side.source.dirFd, side.source.name);
     platform::UniqueFd targetDir;
     if (created)
@@ -183,19 +177,19 @@ void TreeTransfer::TransferDirectory(const Side &side, bool top)
             if (progress_.Stopped())
                 break;
             TransferObject({{sourceDir.Get(), name, ChildPath(side.source.path, name)},
-                            {targetDir.Get(), name, ChildPath(side.target.path, name)}});
+                            {targetDir.Get(), name, ChildPath(side.target.path, name)}},
+                           false);
         }
     }
     DeleteCopiedSources(targetDir.Valid() ? targetDir.Get() : side.target.dirFd);
     FinishDirectory(side, status, created, enumerated);
 }
 
-bool TreeTransfer::MoveWholeByRename(const Side &side)
+bool TreeTransfer::MoveWholeByRename(const Side &side, const struct stat &source)
 {
-    struct stat source {}, targetDir {};
-    if (side.target.dirFd < 0 || fstat(side.target.dirFd, &targetDir) != 0 ||
-        platform::StatAt(side.source.dirFd, side.source.name, source) != 0 || !S_ISDIR(source.st_mode) ||
-        source.st_dev != targetDir.st_dev || !CanRename(source.st_dev, targetDir.st_dev) ||
+    struct stat targetDir {};
+    if (side.target.dirFd < 0 || fstat(side.target.dirFd, &targetDir) != 0 || source.st_dev != targetDir.st_dev ||
+        !CanRename(source.st_dev, targetDir.st_dev) ||
         !MayAccess(side.source.dirFd, side.source.name, source, DirectoryAccess))
         return false;
     platform::UniqueFd dir = platform::OpenDirectoryAt(side.source.dirFd, side.source.name);
@@ -245,10 +239,9 @@ bool TreeTransfer::SurveyForRename(int dirFd, const std::string &source, const s
 }
 
 // The walk would enter its own output and go on until the disk is full.
-bool TreeTransfer::RefuseOwnSubtree(const Side &side)
+bool TreeTransfer::RefuseOwnSubtree(const Side &side, const struct stat &source)
 {
-    struct stat source {};
-    if (side.target.dirFd < 0 || platform::StatAt(side.source.dirFd, side.source.name, source) != 0)
+    if (side.target.dirFd < 0)
         return false;
     if (!platform::LiesWithin(side.target.dirFd, source.st_dev, source.st_ino))
         return false;
@@ -262,7 +255,7 @@ bool TreeTransfer::RefuseOwnSubtree(const Side &side)
 
 void TreeTransfer::FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated)
 {
-    if (created && S_ISDIR(status.st_mode))
+    if (created)
         platform::KeepDirectoryLook(side.target.dirFd, side.target.name, status);
     if (kind_ == Move && created && enumerated && !progress_.Stopped())
         platform::RemoveDirectoryAt(side.source.dirFd, side.source.name);

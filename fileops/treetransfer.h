@@ -36,15 +36,15 @@ private:
     struct Side {
         WalkObject source, target;
     };
-    void TransferObject(const Side &side);
+    void TransferObject(const Side &side, bool top);
     void TransferFile(const Side &side, const struct stat *status);
     int MoveByRename(const Side &side, const struct stat &status);
     int Rename(const Side &side, dev_t from, dev_t to);
-    bool MoveWholeByRename(const Side &side);
+    bool MoveWholeByRename(const Side &side, const struct stat &source);
     bool SurveyForRename(int dirFd, const std::string &source, const std::string &target, dev_t device,
                          std::vector<std::string> &lines, int64_t &files, int64_t &bytes);
-    void TransferDirectory(const Side &side, bool top);
-    bool RefuseOwnSubtree(const Side &side);
+    void TransferDirectory(const Side &side, const struct stat &status, bool top);
+    bool RefuseOwnSubtree(const Side &side, const struct stat &source);
     void FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated);
     void DeleteCopiedSources(int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
