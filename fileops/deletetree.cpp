@@ -1,6 +1,5 @@
 #include "fileops/deletetree.h"
 
-#include "platform/fileattributes.h"
 #include "platform/fstree.h"
 
 namespace {
@@ -10,21 +9,19 @@ const std::string Caption = "Chyba zmazania";
 void TreeDeleter::DeleteTree(const std::string &path)
 {
     ParentOf parent = OpenParentOf(path);
-    DeleteObject(parent.Object(path));
-}
-
-void TreeDeleter::DeleteObject(const WalkObject &object)
-{
-    if (platform::WalkAttributesAt(object.dirFd, object.name) & AttrDirectory)
+    WalkObject object = parent.Object(path);
+    struct stat status {};
+    bool known = platform::StatAt(object.dirFd, object.name, status) == 0;
+    if (!known || S_ISDIR(status.st_mode))
         DeleteContents(object);
     else
-        DeleteTopFile(object);
+        DeleteTopFile(object, status);
 }
 
-void TreeDeleter::DeleteTopFile(const WalkObject &object)
+void TreeDeleter::DeleteTopFile(const WalkObject &object, const struct stat &status)
 {
     report_.Log("Zmazany bude : FILE - " + object.path);
-    if (!DeleteFile(object))
+    if (!DeleteFile(object, status))
         report_.Log("Nepodarilo sa zmazať : FILE - " + object.path);
 }
 
@@ -43,12 +40,12 @@ void TreeDeleter::DeleteContents(const WalkObject &directory)
             struct stat status {};
             bool known = platform::StatAt(child.dirFd, child.name, status) == 0;
             if (!known || S_ISDIR(status.st_mode)) {
-                DeleteObject(child);
+                DeleteContents(child);
             } else if (first) {
                 report_.Log(" Zmazany bude : FILE - " + child.path);
-                DeleteFile(child, &status);
+                DeleteFile(child, status);
             } else {
-                DeleteFile(child, &status);
+                DeleteFile(child, status);
                 report_.Log("Zmazany bude : FILE - " + child.path);
             }
             first = false;
@@ -61,11 +58,10 @@ void TreeDeleter::DeleteContents(const WalkObject &directory)
         report_.Message("Nebolo možné zmazať adresár " + directory.path, Caption);
 }
 
-bool TreeDeleter::DeleteFile(const WalkObject &object, const struct stat *status)
+bool TreeDeleter::DeleteFile(const WalkObject &object, const struct stat &status)
 {
     progress_.StartObject(object.path);
-    bool deleted = (status ? platform::DeleteFileAt(object.dirFd, object.name, *status)
-                           : platform::DeleteFileAt(object.dirFd, object.name)) == 0;
+    bool deleted = platform::DeleteFileAt(object.dirFd, object.name, status) == 0;
     if (!deleted)
         report_.Message("Nebolo možné zmazať súbor " + object.path, Caption);
     progress_.FinishFile(0);

@@ -18,10 +18,9 @@ public:
     void DeleteTree(const std::string &path);
 
 private:
-    void DeleteObject(const WalkObject &object);
-    void DeleteTopFile(const WalkObject &object);
+    void DeleteTopFile(const WalkObject &object, const struct stat &status);
     void DeleteContents(const WalkObject &directory);
-    bool DeleteFile(const WalkObject &object, const struct stat *status = nullptr);
+    bool DeleteFile(const WalkObject &object, const struct stat &status);
 
     OperationReport &report_;
     OperationProgress &progress_;
