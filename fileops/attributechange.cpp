@@ -24,8 +24,6 @@ Aggregate Join(Aggregate seen, bool set)
     return Aggregate::Mixed;
 }
 
-constexpr uint32_t Unreadable = 0xFFFFFFFFu;
-
 }  // namespace
 
 AttributeBoxes OpenAttributeBoxes(const ViewTargets &view)
@@ -68,10 +66,10 @@ std::vector<std::pair<int, uint32_t>> ChangeAttributes(const ViewTargets &view,
         uint32_t wanted = ApplyBoxes(entry.attr, states);
         int error = dir.Valid() ? platform::WriteAttributesAt(dir.Get(), entry.name, wanted) : errno;
         uint32_t now = platform::ListedAttributes(view.directory, entry.name);
-        bool held = now != Unreadable && (now & ChangeableAttributes) == (wanted & ChangeableAttributes);
+        bool held = now != platform::AttributesUnreadable && (now & ChangeableAttributes) == (wanted & ChangeableAttributes);
         if (error || !held) {
             report.Log("Nepodarilo sa zmeniť atribúty : " + view.directory + entry.name);
-            changed.emplace_back(index, now == Unreadable ? entry.attr : now);
+            changed.emplace_back(index, now == platform::AttributesUnreadable ? entry.attr : now);
         } else {
             changed.emplace_back(index, wanted);
         }
