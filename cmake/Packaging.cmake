@@ -19,6 +19,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Run-time helpers no library names: the desktop's opener for files that are
-# no programs, Qt's X11 platform plugin and Mesa's drivers.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-qpa-plugins, libgl1-mesa-dri")
+# no programs, Qt's X11 platform plugin, Mesa's drivers, and the font the
+# windows' texts are laid out for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation2")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "fileops/fmattr.h"
 
 #include "fileops/fmdialog.h"
+#include "platform/windowfont.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,11 +51,10 @@ TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Zmena atribútov"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(218, 159);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(WindowFont());
     Label1 = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), this);
-    // Wrapped within the window, whatever width the font available gives it.
-    Label1->setGeometry(15, 12, 196, 34);
-    Label1->setWordWrap(true);
+    Label1->move(15, 15);
+    Label1->adjustSize();
     Archiv = MakeBox(this, "&Archive", 30, 50, 61);
     Readonly = MakeBox(this, "&Read Only", 30, 80, 81);
     Hidden = MakeBox(this, "&Hidden", 130, 50, 61);

@@ -1,4 +1,5 @@
 #include "fileops/fmdialog.h"
+#include "platform/windowfont.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,7 +31,7 @@ TFmDialog::TFmDialog(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Dialóg"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(366, 135);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(WindowFont());
     Textik = new QLabel(QStringLiteral("Text dialógu"), this);
     Textik->move(20, 20);
     Vstup = new QLineEdit(this);

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth openbox imagemagick fonts-dejavu-core
+  xvfb xauth openbox imagemagick fonts-dejavu-core fonts-liberation2
   hershey-fonts-data qt6-translations-l10n libx11-6 libxtst6
   shared-mime-info desktop-file-utils appstream dpkg-dev file x11-utils
 )

@@ -4,16 +4,19 @@
 #include "fileops/fmdialog.h"
 #include "fileops/progresswindow.h"
 #include "fileops/windowreport.h"
+#include "tests/support/text_room.h"
 #include "tests/support/window_events.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -176,6 +179,63 @@ TEST_F(AttributeDialog, OkAppliesTheStatesAndCancelOrCloseApplyNothing)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zmena atribútov"));
     EXPECT_EQ(dialog.size(), QSize(218, 159));
+}
+
+std::string Lines(const std::vector<std::string> &lines)
+{
+    std::string joined;
+    for (const std::string &line : lines)
+        joined += line + "\n";
+    return joined;
+}
+
+// Each text on one line, whole, in the windows' font at the window's size:
+// the attribute dialog's label runs from (15, 15) to the right edge.
+TEST(DialogTexts, ShowWholeOnTheirLinesAtTheWindowsSize)
+{
+    TFmAttr attributes;
+    TFmDialog input;
+    EXPECT_EQ(attributes.Label1->pos(), QPoint(15, 15));
+    EXPECT_FALSE(attributes.Label1->wordWrap());
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&attributes, &input}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(QFontInfo(dialog->font()).family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(QFontInfo(dialog->font()).pixelSize(), 11);
+        const std::vector<std::string> faults = TextsThatDoNotFit(*dialog);
+        EXPECT_TRUE(faults.empty()) << dialog->windowTitle().toStdString() << ":\n" << Lines(faults);
+        dialog->hide();
+    }
+}
+
+// The measuring sees a text longer than its label, a wrapped one, a button
+// too narrow for its caption and a label that runs past its window's edge.
+TEST(DialogTexts, MeasuringFindsEachWayATextIsCut)
+{
+    QWidget window;
+    window.setFixedSize(218, 159);
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(11);
+    window.setFont(wide);
+    auto *fits = new QLabel(QStringLiteral("Ok"), &window);
+    fits->setGeometry(10, 10, 40, 16);
+    EXPECT_TRUE(TextsThatDoNotFit(window).empty()) << Lines(TextsThatDoNotFit(window));
+
+    auto *cut = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), &window);
+    cut->setGeometry(5, 30, 200, 16);
+    auto *wrapped = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), &window);
+    wrapped->setGeometry(5, 50, 200, 34);
+    wrapped->setWordWrap(true);
+    auto *button = new QCheckBox(QStringLiteral("&Read Only"), &window);
+    button->setGeometry(30, 90, 50, 17);
+    auto *outside = new QLabel(QStringLiteral("Ok"), &window);
+    outside->setGeometry(200, 120, 40, 16);
+    const std::string faults = Lines(TextsThatDoNotFit(window));
+    EXPECT_NE(faults.find("cut at the right"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("wraps"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"Read Only\": cut"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("right edge"), std::string::npos) << faults;
+    EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 4) << faults;
 }
 
 // Nothing shows for a short operation; a long one shows its window, keeps
