@@ -1,7 +1,9 @@
 #include "fileops/treetransfer.h"
 
+#include "fileops/viewtargets.h"
 #include "platform/fileattributes.h"
 #include "platform/fstree.h"
+#include "platform/keeplook.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,14 +35,15 @@ bool MayAccess(int dirFd, const std::string &name, const struct stat &status, in
 constexpr int DirectoryAccess = R_OK | W_OK | X_OK;
 
 // Whether a rename may stand for the copy and delete of this non-directory
-// object: a link, or a regular file this user may read and delete that no
-// other name shares.
+// object: a link, or a file, FIFO or device node that no other name shares,
+// not read-only, and for a file one this user may read.
 bool RenameStandsForMove(int dirFd, const std::string &name, const struct stat &status)
 {
     if (S_ISLNK(status.st_mode))
         return true;
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !(platform::WalkAttributes(status) & AttrReadOnly) &&
-           MayAccess(dirFd, name, status, R_OK);
+    bool node = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode);
+    return (S_ISREG(status.st_mode) || node) && status.st_nlink == 1 &&
+           !(platform::WalkAttributes(status) & AttrReadOnly) && (node || MayAccess(dirFd, name, status, R_OK));
 }
 
 }  // namespace
@@ -90,6 +93,10 @@ void TreeTransfer::TransferObject(const Side &side, bool top)
 // status is null for a source that cannot be looked at: its copy fails.
 void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
 {
+    if (status && S_ISSOCK(status->st_mode)) {
+        report_.Log(RefusalLine(side.source.path));  // bound to its program, it means nothing elsewhere
+        return;
+    }
     const std::string route = side.source.path + " do " + side.target.path;
     report_.Log((kind_ == Copy ? "Kopírovanie z " : "Presúvanie z ") + route);
     progress_.StartObject(side.source.path);
@@ -99,23 +106,26 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
         progress_.FinishFile(size);
         return;
     }
+    platform::CopyOutcome outcome;
     if (error != EEXIST) {
         auto copied = [this](int64_t done) {
             progress_.CopiedBytes(done);
             return !progress_.Stopped();
         };
         error = status ? copier_.Copy(*status, side.source.dirFd, side.source.name, side.target.dirFd,
-                                      side.target.name, copied)
+                                      side.target.name, copied, &outcome)
                        : copier_.Copy(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name,
-                                      copied);
+                                      copied, &outcome);
     }
     progress_.FinishFile(error ? 0 : size);
-    if (error) {
+    if (!error && !outcome.lookKept)
+        report_.Log(LookNotKeptLine(side));
+    if (error || (kind_ == Move && !outcome.lookKept)) {
         report_.Log((kind_ == Copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ") + route);
         return;
     }
     if (kind_ == Move)
-        copiedSources_.push_back({side.source.dirFd, side.source.name});
+        copiedSources_.push_back({side.source.dirFd, side.source.name, route, outcome.source});
 }
 
 // A rename stands for a copy and a delete only where both would succeed and
@@ -182,7 +192,7 @@ void TreeTransfer::TransferDirectory(const Side &side, const struct stat &status
         }
     }
     DeleteCopiedSources(targetDir.Valid() ? targetDir.Get() : side.target.dirFd);
-    FinishDirectory(side, status, created, enumerated);
+    FinishDirectory(side, status, sourceDir.Get(), targetDir.Get(), enumerated);
 }
 
 bool TreeTransfer::MoveWholeByRename(const Side &side, const struct stat &source)
@@ -253,22 +263,40 @@ bool TreeTransfer::RefuseOwnSubtree(const Side &side, const struct stat &source)
     return true;
 }
 
-void TreeTransfer::FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated)
+void TreeTransfer::FinishDirectory(const Side &side, const struct stat &status, int sourceFd, int targetFd,
+                                   bool enumerated)
 {
-    if (created)
-        platform::KeepDirectoryLook(side.target.dirFd, side.target.name, status);
+    bool created = targetFd >= 0;
+    struct stat now {};
+    if (created && sourceFd >= 0 && fstat(targetFd, &now) == 0 &&
+        !platform::KeepLook(sourceFd, status, targetFd, now).whole)
+        report_.Log(LookNotKeptLine(side));
     if (kind_ == Move && created && enumerated && !progress_.Stopped())
         platform::RemoveDirectoryAt(side.source.dirFd, side.source.name);
 }
 
 // A move's source goes only after its copy is safely written: the target's
-// file system is flushed first, and if that fails the sources stay.
+// file system is flushed first, and if that fails the sources stay. A source
+// that is no longer the object copied, as it was then (another program
+// saved over it or wrote to it meanwhile), stays too, and is not moved.
 void TreeTransfer::DeleteCopiedSources(int targetDirFd)
 {
     if (copiedSources_.empty())
         return;
     if (platform::FlushFileSystem(targetDirFd) == 0)
-        for (const CopiedSource &source : copiedSources_)
-            platform::DeleteFileAt(source.dirFd, source.name);
+        for (const CopiedSource &source : copiedSources_) {
+            struct stat now {};
+            if (platform::StatAt(source.dirFd, source.name, now) != 0)
+                continue;
+            if (platform::SameUnchanged(source.copied, now))
+                platform::DeleteFileAt(source.dirFd, source.name, now);
+            else
+                report_.Log("Nepodarilo sa presunúť " + source.route);
+        }
     copiedSources_.clear();
+}
+
+std::string TreeTransfer::LookNotKeptLine(const Side &side)
+{
+    return "Nepodarilo sa preniesť atribúty z " + side.source.path + " do " + side.target.path;
 }

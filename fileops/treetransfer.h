@@ -45,7 +45,8 @@ private:
                          std::vector<std::string> &lines, int64_t &files, int64_t &bytes);
     void TransferDirectory(const Side &side, const struct stat &status, bool top);
     bool RefuseOwnSubtree(const Side &side, const struct stat &source);
-    void FinishDirectory(const Side &side, const struct stat &status, bool created, bool enumerated);
+    void FinishDirectory(const Side &side, const struct stat &status, int sourceFd, int targetFd, bool enumerated);
+    static std::string LookNotKeptLine(const Side &side);
     void DeleteCopiedSources(int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
 
@@ -57,6 +58,8 @@ private:
     struct CopiedSource {
         int dirFd;
         std::string name;
+        std::string route;    // "source do target" for the log
+        struct stat copied;   // the source as its copy began
     };
     std::vector<CopiedSource> copiedSources_;
     std::vector<std::pair<dev_t, dev_t>> noRename_;

@@ -30,9 +30,27 @@ struct Target {
     std::string procPath;  // empty when fd is an ordinary descriptor
 };
 
+// The process's umask, read without changing it.
+mode_t CurrentUmask()
+{
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask);
+    }
+    return 022;
+}
+
+// Read-only takes every write bit; clearing it gives them back as
+// "chmod +w" does: each one the umask allows, and the owner's always.
 int WriteReadOnly(const Target &target, mode_t mode, bool readOnly)
 {
-    mode_t wanted = readOnly ? mode & ~mode_t(0222) : mode | S_IWUSR;
+    mode_t wanted = readOnly ? mode & ~mode_t(0222) : mode | S_IWUSR | (0222 & ~CurrentUmask());
     if ((wanted & 07777) == (mode & 07777))
         return 0;
     int result = target.procPath.empty() ? fchmod(target.fd.Get(), wanted & 07777)

@@ -1,6 +1,7 @@
 #include "platform/filecopy.h"
 
 #include "platform/fstree.h"
+#include "platform/keeplook.h"
 #include "platform/uniquefd.h"
 
 #include <algorithm>
@@ -43,60 +44,119 @@ bool TryAnotherWay(int error)
            error == ENOTTY || error == EBADF || error == EPERM;
 }
 
-}  // namespace
-
-FileCopier::FileCopier()
+// A FIFO or a device node: made anew with the same kind and number.
+int CopyNode(int toDirFd, const std::string &to, const struct stat &status, CopyOutcome &outcome)
 {
-    umask_ = umask(0);
-    umask(umask_);
+    if (mknodat(toDirFd, to.c_str(), (status.st_mode & S_IFMT) | (status.st_mode & 0777) | S_IWUSR, status.st_rdev) != 0)
+        return errno;
+    KeptLook kept = KeepLookAt(status, toDirFd, to);
+    outcome.lookKept = kept.whole;
+    if (kept.error)
+        unlinkat(toDirFd, to.c_str(), 0);
+    return kept.error;
 }
 
+// A file whose blocks hold less than its size has holes.
+bool IsSparse(const struct stat &status)
+{
+    return status.st_size > 0 && int64_t(status.st_blocks) * 512 < int64_t(status.st_size);
+}
+
+// Copies the bytes from begin to end of source to the same place in target:
+// in the kernel where it can, else through buffer.
+int CopyRange(int source, int target, off_t begin, off_t end, std::unique_ptr<char[]> &buffer)
+{
+    loff_t in = begin, out = begin;
+    while (in < end) {
+        ssize_t copied = copy_file_range(source, &in, target, &out, size_t(end - in), 0);
+        if (copied > 0)
+            continue;
+        if (copied == 0)
+            return 0;  // the file became shorter meanwhile
+        if (!TryAnotherWay(errno))
+            return errno;
+        break;
+    }
+    if (in < end && !buffer)
+        buffer = std::make_unique<char[]>(BufferBytes);
+    while (in < end) {
+        ssize_t got = pread(source, buffer.get(), std::min<size_t>(BufferBytes, size_t(end - in)), in);
+        if (got <= 0) {
+            if (got < 0 && errno == EINTR)
+                continue;
+            return got < 0 ? errno : 0;
+        }
+        for (ssize_t written = 0; written < got;) {
+            ssize_t put = pwrite(target, buffer.get() + written, size_t(got - written), in + written);
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            written += put;
+        }
+        in += got;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int FileCopier::Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
-                     const CopyProgress &progress)
+                     const CopyProgress &progress, CopyOutcome *outcome)
 {
     struct stat status {};
     if (int error = StatAt(fromDirFd, from, status))
         return error;
-    return Copy(status, fromDirFd, from, toDirFd, to, progress);
+    return Copy(status, fromDirFd, from, toDirFd, to, progress, outcome);
 }
 
 int FileCopier::Copy(const struct stat &status, int fromDirFd, const std::string &from, int toDirFd,
-                     const std::string &to, const CopyProgress &progress)
+                     const std::string &to, const CopyProgress &progress, CopyOutcome *outcome)
 {
+    CopyOutcome own;
+    CopyOutcome &told = outcome ? *outcome : own;
+    told.source = status;
+    told.lookKept = true;
     if (S_ISLNK(status.st_mode))
         return CopyLink(fromDirFd, from, toDirFd, to, status);
     if (S_ISDIR(status.st_mode))
         return EISDIR;
+    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return CopyNode(toDirFd, to, status, told);
     if (!S_ISREG(status.st_mode))
-        return ENOTSUP;  // reading a FIFO or a device could wait forever
-    return CopyRegular(fromDirFd, from, toDirFd, to, progress);
+        return ENOTSUP;  // a socket is bound to its program and means nothing copied
+    return CopyRegular(fromDirFd, from, toDirFd, to, progress, told);
 }
 
 int FileCopier::CopyRegular(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
-                            const CopyProgress &progress)
+                            const CopyProgress &progress, CopyOutcome &outcome)
 {
     // O_NONBLOCK: should the name have become a FIFO meanwhile, the open
     // does not wait for a writer; the check below then refuses it.
     UniqueFd source(openat(fromDirFd, from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!source.Valid())
         return errno;
-    struct stat status {};
+    struct stat &status = outcome.source;
     if (fstat(source.Get(), &status) != 0)
         return errno;
     if (!S_ISREG(status.st_mode))
         return ENOTSUP;
-    // Created with the source's permission bits; changed once more only where
-    // the process's umask took some away.
-    mode_t mode = status.st_mode & 0777;
-    UniqueFd target(openat(toDirFd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    // Writable by its owner until its look is kept: the extended attributes
+    // go in only while it is.
+    mode_t created = (status.st_mode & 0777) | S_IWUSR;
+    UniqueFd target(openat(toDirFd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, created));
     if (!target.Valid())
         return errno;
-    int error = CopyData(source.Get(), target.Get(), status, progress);
-    if (!error && (mode & umask_) && fchmod(target.Get(), mode) != 0)
-        error = errno;
-    struct timespec times[2] = {status.st_atim, status.st_mtim};
-    if (!error && futimens(target.Get(), times) != 0)
-        error = errno;
+    struct stat targetStatus {};
+    int error = fstat(target.Get(), &targetStatus) == 0 ? 0 : errno;
+    if (!error)
+        error = CopyData(source.Get(), target.Get(), status, targetStatus, progress);
+    if (!error) {
+        KeptLook kept = KeepLook(source.Get(), status, target.Get(), targetStatus);
+        outcome.lookKept = kept.whole;
+        error = kept.error;
+    }
     if (!target.Close() && !error)
         error = errno;
     if (error)
@@ -109,11 +169,9 @@ bool FileCopier::Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t 
     return std::find(pairs.begin(), pairs.end(), std::make_pair(from, to)) != pairs.end();
 }
 
-int FileCopier::CopyData(int source, int target, const struct stat &status, const CopyProgress &progress)
+int FileCopier::CopyData(int source, int target, const struct stat &status, const struct stat &targetStatus,
+                         const CopyProgress &progress)
 {
-    struct stat targetStatus {};
-    if (fstat(target, &targetStatus) != 0)
-        return errno;
     auto devices = std::make_pair(status.st_dev, targetStatus.st_dev);
     int64_t done = 0;
     if (status.st_size > 0 && !Known(noReflink_, devices.first, devices.second)) {
@@ -126,6 +184,8 @@ int FileCopier::CopyData(int source, int target, const struct stat &status, cons
             return errno;
         noReflink_.push_back(devices);
     }
+    if (IsSparse(status))
+        return CopySparse(source, target, status.st_size, progress);
     if (!Known(noKernelCopy_, devices.first, devices.second)) {
         int error = CopyByKernel(source, target, status.st_size, progress, done);
         if (!error || !TryAnotherWay(error) || done > 0)
@@ -165,8 +225,11 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
                 continue;
             return errno;
         }
-        if (got == 0)
+        if (got == 0) {
+            if (progress && done > reported)
+                progress(done);  // the end: nothing is left to stop
             return 0;
+        }
         for (ssize_t written = 0; written < got;) {
             ssize_t put = write(target, buffer.get() + written, size_t(got - written));
             if (put < 0) {
@@ -183,6 +246,34 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
                 return ECANCELED;
         }
     }
+}
+
+// Only the parts that hold data are copied; the size set at the end makes
+// a hole that reaches the end a hole in the copy too.
+int FileCopier::CopySparse(int source, int target, int64_t size, const CopyProgress &progress)
+{
+    std::unique_ptr<char[]> buffer;
+    off_t at = 0;
+    for (;;) {
+        off_t data = lseek(source, at, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO)
+                break;
+            return errno;
+        }
+        off_t hole = lseek(source, data, SEEK_HOLE);
+        if (hole < 0)
+            return errno;
+        if (int error = CopyRange(source, target, data, hole, buffer))
+            return error;
+        at = hole;
+        if (progress && !progress(at) && at < size)
+            return ECANCELED;
+    }
+    off_t end = lseek(source, 0, SEEK_END);
+    if (end < 0)
+        return errno;
+    return ftruncate(target, end) == 0 ? 0 : errno;
 }
 
 }  // namespace platform

@@ -15,39 +15,45 @@ namespace platform {
 // is still to come.
 using CopyProgress = std::function<bool(int64_t bytesDone)>;
 
+// What a copy tells besides its outcome.
+struct CopyOutcome {
+    struct stat source {};  // the original as its copy began
+    bool lookKept = true;   // false when something of platform/keeplook.h could not be kept
+};
+
 // Copies single objects the way the Windows copy service does with
-// fail-if-exists: never over an existing name, keeping the permission bits
-// and times. A regular file's data goes by the fastest way the two file
-// systems share: a reflink, else an in-kernel copy, else reads and writes.
-// A symbolic link is recreated as a link. Other special files (FIFOs,
-// sockets, devices) and directories are not opened and fail. On any
-// failure a target the copy created is removed again, so nothing that looks
-// like a finished copy is ever left behind.
+// fail-if-exists: never over an existing name, keeping what the object
+// carries (platform/keeplook.h). A regular file's data goes by the fastest
+// way the two file systems share: a reflink, else an in-kernel copy, else
+// reads and writes; the holes of a sparse file stay holes. A symbolic link
+// is recreated as a link, a FIFO as a FIFO and a device node as a device
+// node (which only root may make). Sockets and directories are not copied
+// and fail. On any failure a target the copy created is removed again, so
+// nothing that looks like a finished copy is ever left behind.
 class FileCopier {
 public:
-    FileCopier();
-
     // Returns 0 or the errno of the failure (EEXIST when the target exists).
     int Copy(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
-             const CopyProgress &progress = {});
+             const CopyProgress &progress = {}, CopyOutcome *outcome = nullptr);
     // The same for an object whose status (links not followed) was just
     // looked up.
     int Copy(const struct stat &status, int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
-             const CopyProgress &progress = {});
+             const CopyProgress &progress = {}, CopyOutcome *outcome = nullptr);
 
 private:
     int CopyRegular(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
-                    const CopyProgress &progress);
-    int CopyData(int source, int target, const struct stat &status, const CopyProgress &progress);
+                    const CopyProgress &progress, CopyOutcome &outcome);
+    int CopyData(int source, int target, const struct stat &status, const struct stat &targetStatus,
+                 const CopyProgress &progress);
     int CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
     int CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
+    int CopySparse(int source, int target, int64_t size, const CopyProgress &progress);
     bool Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t from, dev_t to) const;
 
     // Pairs of file systems (source, target) where a way is known to fail,
     // so later files don't try it again.
     std::vector<std::pair<dev_t, dev_t>> noReflink_;
     std::vector<std::pair<dev_t, dev_t>> noKernelCopy_;
-    mode_t umask_ = 0;  // the process's, which new files are created through
 };
 
 }  // namespace platform

@@ -18,6 +18,15 @@ int StatAt(int dirFd, const std::string &name, struct stat &status)
     return fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
+bool SameUnchanged(const struct stat &before, const struct stat &now)
+{
+    auto same = [](const struct timespec &a, const struct timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return before.st_dev == now.st_dev && before.st_ino == now.st_ino && before.st_size == now.st_size &&
+           same(before.st_mtim, now.st_mtim) && same(before.st_ctim, now.st_ctim);
+}
+
 uint32_t WalkAttributes(const struct stat &status)
 {
     uint32_t attr = S_ISDIR(status.st_mode) ? uint32_t(AttrDirectory) : 0u;
@@ -98,17 +107,6 @@ int RemoveDirectoryAt(int dirFd, const std::string &name)
 int CreateDirectoryAt(int dirFd, const std::string &name)
 {
     return mkdirat(dirFd, name.c_str(), 0777) == 0 ? 0 : errno;
-}
-
-int KeepDirectoryLook(int dirFd, const std::string &name, const struct stat &like)
-{
-    UniqueFd dir = OpenDirectoryAt(dirFd, name);
-    if (!dir.Valid())
-        return errno;
-    if (fchmod(dir.Get(), like.st_mode & 07777) != 0)
-        return errno;
-    struct timespec times[2] = {like.st_atim, like.st_mtim};
-    return futimens(dir.Get(), times) == 0 ? 0 : errno;
 }
 
 int RenameNoReplaceAt(int fromDirFd, const std::string &from, int toDirFd, const std::string &to)

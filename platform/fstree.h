@@ -18,6 +18,10 @@ namespace platform {
 // link. Returns 0 or the errno.
 int StatAt(int dirFd, const std::string &name, struct stat &status);
 
+// True when now is the status of the very object before described, with the
+// same size and unchanged since (neither written nor its status changed).
+bool SameUnchanged(const struct stat &before, const struct stat &now);
+
 // The attribute bits a walk decides by: AttrDirectory for a directory (a
 // link to one is not), AttrReadOnly when the owner may not write.
 uint32_t WalkAttributes(const struct stat &status);
@@ -51,9 +55,6 @@ int DeleteFileAt(int dirFd, const std::string &name, const struct stat &status);
 int RemoveDirectoryAt(int dirFd, const std::string &name);
 // Creates one directory whose parent exists, with the default permissions.
 int CreateDirectoryAt(int dirFd, const std::string &name);
-// Gives a directory the permission bits and times of another (a copy's
-// directory once its contents are written). Returns 0 or the errno.
-int KeepDirectoryLook(int dirFd, const std::string &name, const struct stat &like);
 // Renames within one file system, never replacing an existing object
 // (EEXIST); EXDEV across file systems. Returns 0 or the errno.
 int RenameNoReplaceAt(int fromDirFd, const std::string &from, int toDirFd, const std::string &to);

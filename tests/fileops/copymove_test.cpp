@@ -4,12 +4,16 @@
 #include "platform/fstree.h"
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/platform/object_look.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -429,6 +433,146 @@ TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
                           "t/locked\n");
     chmod(locked.c_str(), 0700);
     EXPECT_EQ(ReadFile(locked + "secret"), "s");
+}
+
+}  // namespace
+
+namespace {
+
+// A socket bound at path, closed at the end of the test: the node stays.
+void MakeSocket(const std::string &path)
+{
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    close(sock);
+}
+
+ino_t InodeOf(const std::string &path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+bool IsFifo(const std::string &path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+struct SpecialCase {
+    const char *what;
+    bool copy;
+    bool across;  // from a RAM disk
+};
+
+void PrintTo(const SpecialCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SpecialCases : public ::testing::TestWithParam<SpecialCase> {};
+
+// A FIFO is renamed where one rename does, else made anew; a socket is
+// skipped with its line and stays.
+TEST_P(SpecialCases, FifosTravelSocketsAreSkippedWithALine)
+{
+    const SpecialCase &c = GetParam();
+    ScratchDir disk;
+    ScratchDir ram("/dev/shm");
+    struct stat diskStatus {}, ramStatus {};
+    stat(disk.Path().c_str(), &diskStatus);
+    stat(ram.Path().c_str(), &ramStatus);
+    if (c.across && diskStatus.st_dev == ramStatus.st_dev)
+        GTEST_SKIP() << "one file system";
+    std::string from = (c.across ? ram : disk).AddDir("t");
+    mkfifo((from + "fifo").c_str(), 0640);
+    MakeSocket(from + "socket");
+    WriteFile(from + "file", "f");
+    ino_t fifo = InodeOf(from + "fifo");
+    std::string to = disk.Path() + "moved";
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer transfer(report, progress);
+    if (c.copy)
+        transfer.CopyTree(from.substr(0, from.size() - 1), to);
+    else
+        transfer.MoveTree(from.substr(0, from.size() - 1), to);
+    EXPECT_NE(report.Text().find("log: Nad objektom sa akcia nevykoná: " + from + "socket\n"), std::string::npos)
+        << report.Text();
+    EXPECT_EQ(report.Text().find("Nepodarilo"), std::string::npos) << report.Text();
+    EXPECT_TRUE(IsFifo(to + "/fifo"));
+    EXPECT_EQ(ReadFile(to + "/file"), "f");
+    EXPECT_EQ(InodeOf(to + "/socket"), 0u);
+    EXPECT_NE(InodeOf(from + "socket"), 0u);
+    EXPECT_EQ(IsFifo(from + "fifo"), c.copy);
+    if (!c.copy && !c.across)
+        EXPECT_EQ(InodeOf(to + "/fifo"), fifo);  // renamed, not made anew
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, SpecialCases,
+                         ::testing::Values(SpecialCase{"copy", true, false},
+                                           SpecialCase{"move within one file system", false, false},
+                                           SpecialCase{"move across file systems", false, true}),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+// Read Only and Hidden, an ACL and the set-group-ID bit of a directory go
+// along with a copied and with a moved tree, across file systems too.
+TEST(CopyTree, ATreeKeepsItsAttributesAcrossFileSystems)
+{
+    ScratchDir disk;
+    ScratchDir ram("/dev/shm");
+    std::string t = ram.AddDir("t");
+    WriteFile(t + "f", "f");
+    if (setxattr((t + "f").c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0 ||
+        setxattr(t.c_str(), "user.DOSATTRIB", "0x4", 3, 0) != 0)
+        GTEST_SKIP() << "the RAM disk keeps no extended attributes";
+    chmod((t + "f").c_str(), 0444);
+    chmod(t.c_str(), 02750);
+    std::string fileLook = LookOf(t + "f"), dirLook = LookOf(t);
+    RecordingReport report;
+    OperationProgress progress(report);
+    TreeTransfer(report, progress).CopyTree(ram.Path() + "t", disk.Path() + "copy");
+    TreeTransfer(report, progress).MoveTree(ram.Path() + "t", disk.Path() + "moved");
+    for (const std::string &name : {std::string("copy"), std::string("moved")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LookOf(disk.Path() + name + "/f"), fileLook);
+        EXPECT_EQ(LookOf(disk.Path() + name), dirLook);
+    }
+    EXPECT_EQ(report.Text().find("Nepodarilo"), std::string::npos) << report.Text();
+}
+
+// What cannot be kept (a capability, for an ordinary user) is told; a move
+// then keeps its source.
+TEST(MoveTree, WhatCannotBeKeptIsToldAndTheSourceStays)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "needs root to give a file a capability";
+    ScratchDir disk;
+    ScratchDir ram("/dev/shm");
+    std::string t = ram.AddDir("t");
+    WriteFile(t + "tool", "t");
+    HandOverToUnprivileged(ram.Path());
+    HandOverToUnprivileged(disk.Path());
+    chown((t + "tool").c_str(), 0, 0);
+    const unsigned char capability[20] = {0, 0, 0, 2, 0, 0x20, 0, 0};
+    if (setxattr((t + "tool").c_str(), "security.capability", capability, sizeof capability, 0) != 0)
+        GTEST_SKIP() << "no file capabilities on the RAM disk";
+    std::string result = RunUnprivileged([&] {
+        RecordingReport report;
+        OperationProgress progress(report);
+        TreeTransfer(report, progress).MoveTree(ram.Path() + "t", disk.Path() + "t");
+        return report.Text();
+    });
+    std::string route = t + "tool do " + disk.Path() + "t/tool";
+    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + disk.Path() + "t\nlog: Presúvanie z " + route +
+                          "\nlog: Nepodarilo sa preniesť atribúty z " + route + "\nlog: Nepodarilo sa presunúť " +
+                          route + "\n");
+    EXPECT_EQ(ReadFile(t + "tool"), "t");
+    EXPECT_EQ(ReadFile(disk.Path() + "t/tool"), "t");
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "platform/filecopy.h"
 #include "platform/fstree.h"
+#include "platform/uniquefd.h"
+#include "tests/platform/object_look.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <tuple>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <sys/un.h>
 
 namespace {
@@ -94,9 +101,11 @@ TEST_F(CopyFixture, ALinkIsCopiedAsALinkNeverItsTarget)
     EXPECT_EQ(DescribeTree(to), "dangling l -> nowhere\nto outside l -> " + outside + "\n");
 }
 
-TEST_F(CopyFixture, SpecialFilesAndDirectoriesFailWithoutATarget)
+// A FIFO is made anew; a socket, bound to its program, and a directory are
+// not copied and leave nothing.
+TEST_F(CopyFixture, AFifoIsMadeAnewSocketsAndDirectoriesFailWithoutATarget)
 {
-    mkfifo((from + "fifo").c_str(), 0644);
+    mkfifo((from + "fifo").c_str(), 0640);
     int sock = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -105,12 +114,204 @@ TEST_F(CopyFixture, SpecialFilesAndDirectoriesFailWithoutATarget)
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     mkdir((from + "subdir").c_str(), 0755);
-    EXPECT_EQ(Copy("fifo", "fifo"), ENOTSUP);
+    EXPECT_EQ(Copy("fifo", "fifo"), 0);
     EXPECT_EQ(Copy("socket", "socket"), ENOTSUP);
     EXPECT_EQ(Copy("subdir", "subdir"), EISDIR);
     EXPECT_EQ(Copy("vanished", "vanished"), ENOENT);
-    EXPECT_EQ(DescribeTree(to), "");
+    EXPECT_EQ(DescribeTree(to), "fifo special\n");
+    struct stat copied = StatOf(to + "fifo");
+    EXPECT_TRUE(S_ISFIFO(copied.st_mode));
+    EXPECT_EQ(copied.st_mode & 07777, 0640u);
     close(sock);
+}
+
+// Only root may make a device node; anyone else's copy fails and leaves
+// nothing.
+TEST_F(CopyFixture, ADeviceNodeIsMadeAnewByRootOnly)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root makes device nodes";
+    ASSERT_EQ(mknod((from + "null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    chmod((from + "null").c_str(), 0666);
+    HandOverToUnprivileged(dir.Path());
+    std::string result = RunUnprivileged([&] {
+        platform::FileCopier own;
+        platform::UniqueFd fromDir = platform::OpenDirectoryPath(from);
+        platform::UniqueFd toDir = platform::OpenDirectoryPath(to);
+        return std::to_string(own.Copy(fromDir.Get(), "null", toDir.Get(), "null"));
+    });
+    EXPECT_EQ(result, std::to_string(EPERM));
+    EXPECT_EQ(DescribeTree(to), "");
+    ASSERT_EQ(Copy("null", "null"), 0);
+    struct stat copied = StatOf(to + "null");
+    EXPECT_TRUE(S_ISCHR(copied.st_mode));
+    EXPECT_EQ(copied.st_rdev, makedev(1, 3));
+    EXPECT_EQ(copied.st_mode & 07777, 0666u);
+}
+
+// An access ACL in the kernel's extended attribute form: user rw-, user
+// 1234 r--, group r--, mask r--, other ---, which is the mode 0640.
+std::string AccessAcl()
+{
+    std::string value;
+    auto put = [&value](uint32_t number, int bytes) { value.append(reinterpret_cast<const char *>(&number), size_t(bytes)); };
+    put(2, 4);
+    const uint32_t undefined = 0xFFFFFFFFu;
+    for (auto [tag, perm, id] : {std::tuple{0x01u, 6u, undefined}, {0x02u, 4u, 1234u}, {0x04u, 4u, undefined},
+                                 {0x10u, 4u, undefined}, {0x20u, 0u, undefined}}) {
+        put(tag, 2);
+        put(perm, 2);
+        put(id, 4);
+    }
+    return value;
+}
+
+struct KeepCase {
+    const char *what;
+    mode_t mode;
+    uid_t owner;        // of the original
+    bool extras;        // the DOS word, another user attribute and an ACL
+    bool unprivileged;  // copied by an ordinary user (the original is not theirs)
+    const char *look;   // of the copy; nullptr: that of the original
+};
+
+void PrintTo(const KeepCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class KeepCases : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepCases, TheCopyKeepsWhatTheFileCarries)
+{
+    const KeepCase &c = GetParam();
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "needs files of other users";
+    ScratchDir dir;
+    std::string from = dir.AddDir("from"), to = dir.AddDir("to");
+    std::string original = WriteFile(from + "f", "data");
+    if (c.extras) {
+        std::string acl = AccessAcl();
+        if (setxattr(original.c_str(), "user.DOSATTRIB", "0x22", 4, 0) != 0 ||
+            setxattr(original.c_str(), "user.note", "kept", 4, 0) != 0 ||
+            setxattr(original.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "the scratch file system keeps no extended attributes or ACLs";
+    }
+    if (c.unprivileged)
+        HandOverToUnprivileged(dir.Path());
+    chown(original.c_str(), c.owner, c.owner);
+    chmod(original.c_str(), c.mode);
+    auto copy = [&] {
+        platform::FileCopier copier;
+        platform::UniqueFd fromDir = platform::OpenDirectoryPath(from);
+        platform::UniqueFd toDir = platform::OpenDirectoryPath(to);
+        platform::CopyOutcome outcome;
+        int error = copier.Copy(fromDir.Get(), "f", toDir.Get(), "f", {}, &outcome);
+        return std::to_string(error) + (outcome.lookKept ? " kept" : " not kept");
+    };
+    EXPECT_EQ(c.unprivileged ? RunUnprivileged(copy) : copy(), "0 kept");
+    EXPECT_EQ(LookOf(to + "f"), c.look ? std::string(c.look) : LookOf(original));
+    EXPECT_EQ(ReadFile(to + "f"), "data");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copy, KeepCases,
+    ::testing::Values(
+        KeepCase{"extended attributes, the DOS word and an ACL", 0640, 0, true, false, nullptr},
+        KeepCase{"an ordinary user keeps the attributes and the ACL of their own file", 0640, 65534, true, true,
+                 nullptr},
+        KeepCase{"set-id and sticky bits where the owner is kept", 07755, 0, false, false, nullptr},
+        KeepCase{"root keeps another user's owner and group", 06750, 1234, false, false, nullptr},
+        KeepCase{"an ordinary user's copy of root's set-id program loses the set-id bits", 06755, 0, false, true,
+                 "0755 65534:65534"}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
+
+// A read-only original keeps its attributes too: they go in while the copy
+// may still be written.
+TEST_F(CopyFixture, AReadOnlyFileKeepsItsDosWord)
+{
+    WriteFile(from + "ro", "r");
+    if (setxattr((from + "ro").c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0)
+        GTEST_SKIP() << "the scratch file system keeps no extended attributes";
+    chmod((from + "ro").c_str(), 0444);
+    HandOverToUnprivileged(dir.Path());
+    std::string result = RunUnprivileged([&] {
+        platform::FileCopier own;
+        platform::UniqueFd fromDir = platform::OpenDirectoryPath(from);
+        platform::UniqueFd toDir = platform::OpenDirectoryPath(to);
+        platform::CopyOutcome outcome;
+        int error = own.Copy(fromDir.Get(), "ro", toDir.Get(), "ro", {}, &outcome);
+        return std::to_string(error) + (outcome.lookKept ? " kept" : " not kept");
+    });
+    EXPECT_EQ(result, "0 kept");
+    EXPECT_EQ(LookOf(to + "ro"), LookOf(from + "ro"));
+}
+
+// What this user may not write (a file capability, as an ordinary user) is
+// told; the data arrives.
+TEST_F(CopyFixture, AnAttributeThatCannotBeKeptIsTold)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "needs root to give a file a capability";
+    WriteFile(from + "tool", "t");
+    HandOverToUnprivileged(dir.Path());
+    chown((from + "tool").c_str(), 0, 0);  // a change of owner would drop the capability
+    // A version 2 capability: CAP_NET_RAW permitted.
+    const unsigned char capability[20] = {0, 0, 0, 2, 0, 0x20, 0, 0};
+    if (setxattr((from + "tool").c_str(), "security.capability", capability, sizeof capability, 0) != 0)
+        GTEST_SKIP() << "no file capabilities here";
+    std::string result = RunUnprivileged([&] {
+        platform::FileCopier own;
+        platform::UniqueFd fromDir = platform::OpenDirectoryPath(from);
+        platform::UniqueFd toDir = platform::OpenDirectoryPath(to);
+        platform::CopyOutcome outcome;
+        int error = own.Copy(fromDir.Get(), "tool", toDir.Get(), "tool", {}, &outcome);
+        return std::to_string(error) + (outcome.lookKept ? " kept" : " not kept");
+    });
+    EXPECT_EQ(result, "0 not kept");
+    EXPECT_EQ(ReadFile(to + "tool"), "t");
+}
+
+// Byte for byte, chunk by chunk, without holding either file whole.
+bool SameContent(const std::string &a, const std::string &b)
+{
+    platform::UniqueFd one(open(a.c_str(), O_RDONLY | O_CLOEXEC)), two(open(b.c_str(), O_RDONLY | O_CLOEXEC));
+    std::vector<char> x(1 << 20), y(1 << 20);
+    for (;;) {
+        ssize_t got = read(one.Get(), x.data(), x.size());
+        if (got < 0 || read(two.Get(), y.data(), size_t(got)) != got)
+            return false;
+        if (got == 0)
+            return read(two.Get(), y.data(), 1) == 0;
+        if (memcmp(x.data(), y.data(), size_t(got)) != 0)
+            return false;
+    }
+}
+
+// A 1 GiB file with 8 KiB of data, one piece at its start and one in its
+// middle: the copy takes no more room, on the same file system and onto a
+// RAM disk alike.
+TEST_F(CopyFixture, HolesStayHoles)
+{
+    ScratchDir ram("/dev/shm");
+    std::string sparse = from + "sparse";
+    platform::UniqueFd file(open(sparse.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    std::string data(4096, 'd');
+    ASSERT_EQ(ftruncate(file.Get(), off_t(1) << 30), 0);
+    ASSERT_EQ(pwrite(file.Get(), data.data(), data.size(), 0), ssize_t(data.size()));
+    ASSERT_EQ(pwrite(file.Get(), data.data(), data.size(), off_t(1) << 29), ssize_t(data.size()));
+    file.Reset();
+    if (StatOf(sparse).st_blocks * 512 > (1 << 20))
+        GTEST_SKIP() << "the scratch file system keeps no holes";
+    for (const std::string &target : {to, ram.Path()}) {
+        SCOPED_TRACE(target);
+        platform::UniqueFd targetDir = platform::OpenDirectoryPath(target);
+        ASSERT_EQ(copier.Copy(fromFd.Get(), "sparse", targetDir.Get(), "sparse"), 0);
+        struct stat copied = StatOf(target + "sparse");
+        EXPECT_EQ(copied.st_size, off_t(1) << 30);
+        EXPECT_LE(copied.st_blocks * 512, 1 << 20);
+        EXPECT_TRUE(SameContent(sparse, target + "sparse"));
+    }
 }
 
 // A stop interrupts a file with data still to come and leaves nothing of

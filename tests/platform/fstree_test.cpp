@@ -2,6 +2,7 @@
 #include "platform/attributewrite.h"
 #include "platform/dirsearch.h"
 #include "platform/fstree.h"
+#include "platform/keeplook.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
 
@@ -91,7 +92,13 @@ TEST_F(TreeFixture, ACopiedDirectoryTakesTheLookOfItsSource)
     struct stat like {};
     stat(source.c_str(), &like);
     platform::CreateDirectoryAt(fd.Get(), "copy");
-    EXPECT_EQ(platform::KeepDirectoryLook(fd.Get(), "copy", like), 0);
+    platform::UniqueFd sourceFd = platform::OpenDirectoryAt(fd.Get(), "source");
+    platform::UniqueFd copyFd = platform::OpenDirectoryAt(fd.Get(), "copy");
+    struct stat now {};
+    fstat(copyFd.Get(), &now);
+    platform::KeptLook kept = platform::KeepLook(sourceFd.Get(), like, copyFd.Get(), now);
+    EXPECT_EQ(kept.error, 0);
+    EXPECT_TRUE(kept.whole);
     struct stat copied {};
     stat((dir.Path() + "copy").c_str(), &copied);
     EXPECT_EQ(copied.st_mode & 07777, 0750u);
@@ -133,6 +140,33 @@ TEST_F(AttributeFixture, ReadOnlyIsTheWritePermission)
     EXPECT_EQ(platform::WriteAttributesAt(fd.Get(), "file", 0), 0);
     EXPECT_EQ(ModeOf(file), 0644u);
     EXPECT_EQ(Listed("file"), 0u);
+}
+
+// Clearing read-only gives the write bits back as "chmod +w" does: every
+// one the umask allows, and the owner's whatever the umask says.
+TEST_F(AttributeFixture, ClearingReadOnlyGivesBackWhatTheUmaskAllows)
+{
+    struct Case {
+        mode_t start, umask, readOnly, cleared;
+    };
+    const Case cases[] = {{0664, 002, 0444, 0664}, {0664, 022, 0444, 0644}, {0640, 027, 0440, 0640},
+                          {0755, 022, 0555, 0755}, {0600, 0277, 0400, 0600}};
+    std::string file = dir.AddFile("file");
+    for (const Case &c : cases) {
+        std::string result = RunInChild([&] {
+            umask(c.umask);
+            chmod(file.c_str(), c.start);
+            platform::WriteAttributesAt(fd.Get(), "file", AttrReadOnly);
+            mode_t readOnly = ModeOf(file);
+            platform::WriteAttributesAt(fd.Get(), "file", 0);
+            char text[32];
+            snprintf(text, sizeof text, "%04o %04o", unsigned(readOnly), unsigned(ModeOf(file)));
+            return std::string(text);
+        });
+        char expected[32];
+        snprintf(expected, sizeof expected, "%04o %04o", unsigned(c.readOnly), unsigned(c.cleared));
+        EXPECT_EQ(result, expected) << "mode " << std::oct << c.start << ", umask " << c.umask;
+    }
 }
 
 TEST_F(AttributeFixture, HiddenSystemAndArchiveAreStoredAndReadBack)

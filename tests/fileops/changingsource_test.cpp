@@ -1,0 +1,106 @@
+// Moves across file systems while another program changes a source: the
+// change happens from the copy's progress report, after the file's data
+// went over and before its source would be deleted.
+#include "fileops/treetransfer.h"
+#include "tests/fileops/recording_report.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/tree_support.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Change { SavedOver, Appended, RewrittenInPlace };
+
+struct ChangeCase {
+    const char *what;
+    Change change;
+    bool inTree;  // the file lies in a moved directory, else it is moved alone
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+// Changes the file at path once, while its copy is told to have progressed.
+class ChangingReport : public RecordingReport {
+public:
+    std::string path;
+    Change change = Change::SavedOver;
+    int seen = 0;
+    void Progress(const ProgressState &state) override
+    {
+        RecordingReport::Progress(state);
+        if (state.path == path && ++seen == 2)
+            Apply();
+    }
+
+private:
+    void Apply()
+    {
+        if (change == Change::SavedOver) {
+            WriteFile(path + ".new", "the new version");
+            rename((path + ".new").c_str(), path.c_str());
+        } else {
+            int fd = open(path.c_str(), O_WRONLY | (change == Change::Appended ? O_APPEND : 0) | O_CLOEXEC);
+            ssize_t written = write(fd, "more", 4);
+            close(fd);
+            EXPECT_EQ(written, 4);
+        }
+    }
+};
+
+class ChangeCases : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangeCases, TheChangedSourceStaysAndIsToldAsNotMoved)
+{
+    const ChangeCase &c = GetParam();
+    ScratchDir disk;
+    ScratchDir ram("/dev/shm");
+    struct stat diskStatus {}, ramStatus {};
+    stat(disk.Path().c_str(), &diskStatus);
+    stat(ram.Path().c_str(), &ramStatus);
+    if (diskStatus.st_dev == ramStatus.st_dev)
+        GTEST_SKIP() << "one file system";
+    std::string top = c.inTree ? ram.Path() + "t" : ram.Path() + "saved";
+    if (c.inTree) {
+        ram.AddDir("t");
+        WriteFile(top + "/other", "other", 1000000000);
+    }
+    std::string saved = c.inTree ? top + "/saved" : top;
+    // An old time: any write after it gives the file another one.
+    WriteFile(saved, "the old version", 1000000000);
+    std::string target = disk.Path() + (c.inTree ? "t" : "saved");
+    std::string savedTarget = c.inTree ? target + "/saved" : target;
+    ChangingReport report;
+    report.path = saved;
+    report.change = c.change;
+    OperationProgress progress(report);
+    TreeTransfer(report, progress).MoveTree(top, target);
+    std::string changed = ReadFile(saved);
+    EXPECT_NE(changed, "the old version");
+    EXPECT_NE(changed, "<missing>");
+    EXPECT_EQ(ReadFile(savedTarget), "the old version");
+    std::string notMoved = "log: Nepodarilo sa presunúť " + saved + " do " + savedTarget + "\n";
+    EXPECT_NE(report.Text().find(notMoved), std::string::npos) << report.Text();
+    if (c.inTree) {
+        EXPECT_EQ(ReadFile(target + "/other"), "other");
+        EXPECT_EQ(ReadFile(top + "/other"), "<missing>");  // the unchanged one moved
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Move, ChangeCases,
+    ::testing::Values(ChangeCase{"a file saved over by a rename", Change::SavedOver, false},
+                      ChangeCase{"a file that grows", Change::Appended, false},
+                      ChangeCase{"a file rewritten in place, its size the same", Change::RewrittenInPlace, false},
+                      ChangeCase{"a file of a tree saved over by a rename", Change::SavedOver, true},
+                      ChangeCase{"a file of a tree that grows", Change::Appended, true},
+                      ChangeCase{"a file of a tree rewritten in place", Change::RewrittenInPlace, true}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
