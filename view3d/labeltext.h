@@ -1,0 +1,50 @@
+#pragma once
+
+#include "view3d/glyphs.h"
+#include "view3d/outlineglyphs.h"
+
+#include <QString>
+#include <QStringView>
+#include <span>
+#include <vector>
+
+// The layout of a label in any script. The stroke font draws every
+// character it has a letter for, as it always has; every other character
+// comes from the outlines of the system's fonts, shaped a run at a time
+// (joined forms, ligatures), and the runs and stroke letters of a line
+// stand in the order the bidirectional algorithm gives them.
+
+// A code no character maps to: the glyph files draw it as a hollow box,
+// which stands for a character no installed font has.
+constexpr int BoxGlyph = 128;
+
+// The stroke glyph code of one character (a grapheme cluster), or 0 when
+// the stroke font has no letter for it.
+int StrokeGlyphOf(QStringView cluster);
+
+// Whether the stroke font has a letter for every character of text.
+bool StrokeFontCovers(const QString &text);
+
+// One glyph of a label: a stroke glyph by code, or, where outline is set,
+// a filled outline; in glyph units from the point the label is drawn at.
+struct LabelGlyph {
+    int code = 0;
+    const OutlineShape *outline = nullptr;
+    float x = 0, y = 0;
+};
+
+struct LabelLayout {
+    std::vector<LabelGlyph> glyphs;
+    float penX = 0;          // where the pen stops, as LayOutText reports it
+    float widestLine = 0;    // in glyph units
+    int lineCount = 0;
+};
+
+// Lays a label out as LayOutText does (lines wrapped after the character
+// that takes them past LineWrapWidth, mode 1 centred, mode 0 ending at the
+// point, GlyphSpacing between neighbouring glyphs, LineHeight between
+// lines). A text the stroke font covers is placed by LayOutText itself, so
+// it looks exactly as before; an outline run counts as one glyph for the
+// spacing. advanceByGlyph is indexed by stroke glyph code.
+LabelLayout LayOutLabel(const QString &text, std::span<const float> advanceByGlyph, OutlineGlyphs &outlines,
+                        int mode);
