@@ -19,7 +19,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Run-time helpers no library names: the desktop's opener for files that are
-# no programs, Qt's X11 platform plugin, Mesa's drivers, and the font the
-# windows' texts are laid out for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation2")
+# no programs, Qt's X11 platform plugin, Mesa's drivers, the font the
+# windows' texts are laid out for, Qt's own texts for its buttons, and the
+# fonts whose outlines draw the labels' characters the stroke font lacks
+# (DejaVu: Latin, Greek, Cyrillic, Hebrew, Arabic; Noto: Chinese, Japanese,
+# Korean).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "xdg-utils, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation2, qt6-translations-l10n, fonts-dejavu-core, fonts-noto-cjk")
 include(CPack)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox imagemagick fonts-dejavu-core fonts-liberation2
   hershey-fonts-data qt6-translations-l10n libx11-6 libxtst6
