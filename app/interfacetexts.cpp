@@ -1,0 +1,24 @@
+#include "app/interfacetexts.h"
+
+#include "view3d/datafiles.h"
+
+#include <QCoreApplication>
+
+QString InterfaceTexts::TranslationFile(UiLanguage language)
+{
+    return language == UiLanguage::English ? DataRoot() + QStringLiteral("/translations/orvanto_en.qm") : QString();
+}
+
+bool InterfaceTexts::Install(UiLanguage language)
+{
+    if (language == UiLanguage::Slovak) {
+        if (!qt_.Load())
+            return false;
+        QCoreApplication::installTranslator(&qt_);
+        return true;
+    }
+    if (!program_.load(TranslationFile(language)))
+        return false;
+    QCoreApplication::installTranslator(&program_);
+    return true;
+}
