@@ -112,8 +112,9 @@ TEST(ProgramIcon, EverySizeIsAPngOfItsSizeAndTheSvgIsWellFormed)
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (svg.name() == QStringLiteral("svg"))
+        if (svg.name() == QStringLiteral("svg")) {
             EXPECT_EQ(svg.attributes().value("viewBox"), QStringLiteral("0 0 256 256"));
+        }
         if (svg.name() == QStringLiteral("polygon")) {
             ++polygons;
             fills.insert(svg.attributes().value("fill").toString());

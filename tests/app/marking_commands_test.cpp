@@ -79,8 +79,9 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
 void TypeInDialog(const char *text)
 {
     EXPECT_TRUE(fmVyber->Vyber->hasSelectedText() || fmVyber->Vyber->text().isEmpty());
-    if (!*text)
+    if (!*text) {
         EXPECT_TRUE(PressRealKey(KeysymBackSpace));
+    }
     EXPECT_TRUE(TypeRealText(text));
 }
 

@@ -49,8 +49,9 @@ TEST_P(CreateCases, BoxesOutcomeAndDisk)
     EXPECT_EQ(report.Text(), Input + events);
     EXPECT_EQ(outcome.readAgain, c.readAgain);
     EXPECT_EQ(outcome.selectName, c.selectName);
-    if (c.selectName)
+    if (c.selectName) {
         EXPECT_EQ(outcome.typed, c.typed);
+    }
     std::string left = c.left;  // # stands for the digest of an empty file
     if (size_t at = left.find('#'); at != std::string::npos)
         left.replace(at, 1, ContentHash(dir.Path() + c.files.front()));

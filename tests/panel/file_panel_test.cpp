@@ -129,8 +129,9 @@ TEST_F(FilePanel, CellTextsAndTheirPlaces)
     for (int row = 0; row < sizes.size(); ++row)
         EXPECT_EQ(Cell(row, 1), sizes[row]) << row;
     EXPECT_EQ(Cell(2, 3), QStringLiteral("--h-"));
-    if (archiveStored)
+    if (archiveStored) {
         EXPECT_EQ(Cell(4, 3), QStringLiteral("-a--"));
+    }
     EXPECT_TRUE(Cell(3, 2).contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))));
 
     // "<DIR>" starts at the cell's right edge less 40; the 5 GiB size stays in its cell

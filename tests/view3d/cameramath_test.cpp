@@ -28,8 +28,9 @@ TEST(AutoMove, MatrixCameraComesToRestInFrontOfTheObjectClosingASixteenthPerStep
     float gap = Distance(camera, goal);
     for (int step = 1; step <= 200; ++step) {
         camera = AutoMoveStep(camera, goal);
-        if (step == 1)
+        if (step == 1) {
             EXPECT_NEAR(Distance(camera, goal), gap * 15 / 16, 1e-3f);
+        }
     }
     ExpectNear(camera, goal, 1e-3f);
 }

@@ -82,8 +82,9 @@ TEST_F(RenderSwitches, CapabilitiesFollowTheirItemAndButton)
                 use();
                 const bool checked = (click == 1) != s.checkedAtStart;
                 EXPECT_EQ(item->isChecked(), checked) << s.name << " by " << way;
-                if (button)
+                if (button) {
                     EXPECT_EQ(button->isChecked(), checked) << s.name << " by " << way;
+                }
                 EXPECT_EQ(bool(glIsEnabled(s.capability)), checked == s.onWhenChecked) << s.name << " by " << way;
             }
         }
