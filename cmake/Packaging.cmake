@@ -15,15 +15,20 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_CONTACT "Orvanto developers <maintainers@users.noreply.c-seed-0590a93f.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/orvanto\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Run-time helpers no library names: the desktop's opener for files that are
-# no programs, Qt's X11 platform plugin, Mesa's drivers, the font the
-# windows' texts are laid out for, Qt's own texts for its buttons, and the
-# fonts whose outlines draw the labels' characters the stroke font lacks
-# (DejaVu: Latin, Greek, Cyrillic, Hebrew, Arabic; Noto: Chinese, Japanese,
-# Korean).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "xdg-utils, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation2, qt6-translations-l10n, fonts-dejavu-core, fonts-noto-cjk")
+# Run-time helpers no library names (the opener, Qt's platform plugins and
+# texts, Mesa's drivers, fonts), from the project's list of packages.
+execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-packages.sh recommends recommends-only
+  OUTPUT_VARIABLE recommends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/debian-packages.txt)
 include(CPack)

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orvanto needs that are missing, then
-# configures and builds into build/. Used by run.sh and test.sh.
+# Installs the Debian packages a task needs that are missing (the sections
+# of scripts/debian-packages.txt), then configures and builds into build/.
+#   scripts/setup.sh           everything: every task's packages, every target
+#                              (test.sh)
+#   scripts/setup.sh program   the program and its data (run.sh)
+#   scripts/setup.sh package   the program and its data, and what packing
+#                              needs (scripts/build-deb.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth openbox imagemagick fonts-dejavu-core fonts-liberation2
-  hershey-fonts-data qt6-translations-l10n libx11-6 libxtst6
-  shared-mime-info desktop-file-utils appstream dpkg-dev file x11-utils
-)
+case "${1:-all}" in
+    all) sections=(build depends recommends run package test); targets=() ;;
+    program) sections=(build depends recommends run); targets=(orvanto) ;;
+    package) sections=(build depends recommends package); targets=(orvanto) ;;
+    *) echo "usage: $0 [all|program|package]" >&2; exit 2 ;;
+esac
 
+packages=$(scripts/debian-packages.sh "${sections[@]}")
 missing=()
-for package in "${packages[@]}"; do
+for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -22,8 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C build
+ninja -C build "${targets[@]}"

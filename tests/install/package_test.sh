@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Packs the finished build with scripts/build-deb.sh, checks what it holds
-# and that its dependencies were computed, unpacks it into a scratch root and
+# Packs the finished build with scripts/build-deb.sh, checks what it holds,
+# that its dependencies were computed and agree with the project's list of
+# packages, that lintian finds no error, no warning and none of its
+# hardening or stripping remarks in it, unpacks it into a scratch root and
 # starts the program installed there in the display of the test run: it must
 # find its data files and draw its first frames as the program of the build
 # tree does (and, without its data, visibly not).
@@ -30,7 +32,9 @@ expected=(./usr/bin/orvanto ./usr/share/applications/orvanto.desktop
     ./usr/share/metainfo/io.github.orvanto.orvanto.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/orvanto.svg
     ./usr/share/orvanto/about.bmp ./usr/share/orvanto/bitmaps/sea2.bmp
-    ./usr/share/orvanto/toolbar/top.bmp ./usr/share/orvanto/Pismo/shape65.orvf)
+    ./usr/share/orvanto/toolbar/top.bmp ./usr/share/orvanto/Pismo/shape65.orvf
+    ./usr/share/man/man1/orvanto.1.gz ./usr/share/doc/orvanto/changelog.gz
+    ./usr/share/doc/orvanto/copyright)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/orvanto.png")
 done
@@ -40,11 +44,34 @@ done
 if grep -v -e '^\./$' -e '^\./usr/' "$scratch/files"; then fail "files outside /usr"; fi
 if grep -e 'test_' -e 'bench_' -e 'assetgen' -e 'icongen' "$scratch/files"; then fail "build tools packaged"; fi
 
-# Dependencies come from dpkg-shlibdeps: versioned library packages.
+# Dependencies come from dpkg-shlibdeps (versioned library packages) and
+# name the packages of the list's [depends], first alternatives counting;
+# Recommends are the list's [recommends] and [recommends-only].
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in 'libc6 (>= ' 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6 (>= ' 'libglu1'; do
+for library in 'libc6 (>= ' 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6 (>= '; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+names_of_field() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/|.*//; s/(.*//; s/ //g' | grep . | sort; }
+listed() { "$source_dir/scripts/debian-packages.sh" "$@" | sort; }
+compare_field() {
+    local field=$1 difference
+    shift
+    difference=$(comm -3 <(names_of_field "$field") <(listed "$@") | tr -s '\t\n' '  ')
+    [ -z "$difference" ] || fail "the package's $field and the sections $* of scripts/debian-packages.txt" \
+        "differ (the package alone | the list alone): $difference"
+}
+compare_field Depends depends
+compare_field Recommends recommends recommends-only
+
+# lintian, as an unprivileged user when run as root (as lintian asks).
+chmod a+rx "$scratch" "$scratch/out"
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp)
+report=$("${as_user[@]}" lintian --display-info "$deb" 2>&1) || true
+if grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section|unstripped-binary)' <<<"$report"; then
+    fail "lintian: $report"
+fi
+grep -vE '^[NIPXO]: ' <<<"$report" | grep . && fail "lintian did not run: $report"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
