@@ -119,7 +119,7 @@ KeptLook KeepLookAt(const struct stat &source, int dirFd, const std::string &nam
     }
     if ((owned.st_uid != source.st_uid || owned.st_gid != source.st_gid) &&
         fchownat(dirFd, name.c_str(), source.st_uid, source.st_gid, AT_SYMLINK_NOFOLLOW) != 0)
-        fchownat(dirFd, name.c_str(), uid_t(-1), source.st_gid, AT_SYMLINK_NOFOLLOW);
+        (void)!fchownat(dirFd, name.c_str(), uid_t(-1), source.st_gid, AT_SYMLINK_NOFOLLOW);  // the group alone, if allowed
     if (!S_ISLNK(source.st_mode)) {
         fstatat(dirFd, name.c_str(), &owned, AT_SYMLINK_NOFOLLOW);
         if (fchmodat(dirFd, name.c_str(), WantedMode(source, owned), 0) != 0)

@@ -509,8 +509,9 @@ TEST_P(SpecialCases, FifosTravelSocketsAreSkippedWithALine)
     EXPECT_EQ(InodeOf(to + "/socket"), 0u);
     EXPECT_NE(InodeOf(from + "socket"), 0u);
     EXPECT_EQ(IsFifo(from + "fifo"), c.copy);
-    if (!c.copy && !c.across)
+    if (!c.copy && !c.across) {
         EXPECT_EQ(InodeOf(to + "/fifo"), fifo);  // renamed, not made anew
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfer, SpecialCases,
