@@ -54,11 +54,13 @@ done
 names_of_field() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/|.*//; s/(.*//; s/ //g' | grep . | sort; }
 listed() { "$source_dir/scripts/debian-packages.sh" "$@" | sort; }
 compare_field() {
-    local field=$1 difference
+    local field=$1 package_alone list_alone
     shift
-    difference=$(comm -3 <(names_of_field "$field") <(listed "$@") | tr -s '\t\n' '  ')
-    [ -z "$difference" ] || fail "the package's $field and the sections $* of scripts/debian-packages.txt" \
-        "differ (the package alone | the list alone): $difference"
+    package_alone=$(comm -23 <(names_of_field "$field") <(listed "$@") | paste -sd ' ')
+    list_alone=$(comm -13 <(names_of_field "$field") <(listed "$@") | paste -sd ' ')
+    [ -z "$package_alone$list_alone" ] || fail "the package's $field and the sections $* of" \
+        "scripts/debian-packages.txt differ: only the package has ${package_alone:-none}," \
+        "only the list ${list_alone:-none}"
 }
 compare_field Depends depends
 compare_field Recommends recommends recommends-only
