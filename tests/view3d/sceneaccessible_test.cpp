@@ -1,0 +1,74 @@
+// The scene as assistive technology sees it, through Qt's accessibility
+// interfaces: a list whose focused child is the current object, and the
+// events a screen reader follows when it changes.
+#include "view3d/sceneaccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeScene : public QWidget, public AccessibleSceneSource {
+public:
+    std::optional<SpokenObject> current;
+    std::optional<SpokenObject> CurrentSpokenObject() const override { return current; }
+};
+
+class SceneAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallSceneAccessibility();
+        scene_.setAccessibleName(QStringLiteral("3D scéna"));
+        scene_.setFocusPolicy(Qt::StrongFocus);
+        scene_.resize(200, 100);
+    }
+
+    QAccessibleInterface *Scene() { return QAccessible::queryAccessibleInterface(&scene_); }
+
+    FakeScene scene_;
+};
+
+TEST_F(SceneAccessibility, TheCurrentObjectIsTheListsOneChild)
+{
+    QAccessibleInterface *scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->role(), QAccessible::List);
+    EXPECT_EQ(scene->text(QAccessible::Name), QStringLiteral("3D scéna"));
+    EXPECT_EQ(scene->childCount(), 0) << "an empty directory has no current object";
+    EXPECT_EQ(scene->child(0), nullptr);
+
+    scene_.current = SpokenObject{QStringLiteral("[Ελληνικά]"), QStringLiteral("adresár, označený"), true};
+    ASSERT_EQ(scene->childCount(), 1);
+    QAccessibleInterface *object = scene->child(0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->role(), QAccessible::ListItem);
+    EXPECT_EQ(object->parent(), scene);
+    EXPECT_EQ(scene->indexOfChild(object), 0);
+    EXPECT_EQ(object->text(QAccessible::Name), QStringLiteral("[Ελληνικά]"));
+    EXPECT_EQ(object->text(QAccessible::Description), QStringLiteral("adresár, označený"));
+    EXPECT_TRUE(object->state().selected);
+    EXPECT_FALSE(object->state().focused) << "the scene does not have the keyboard";
+    EXPECT_EQ(scene->focusChild(), nullptr);
+
+    scene_.current->marked = false;
+    EXPECT_FALSE(object->state().selected);
+}
+
+TEST_F(SceneAccessibility, ItsFocusedChildFollowsTheKeyboard)
+{
+    scene_.current = SpokenObject{QStringLiteral("a.txt"), QStringLiteral("súbor"), false};
+    scene_.show();
+    scene_.activateWindow();
+    scene_.setFocus();
+    QApplication::processEvents();
+    if (!scene_.hasFocus())
+        GTEST_SKIP() << "the window manager gave the window no keyboard";
+    QAccessibleInterface *object = Scene()->focusChild();
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->state().focused);
+    EXPECT_EQ(object->text(QAccessible::Name), QStringLiteral("a.txt"));
+}
+
+}  // namespace
