@@ -206,3 +206,13 @@ LabelLayout LayOutLabel(const QString &text, std::span<const float> advanceByGly
     layout.penX = x;
     return layout;
 }
+
+const LabelLayout &LabelTypesetter::Layout(const QString &text, int mode)
+{
+    QHash<QString, LabelLayout> &kept = kept_[mode == 1 ? 1 : 0];
+    if (const auto found = kept.constFind(text); found != kept.cend())
+        return *found;
+    if (Kept() >= Capacity)
+        kept_[0].clear(), kept_[1].clear();
+    return *kept.insert(text, LayOutLabel(text, advance_, outlines_, mode));
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <QHash>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -48,3 +50,27 @@ struct LabelLayout {
 // spacing. advanceByGlyph is indexed by stroke glyph code.
 LabelLayout LayOutLabel(const QString &text, std::span<const float> advanceByGlyph, OutlineGlyphs &outlines,
                         int mode);
+
+// Lays labels out once and keeps the layouts: a label is laid out the
+// first time it is drawn, and every later frame or list build of the same
+// text takes the kept layout. Past Capacity texts all are dropped and laid
+// out anew as they show.
+class LabelTypesetter {
+public:
+    static constexpr std::size_t Capacity = 16384;
+
+    LabelTypesetter(std::span<const float> advanceByGlyph, OutlineGlyphs &outlines)
+        : advance_(advanceByGlyph), outlines_(outlines)
+    {
+    }
+
+    const LabelLayout &Layout(const QString &text, int mode);
+    OutlineGlyphs &Outlines() { return outlines_; }
+    // How many layouts are kept.
+    std::size_t Kept() const { return std::size_t(kept_[0].size() + kept_[1].size()); }
+
+private:
+    std::span<const float> advance_;
+    OutlineGlyphs &outlines_;
+    std::array<QHash<QString, LabelLayout>, 2> kept_;  // by mode
+};

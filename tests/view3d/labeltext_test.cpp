@@ -197,4 +197,25 @@ TEST_F(LabelText, LongNamesInOtherScriptsWrapLikeStrokeText)
     }
 }
 
+TEST_F(LabelText, ATypesetterLaysEachTextOutOnceForEachMode)
+{
+    LabelTypesetter typesetter(advance_, outlines_);
+    const QString name = QStringLiteral("東京.txt");
+    const LabelLayout &first = typesetter.Layout(name, 1);
+    EXPECT_EQ(&typesetter.Layout(name, 1), &first);
+    const LabelLayout &ending = typesetter.Layout(name, 0);
+    EXPECT_NE(&ending, &first);
+    EXPECT_NE(ending.glyphs.front().x, first.glyphs.front().x);
+    const LabelLayout fresh = Lay(name, 1);
+    ASSERT_EQ(first.glyphs.size(), fresh.glyphs.size());
+    for (std::size_t i = 0; i < fresh.glyphs.size(); ++i)
+        EXPECT_EQ(first.glyphs[i].x, fresh.glyphs[i].x);
+    // A full typesetter starts again rather than growing without end.
+    EXPECT_EQ(typesetter.Kept(), 2u);
+    for (std::size_t i = 0; typesetter.Kept() < LabelTypesetter::Capacity; ++i)
+        typesetter.Layout(QString::number(i), 1);
+    EXPECT_EQ(typesetter.Layout(QStringLiteral("x"), 1).glyphs.size(), 1u);
+    EXPECT_EQ(typesetter.Kept(), 1u);
+}
+
 }  // namespace
