@@ -1,5 +1,6 @@
 #include "fileops/attributechange.h"
 
+#include "fileops/texts.h"
 #include "platform/attributewrite.h"
 #include "platform/dirsearch.h"
 #include "platform/fileattributes.h"
@@ -68,7 +69,8 @@ std::vector<std::pair<int, uint32_t>> ChangeAttributes(const ViewTargets &view,
         uint32_t now = platform::ListedAttributes(view.directory, entry.name);
         bool held = now != platform::AttributesUnreadable && (now & ChangeableAttributes) == (wanted & ChangeableAttributes);
         if (error || !held) {
-            report.Log("Nepodarilo sa zmeniť atribúty : " + view.directory + entry.name);
+            report.Log(FileOpsText::tr("Nepodarilo sa zmeniť atribúty : ").toStdString() + view.directory +
+                       entry.name);
             changed.emplace_back(index, now == platform::AttributesUnreadable ? entry.attr : now);
         } else {
             changed.emplace_back(index, wanted);

@@ -1,6 +1,7 @@
 #include "fileops/copyormove.h"
 
 #include "fileops/location.h"
+#include "fileops/texts.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
 #include "platform/fileattributes.h"
@@ -84,20 +85,24 @@ void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report
             transfer.MoveTree(source, target);
     }
     if (progress.Stopped())
-        report.Log("Akcia bola prerušená.");
+        report.Log(FileOpsText::tr("Akcia bola prerušená.").toStdString());
 }
 
 }  // namespace
 
 void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationReport &report)
 {
-    report.Log(copy ? "Zaciatok kopirovania." : "Zaciatok premenovania/presuvania.");
-    const std::string label = copy ? "Vyberte cieľ pre kopírovanie objektov "
-                                   : "Vyberte cieľ pre presuvanie/premenovanie objektov ";
-    const std::string caption = copy ? "Kopírovanie objektov" : "Presuvanie/premenovanie objektov";
+    report.Log(copy ? FileOpsText::tr("Zaciatok kopirovania.").toStdString()
+                    : FileOpsText::tr("Zaciatok premenovania/presuvania.").toStdString());
+    const std::string label = copy ? FileOpsText::tr("Vyberte cieľ pre kopírovanie objektov ").toStdString()
+                                   : FileOpsText::tr("Vyberte cieľ pre presuvanie/premenovanie objektov ")
+                                         .toStdString();
+    const std::string caption = copy ? FileOpsText::tr("Kopírovanie objektov").toStdString()
+                                     : FileOpsText::tr("Presuvanie/premenovanie objektov").toStdString();
     int single = SingleObject(view);
     std::string text = OfferedTarget(view, single);
     if (input.Ask(label, caption, text))
         RunTransfers(copy, PlanTransfers(view, single, text), report);
-    report.Log(copy ? "Koniec kopirovania." : "Koniec presuvania/premenovania.");
+    report.Log(copy ? FileOpsText::tr("Koniec kopirovania.").toStdString()
+                    : FileOpsText::tr("Koniec presuvania/premenovania.").toStdString());
 }

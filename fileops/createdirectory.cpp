@@ -1,6 +1,7 @@
 #include "fileops/createdirectory.h"
 
 #include "fileops/location.h"
+#include "fileops/texts.h"
 #include "platform/fstree.h"
 
 #include <fcntl.h>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const std::string Caption = "Chyba vytvorenia";
+std::string Caption() { return FileOpsText::tr("Chyba vytvorenia").toStdString(); }
 
 // Followed as a link; an empty name is the opened directory itself.
 bool IsExistingDirectory(const ParentOf &parent)
@@ -25,7 +26,8 @@ CreateDirectoryOutcome CreateDirectoryIn(const ViewTargets &view, InputLine &inp
 {
     CreateDirectoryOutcome outcome;
     std::string typed;
-    if (!input.Ask("Zadajte meno adresára pre vytvorenie", "Vytvorenie adresára", typed))
+    if (!input.Ask(FileOpsText::tr("Zadajte meno adresára pre vytvorenie").toStdString(),
+                   FileOpsText::tr("Vytvorenie adresára").toStdString(), typed))
         return outcome;
     if (view.directory.empty() || view.directory.front() != '/') {
         report.Log(RefusalLine(typed));
@@ -34,12 +36,13 @@ CreateDirectoryOutcome CreateDirectoryIn(const ViewTargets &view, InputLine &inp
     outcome.typed = typed;
     ParentOf parent = OpenParentOf(view.directory + typed);
     if (IsExistingDirectory(parent)) {
-        report.Message("Adresár " + typed + " už existuje.", Caption);
+        report.Message(FileOpsText::tr("Adresár ").toStdString() + typed + FileOpsText::tr(" už existuje.").toStdString(),
+                       Caption());
         outcome.selectName = true;
         return outcome;
     }
     if (platform::CreateDirectoryAt(parent.dir.Get(), parent.name) != 0) {
-        report.Message("Nebolo možné vytvoriť adresár " + typed, Caption);
+        report.Message(FileOpsText::tr("Nebolo možné vytvoriť adresár ").toStdString() + typed, Caption());
         return outcome;
     }
     outcome.readAgain = true;

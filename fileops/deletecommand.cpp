@@ -1,14 +1,16 @@
 #include "fileops/deletecommand.h"
 
 #include "fileops/deletetree.h"
+#include "fileops/texts.h"
 #include "fileops/treetotals.h"
 #include "platform/fstree.h"
 
 bool DeleteTargets(const ViewTargets &view, OperationReport &report)
 {
-    if (!report.Confirm("Naozaj chcete zmazať zvolené súbory???", "Potvrdenie akcie"))
+    if (!report.Confirm(FileOpsText::tr("Naozaj chcete zmazať zvolené súbory???").toStdString(),
+                        FileOpsText::tr("Potvrdenie akcie").toStdString()))
         return false;
-    report.Log("Zaciatok akcie vymazanie.");
+    report.Log(FileOpsText::tr("Zaciatok akcie vymazanie.").toStdString());
     platform::PrepareForTreeWalks();
     std::vector<std::string> paths;
     for (int index : view.Targets())
@@ -27,6 +29,6 @@ bool DeleteTargets(const ViewTargets &view, OperationReport &report)
             report.Log(RefusalLine(name));
     }
     if (progress.Stopped())
-        report.Log("Akcia bola prerušená.");
+        report.Log(FileOpsText::tr("Akcia bola prerušená.").toStdString());
     return true;
 }

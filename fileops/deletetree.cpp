@@ -1,9 +1,10 @@
 #include "fileops/deletetree.h"
 
+#include "fileops/texts.h"
 #include "platform/fstree.h"
 
 namespace {
-const std::string Caption = "Chyba zmazania";
+std::string Caption() { return FileOpsText::tr("Chyba zmazania").toStdString(); }
 }
 
 void TreeDeleter::DeleteTree(const std::string &path)
@@ -20,9 +21,9 @@ void TreeDeleter::DeleteTree(const std::string &path)
 
 void TreeDeleter::DeleteTopFile(const WalkObject &object, const struct stat &status)
 {
-    report_.Log("Zmazany bude : FILE - " + object.path);
+    report_.Log(FileOpsText::tr("Zmazany bude : FILE - ").toStdString() + object.path);
     if (!DeleteFile(object, status))
-        report_.Log("Nepodarilo sa zmazať : FILE - " + object.path);
+        report_.Log(FileOpsText::tr("Nepodarilo sa zmazať : FILE - ").toStdString() + object.path);
 }
 
 // A directory, or an object whose attributes cannot be read: its entries
@@ -42,20 +43,20 @@ void TreeDeleter::DeleteContents(const WalkObject &directory)
             if (!known || S_ISDIR(status.st_mode)) {
                 DeleteContents(child);
             } else if (first) {
-                report_.Log(" Zmazany bude : FILE - " + child.path);
+                report_.Log(FileOpsText::tr(" Zmazany bude : FILE - ").toStdString() + child.path);
                 DeleteFile(child, status);
             } else {
                 DeleteFile(child, status);
-                report_.Log("Zmazany bude : FILE - " + child.path);
+                report_.Log(FileOpsText::tr("Zmazany bude : FILE - ").toStdString() + child.path);
             }
             first = false;
         }
     }
     if (progress_.Stopped())
         return;
-    report_.Log("Zmazany bude : DIR - " + directory.path);
+    report_.Log(FileOpsText::tr("Zmazany bude : DIR - ").toStdString() + directory.path);
     if (platform::RemoveDirectoryAt(directory.dirFd, directory.name) != 0)
-        report_.Message("Nebolo možné zmazať adresár " + directory.path, Caption);
+        report_.Message(FileOpsText::tr("Nebolo možné zmazať adresár ").toStdString() + directory.path, Caption());
 }
 
 bool TreeDeleter::DeleteFile(const WalkObject &object, const struct stat &status)
@@ -63,7 +64,7 @@ bool TreeDeleter::DeleteFile(const WalkObject &object, const struct stat &status
     progress_.StartObject(object.path);
     bool deleted = platform::DeleteFileAt(object.dirFd, object.name, status) == 0;
     if (!deleted)
-        report_.Message("Nebolo možné zmazať súbor " + object.path, Caption);
+        report_.Message(FileOpsText::tr("Nebolo možné zmazať súbor ").toStdString() + object.path, Caption());
     progress_.FinishFile(0);
     return deleted;
 }

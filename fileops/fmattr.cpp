@@ -1,6 +1,7 @@
 #include "fileops/fmattr.h"
 
 #include "fileops/fmdialog.h"
+#include "fileops/texts.h"
 #include "platform/windowfont.h"
 
 #include <QCheckBox>
@@ -11,17 +12,17 @@ TFmAttr *FmAttr = nullptr;
 
 namespace {
 
-AttributeCheckBox *MakeBox(QWidget *parent, const char *text, int x, int y, int width)
+AttributeCheckBox *MakeBox(QWidget *parent, const QString &text, int x, int y, int width)
 {
-    auto *box = new AttributeCheckBox(QString::fromUtf8(text), parent);
+    auto *box = new AttributeCheckBox(text, parent);
     box->setTristate(true);
     box->setGeometry(x, y, width, 17);
     return box;
 }
 
-QPushButton *Button(QWidget *parent, const char *text, int x)
+QPushButton *Button(QWidget *parent, const QString &text, int x)
 {
-    auto *button = new QPushButton(QString::fromUtf8(text), parent);
+    auto *button = new QPushButton(text, parent);
     button->setGeometry(x, 120, 75, 25);
     return button;
 }
@@ -48,20 +49,20 @@ void AttributeCheckBox::nextCheckState()
 
 TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Zmena atribútov"));
+    setWindowTitle(FileOpsText::tr("Zmena atribútov"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(218, 159);
     setFont(WindowFont());
-    Label1 = new QLabel(QStringLiteral("Nastavujú sa atribúty pre zvolené súbory"), this);
+    Label1 = new QLabel(FileOpsText::tr("Nastavujú sa atribúty pre zvolené súbory"), this);
     Label1->move(15, 15);
     Label1->adjustSize();
-    Archiv = MakeBox(this, "&Archive", 30, 50, 61);
-    Readonly = MakeBox(this, "&Read Only", 30, 80, 81);
-    Hidden = MakeBox(this, "&Hidden", 130, 50, 61);
-    System = MakeBox(this, "&System", 130, 80, 61);
-    Button1 = Button(this, "&Zrušiť", 20);
+    Archiv = MakeBox(this, FileOpsText::tr("&Archive"), 30, 50, 61);
+    Readonly = MakeBox(this, FileOpsText::tr("&Read Only"), 30, 80, 81);
+    Hidden = MakeBox(this, FileOpsText::tr("&Hidden"), 130, 50, 61);
+    System = MakeBox(this, FileOpsText::tr("&System"), 130, 80, 61);
+    Button1 = Button(this, FileOpsText::tr("&Zrušiť"), 20);
     Button1->setAutoDefault(false);
-    Button2 = Button(this, "&Ok", 125);
+    Button2 = Button(this, FileOpsText::tr("&Ok"), 125);
     Button2->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TFmAttr::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFmAttr::Button2Click);

@@ -1,4 +1,6 @@
 #include "fileops/fmdialog.h"
+
+#include "fileops/texts.h"
 #include "platform/windowfont.h"
 
 #include <QGuiApplication>
@@ -28,15 +30,15 @@ void ReturnActivation(QWidget *dialog)
 
 TFmDialog::TFmDialog(QWidget *owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Dialóg"));
+    setWindowTitle(FileOpsText::tr("Dialóg"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(366, 135);
     setFont(WindowFont());
-    Textik = new QLabel(QStringLiteral("Text dialógu"), this);
+    Textik = new QLabel(FileOpsText::tr("Text dialógu"), this);
     Textik->move(20, 20);
     Vstup = new QLineEdit(this);
     Vstup->setGeometry(20, 45, 326, 21);
-    Zrus = new QPushButton(QStringLiteral("&Zrušiť"), this);
+    Zrus = new QPushButton(FileOpsText::tr("&Zrušiť"), this);
     Zrus->setGeometry(180, 85, 75, 25);
     Zrus->setAutoDefault(false);
     Ok = new QPushButton(QStringLiteral("&Ok"), this);

@@ -1,5 +1,6 @@
 #include "fileops/progresswindow.h"
 
+#include "fileops/texts.h"
 #include "platform/displaytext.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ constexpr int EventsEveryMs = 50;  // the scene still moves; the work keeps most
 
 ProgressWindow::ProgressWindow(QWidget *owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Priebeh akcie"));
+    setWindowTitle(FileOpsText::tr("Priebeh akcie"));
     setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(this);
     pathLabel = new QLabel(this);
@@ -25,7 +26,7 @@ ProgressWindow::ProgressWindow(QWidget *owner) : QDialog(owner)
     bytesLabel = new QLabel(this);
     bar = new QProgressBar(this);
     bar->setRange(0, 1000);
-    cancelButton = new QPushButton(QStringLiteral("&Zrušiť"), this);
+    cancelButton = new QPushButton(FileOpsText::tr("&Zrušiť"), this);
     layout->addWidget(pathLabel);
     layout->addWidget(filesLabel);
     layout->addWidget(bytesLabel);
@@ -57,9 +58,9 @@ void ProgressWindow::Show(const ProgressState &state)
 {
     QLocale locale;
     pathLabel->setText(DisplayText(state.path));
-    filesLabel->setText(QStringLiteral("Súbory: %1 z %2").arg(state.filesDone).arg(state.filesTotal));
+    filesLabel->setText(FileOpsText::tr("Súbory: %1 z %2").arg(state.filesDone).arg(state.filesTotal));
     if (state.bytesTotal > 0) {
-        bytesLabel->setText(QStringLiteral("Bajty: %1 z %2")
+        bytesLabel->setText(FileOpsText::tr("Bajty: %1 z %2")
                                 .arg(locale.formattedDataSize(state.bytesDone), locale.formattedDataSize(state.bytesTotal)));
         bar->setValue(int(1000 * std::min(state.bytesDone, state.bytesTotal) / state.bytesTotal));
         bytesLabel->show();

@@ -1,5 +1,6 @@
 #include "fileops/treetransfer.h"
 
+#include "fileops/texts.h"
 #include "fileops/viewtargets.h"
 #include "platform/fileattributes.h"
 #include "platform/fstree.h"
@@ -97,8 +98,8 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
         report_.Log(RefusalLine(side.source.path));  // bound to its program, it means nothing elsewhere
         return;
     }
-    const std::string route = side.source.path + " do " + side.target.path;
-    report_.Log((kind_ == Copy ? "Kopírovanie z " : "Presúvanie z ") + route);
+    const std::string route = side.source.path + FileOpsText::tr(" do ").toStdString() + side.target.path;
+    report_.Log((kind_ == Copy ? FileOpsText::tr("Kopírovanie z ") : FileOpsText::tr("Presúvanie z ")).toStdString() + route);
     progress_.StartObject(side.source.path);
     int64_t size = status && S_ISREG(status->st_mode) ? int64_t(status->st_size) : 0;
     int error = kind_ == Move && status ? MoveByRename(side, *status) : ENOTSUP;
@@ -121,7 +122,9 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status)
     if (!error && !outcome.lookKept)
         report_.Log(LookNotKeptLine(side));
     if (error || (kind_ == Move && !outcome.lookKept)) {
-        report_.Log((kind_ == Copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ") + route);
+        report_.Log((kind_ == Copy ? FileOpsText::tr("Nepodarilo sa kopírovať ") : FileOpsText::tr("Nepodarilo sa presunúť "))
+                        .toStdString() +
+                    route);
         return;
     }
     if (kind_ == Move)
@@ -161,19 +164,19 @@ bool TreeTransfer::CanRename(dev_t from, dev_t to) const
 void TreeTransfer::TransferDirectory(const Side &side, const struct stat &status, bool top)
 {
     if (IsDirectory(side.target.dirFd, side.target.name)) {
-        report_.Log("Koncový adresár existuje - nie je možné vytvoriť");
+        report_.Log(FileOpsText::tr("Koncový adresár existuje - nie je možné vytvoriť").toStdString());
         return;
     }
     if (top && RefuseOwnSubtree(side, status))
         return;
-    report_.Log("Bude vytvorený adresár - " + side.target.path);
+    report_.Log(FileOpsText::tr("Bude vytvorený adresár - ").toStdString() + side.target.path);
     if (kind_ == Move && MoveWholeByRename(side, status))
         return;
     bool created = platform::CreateDirectoryAt(side.target.dirFd, side.target.name) == 0;
     if (!created) {
-        std::string text = "Nepodarilo sa vytvoriť adresár - " + side.target.path;
+        std::string text = FileOpsText::tr("Nepodarilo sa vytvoriť adresár - ").toStdString() + side.target.path;
         report_.Log(text);
-        report_.Message(text, "Chyba vytvorenia");
+        report_.Message(text, FileOpsText::tr("Chyba vytvorenia").toStdString());
     }
     platform::UniqueFd sourceDir = platform::OpenDirectoryAt(side.source.dirFd, side.source.name);
     platform::UniqueFd targetDir;
@@ -233,7 +236,7 @@ bool TreeTransfer::SurveyForRename(int dirFd, const std::string &source, const s
         if (S_ISDIR(status.st_mode)) {
             if (status.st_dev != device || !MayAccess(dirFd, name, status, DirectoryAccess))
                 return false;
-            lines.push_back("Bude vytvorený adresár - " + to);
+            lines.push_back(FileOpsText::tr("Bude vytvorený adresár - ").toStdString() + to);
             platform::UniqueFd child = platform::OpenDirectoryAt(dirFd, name);
             if (!child.Valid() || !SurveyForRename(child.Get(), from, to, device, lines, files, bytes))
                 return false;
@@ -241,7 +244,8 @@ bool TreeTransfer::SurveyForRename(int dirFd, const std::string &source, const s
         }
         if (!RenameStandsForMove(dirFd, name, status))
             return false;
-        lines.push_back("Presúvanie z " + from + " do " + to);
+        lines.push_back(FileOpsText::tr("Presúvanie z ").toStdString() + from + FileOpsText::tr(" do ").toStdString() +
+                        to);
         ++files;
         bytes += S_ISREG(status.st_mode) ? int64_t(status.st_size) : 0;
     }
@@ -255,11 +259,13 @@ bool TreeTransfer::RefuseOwnSubtree(const Side &side, const struct stat &source)
         return false;
     if (!platform::LiesWithin(side.target.dirFd, source.st_dev, source.st_ino))
         return false;
-    std::string text = (kind_ == Copy ? "Adresár nie je možné kopírovať do seba samého: "
-                                      : "Adresár nie je možné presunúť do seba samého: ") +
+    std::string text = (kind_ == Copy ? FileOpsText::tr("Adresár nie je možné kopírovať do seba samého: ")
+                                      : FileOpsText::tr("Adresár nie je možné presunúť do seba samého: "))
+                           .toStdString() +
                        side.target.path;
     report_.Log(text);
-    report_.Message(text, kind_ == Copy ? "Chyba kopírovania" : "Chyba presúvania");
+    report_.Message(text, (kind_ == Copy ? FileOpsText::tr("Chyba kopírovania") : FileOpsText::tr("Chyba presúvania"))
+                              .toStdString());
     return true;
 }
 
@@ -291,12 +297,13 @@ void TreeTransfer::DeleteCopiedSources(int targetDirFd)
             if (platform::SameUnchanged(source.copied, now))
                 platform::DeleteFileAt(source.dirFd, source.name, now);
             else
-                report_.Log("Nepodarilo sa presunúť " + source.route);
+                report_.Log(FileOpsText::tr("Nepodarilo sa presunúť ").toStdString() + source.route);
         }
     copiedSources_.clear();
 }
 
 std::string TreeTransfer::LookNotKeptLine(const Side &side)
 {
-    return "Nepodarilo sa preniesť atribúty z " + side.source.path + " do " + side.target.path;
+    return FileOpsText::tr("Nepodarilo sa preniesť atribúty z ").toStdString() + side.source.path +
+           FileOpsText::tr(" do ").toStdString() + side.target.path;
 }

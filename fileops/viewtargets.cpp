@@ -1,5 +1,6 @@
 #include "fileops/viewtargets.h"
 
+#include "fileops/texts.h"
 std::vector<int> ViewTargets::Targets() const
 {
     std::vector<int> targets;
@@ -22,5 +23,5 @@ bool MayActOn(const std::string &directory, const std::string &name)
 
 std::string RefusalLine(const std::string &name)
 {
-    return "Nad objektom sa akcia nevykoná: " + name;
+    return FileOpsText::tr("Nad objektom sa akcia nevykoná: ").toStdString() + name;
 }

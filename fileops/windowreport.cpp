@@ -2,6 +2,7 @@
 
 #include "fileops/fmdialog.h"
 #include "fileops/progresswindow.h"
+#include "fileops/texts.h"
 #include "platform/displaytext.h"
 
 #include <QLabel>
@@ -34,8 +35,8 @@ bool WindowReport::Confirm(const std::string &text, const std::string &caption)
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
     // Qt's Slovak translation has no texts for these two buttons.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Áno"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box.button(QMessageBox::Yes)->setText(FileOpsText::tr("&Áno"));
+    box.button(QMessageBox::No)->setText(FileOpsText::tr("&Nie"));
     return box.exec() == QMessageBox::Yes;
 }
 
