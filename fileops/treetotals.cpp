@@ -1,6 +1,7 @@
 #include "fileops/treetotals.h"
 
 #include "fileops/location.h"
+#include "platform/dirchain.h"
 #include "platform/fstree.h"
 
 #include <dirent.h>
@@ -8,26 +9,55 @@
 
 namespace {
 
-void CountObject(int dirFd, const std::string &name, unsigned char kind, bool withBytes, TreeTotals &totals)
+// Counts one object; true when it is a directory to go into, whose status
+// is then in status.
+bool CountObject(int dirFd, const std::string &name, unsigned char kind, bool withBytes, TreeTotals &totals,
+                 struct stat &status)
 {
     if (!withBytes && kind != DT_DIR && kind != DT_UNKNOWN) {
         ++totals.files;
-        return;
+        return false;
     }
-    struct stat status {};
     if (platform::StatAt(dirFd, name, status) != 0)
+        return false;
+    if (S_ISDIR(status.st_mode))
+        return true;
+    ++totals.files;
+    totals.bytes += S_ISREG(status.st_mode) ? int64_t(status.st_size) : 0;
+    return false;
+}
+
+// The walk keeps its place in a list of its own and holds a bounded number
+// of directories open, so a tree of any depth is counted; a directory that
+// is already on the walk (a loop of bind mounts) is not counted again.
+void CountTree(int dirFd, const std::string &name, bool withBytes, TreeTotals &totals)
+{
+    struct stat status {};
+    if (!CountObject(dirFd, name, DT_UNKNOWN, withBytes, totals, status))
         return;
-    if (!S_ISDIR(status.st_mode)) {
-        ++totals.files;
-        totals.bytes += S_ISREG(status.st_mode) ? int64_t(status.st_size) : 0;
-        return;
+    platform::DirectoryChain chain(dirFd);
+    struct Level {
+        platform::DirectoryNames names;
+        size_t next = 0;
+    };
+    std::vector<Level> levels;
+    auto enter = [&](const std::string &child) {
+        if (!chain.Holds(status.st_dev, status.st_ino) && chain.Enter(child) == 0)
+            levels.push_back({platform::ReadNames(chain.Innermost()), 0});
+    };
+    enter(name);
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        if (level.next == level.names.names.size()) {
+            levels.pop_back();
+            chain.Leave();
+            continue;
+        }
+        size_t i = level.next++;
+        const std::string child = level.names.names[i];
+        if (CountObject(chain.Innermost(), child, level.names.kinds[i], withBytes, totals, status))
+            enter(child);
     }
-    platform::UniqueFd dir = platform::OpenDirectoryAt(dirFd, name);
-    if (!dir.Valid())
-        return;
-    platform::DirectoryNames children = platform::ReadNames(dir.Get());
-    for (size_t i = 0; i < children.names.size(); ++i)
-        CountObject(dir.Get(), children.names[i], children.kinds[i], withBytes, totals);
 }
 
 }  // namespace
@@ -38,7 +68,7 @@ TreeTotals CountTrees(const std::vector<std::string> &paths, bool withBytes)
     for (const std::string &path : paths) {
         ParentOf parent = OpenParentOf(path);
         if (parent.dir.Valid())
-            CountObject(parent.dir.Get(), parent.name, DT_UNKNOWN, withBytes, totals);
+            CountTree(parent.dir.Get(), parent.name, withBytes, totals);
     }
     return totals;
 }

@@ -1,25 +1,37 @@
 #pragma once
 
+#include "fileops/copiedlinks.h"
 #include "fileops/location.h"
 #include "fileops/operationreport.h"
 #include "fileops/progress.h"
 #include "platform/filecopy.h"
 
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
 
+namespace platform {
+class DirectoryChain;
+}
+
 // Copies or moves files and whole directory trees, never over anything that
 // exists: an existing target file makes that file fail, an existing target
 // directory makes the whole directory be skipped. Every step goes to the log.
+// The walk keeps its place in a list of its own and holds a bounded number
+// of directories open, so a tree of any depth goes. It never enters the
+// directory it copies into, one it created itself, or one already on its
+// way down (a loop of bind mounts). Names of one file within one operation
+// arrive as links of one copy.
 //
 // A move takes each file whole: within one file system by a rename where
-// the copy and delete it stands for would leave the same (a file that is
-// not read-only, readable, not linked from elsewhere, or a link), otherwise
-// by a copy whose source is deleted only once the copy is complete, closed
-// and flushed to its disk. A directory whose every object would move that
-// way goes by one rename, with the log lines of the walk it stands for.
+// the copy and delete it stands for would leave the same (fileops/renaming.h),
+// otherwise by a copy whose source is deleted only once the copy is
+// complete, closed and flushed to its disk, and only while the source is
+// still the object copied, unchanged. A directory whose every object would
+// move that way goes by one rename, with the log lines of the walk it
+// stands for.
 class TreeTransfer {
 public:
     TreeTransfer(OperationReport &report, OperationProgress &progress);
@@ -32,35 +44,56 @@ public:
 
 private:
     enum Kind { Copy, Move };
-    void Transfer(const std::string &source, const std::string &target);
     struct Side {
         WalkObject source, target;
     };
-    void TransferObject(const Side &side, bool top);
-    void TransferFile(const Side &side, const struct stat *status);
+    // Sources of completed copies in one directory, deleted once the copies
+    // are on disk.
+    struct CopiedSource {
+        std::string name;
+        std::string route;   // "source do target" for the log
+        struct stat copied;  // the source as its copy began
+    };
+    using CopiedSources = std::vector<CopiedSource>;
+    // A directory being transferred: its entries, read whole, and how far.
+    struct Level {
+        Side side;
+        struct stat status {};  // of the source directory
+        bool created = false;   // the target was made and entered
+        bool enumerated = false;
+        std::vector<std::string> names;
+        size_t next = 0;
+        CopiedSources copied;
+    };
+    struct Walk;
+
+    void Transfer(const std::string &source, const std::string &target);
+    void TransferTree(const Side &side, const struct stat &status);
+    void TransferChild(Walk &walk, Level &level);
+    void BeginDirectory(Walk &walk, const Side &side, const struct stat &status);
+    void FinishDirectory(Walk &walk);
+    void TransferFile(const Side &side, const struct stat *status, CopiedSources &copied);
+    int CopyOrLink(const Side &side, const struct stat *status, platform::CopyOutcome &outcome);
     int MoveByRename(const Side &side, const struct stat &status);
     int Rename(const Side &side, dev_t from, dev_t to);
     bool MoveWholeByRename(const Side &side, const struct stat &source);
-    bool SurveyForRename(int dirFd, const std::string &source, const std::string &target, dev_t device,
-                         std::vector<std::string> &lines, int64_t &files, int64_t &bytes);
-    void TransferDirectory(const Side &side, const struct stat &status, bool top);
-    bool RefuseOwnSubtree(const Side &side, const struct stat &source);
-    void FinishDirectory(const Side &side, const struct stat &status, int sourceFd, int targetFd, bool enumerated);
-    static std::string LookNotKeptLine(const Side &side);
-    void DeleteCopiedSources(int targetDirFd);
+    bool RefuseOwnSubtree(const Side &side, const struct stat &source, bool top, const platform::DirectoryChain &walked);
+    void DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
+    std::string FailureLine(const std::string &route) const;
+    static std::string LookNotKeptLine(const Side &side);
+    static std::string Route(const Side &side);  // "source do target"
 
     Kind kind_ = Copy;
     OperationReport &report_;
     OperationProgress &progress_;
     platform::FileCopier copier_;
-    // Sources of completed copies, deleted once the copies are on disk.
-    struct CopiedSource {
-        int dirFd;
-        std::string name;
-        std::string route;    // "source do target" for the log
-        struct stat copied;   // the source as its copy began
-    };
-    std::vector<CopiedSource> copiedSources_;
+    CopiedLinks links_;
+    // Directories a copy never enters: the ones copied into and the ones
+    // this operation made.
+    std::set<std::pair<dev_t, ino_t>> targets_;
+    // Files of which a name was deleted by this operation: the change time
+    // that deletion gave them is not a change of their own.
+    std::set<std::pair<dev_t, ino_t>> namesDeleted_;
     std::vector<std::pair<dev_t, dev_t>> noRename_;
 };

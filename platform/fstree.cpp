@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -112,6 +113,29 @@ int CreateDirectoryAt(int dirFd, const std::string &name)
 int RenameNoReplaceAt(int fromDirFd, const std::string &from, int toDirFd, const std::string &to)
 {
     return renameat2(fromDirFd, from.c_str(), toDirFd, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+bool MountRootAt(int dirFd, const std::string &name)
+{
+    struct statx child {}, parent {};
+    constexpr int Flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+    if (statx(dirFd, name.c_str(), Flags, STATX_MNT_ID, &child) != 0)
+        return false;
+    if (child.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+        return child.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+    if (statx(dirFd, "", Flags | AT_EMPTY_PATH, STATX_MNT_ID, &parent) != 0)
+        return false;
+    if ((child.stx_mask & STATX_MNT_ID) && (parent.stx_mask & STATX_MNT_ID))
+        return child.stx_mnt_id != parent.stx_mnt_id;
+    return child.stx_dev_major != parent.stx_dev_major || child.stx_dev_minor != parent.stx_dev_minor;
+}
+
+int LinkAgainAt(int fd, int dirFd, const std::string &name)
+{
+    // The descriptor's path in /proc, followed, links without the privilege
+    // that AT_EMPTY_PATH needs.
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    return linkat(AT_FDCWD, path.c_str(), dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 bool LiesWithin(int dirFd, dev_t device, ino_t inode)

@@ -59,6 +59,15 @@ int CreateDirectoryAt(int dirFd, const std::string &name);
 // (EEXIST); EXDEV across file systems. Returns 0 or the errno.
 int RenameNoReplaceAt(int fromDirFd, const std::string &from, int toDirFd, const std::string &to);
 
+// True when the directory name in dirFd is the root of a mount (another file
+// system, or a bind mount of the same one): by the kernel's mount-root
+// attribute, else by mount id, else by device. A link is not followed.
+bool MountRootAt(int dirFd, const std::string &name);
+
+// Gives the file open at fd (O_PATH will do) the further name name in
+// dirFd, as a hard link. Returns 0 or the errno.
+int LinkAgainAt(int fd, int dirFd, const std::string &name);
+
 // True when the directory open at dirFd is the directory with the given
 // device and inode or lies anywhere below it.
 bool LiesWithin(int dirFd, dev_t device, ino_t inode);
@@ -67,8 +76,8 @@ bool LiesWithin(int dirFd, dev_t device, ino_t inode);
 int FlushFileSystem(int fd);
 
 // Prepares the process for tree walks: it may hold as many open descriptors
-// as its hard limit allows (a walk keeps one open per level of a tree), and
-// a write past the file size limit fails with EFBIG instead of ending the
+// as its hard limit allows (for the files a copy keeps as links), and a
+// write past the file size limit fails with EFBIG instead of ending the
 // process.
 void PrepareForTreeWalks();
 

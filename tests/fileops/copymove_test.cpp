@@ -415,6 +415,7 @@ TEST(CopyTree, ASourceVanishingMidWalkFailsThatFileOnly)
     EXPECT_EQ(DescribeTree(views.dst + "t"), DescribeTree(t));
 }
 
+// The directory that cannot be read is reported as not moved, and stays.
 TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
 {
     Views views;
@@ -430,7 +431,8 @@ TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
         return report.Text();
     });
     EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
-                          "t/locked\n");
+                          "t/locked\nlog: Nepodarilo sa presunúť " + locked.substr(0, locked.size() - 1) + " do " +
+                          views.dst + "t/locked\n");
     chmod(locked.c_str(), 0700);
     EXPECT_EQ(ReadFile(locked + "secret"), "s");
 }

@@ -3,6 +3,7 @@
 #include "fileops/copyormove.h"
 #include "fileops/treetransfer.h"
 #include "platform/fstree.h"
+#include "tests/platform/mount_namespace.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
@@ -14,31 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool WriteText(const char *path, const std::string &text)
-{
-    int fd = open(path, O_WRONLY | O_CLOEXEC);
-    bool written = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
-    if (fd >= 0)
-        close(fd);
-    return written;
-}
-
-// A mount namespace of its own, as root or as a user namespace's root.
-bool OwnMountNamespace()
-{
-    if (unshare(CLONE_NEWNS) != 0) {
-        uid_t uid = getuid();
-        gid_t gid = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return false;
-        WriteText("/proc/self/setgroups", "deny");
-        if (!WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-            return false;
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // Runs work with a 64 KiB RAM disk at mountPoint; "skip" when none can be
 // mounted here.
