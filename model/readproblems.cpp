@@ -1,5 +1,7 @@
 #include "model/readproblems.h"
 
+#include "model/texts.h"
+
 #include <cerrno>
 
 QString ReasonInWords(int err)
@@ -7,24 +9,24 @@ QString ReasonInWords(int err)
     switch (err) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("prístup odmietnutý");
+        return ModelText::tr("prístup odmietnutý");
     case ENOENT:
-        return QStringLiteral("adresár neexistuje");
+        return ModelText::tr("adresár neexistuje");
     case ENOTDIR:
-        return QStringLiteral("nie je to adresár");
+        return ModelText::tr("nie je to adresár");
     case ENAMETOOLONG:
-        return QStringLiteral("názov je príliš dlhý");
+        return ModelText::tr("názov je príliš dlhý");
     case ELOOP:
-        return QStringLiteral("príliš veľa symbolických odkazov");
+        return ModelText::tr("príliš veľa symbolických odkazov");
     case EIO:
-        return QStringLiteral("chyba čítania zariadenia");
+        return ModelText::tr("chyba čítania zariadenia");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("príliš veľa otvorených súborov");
+        return ModelText::tr("príliš veľa otvorených súborov");
     case ENOMEM:
-        return QStringLiteral("nedostatok pamäte");
+        return ModelText::tr("nedostatok pamäte");
     default:
-        return QStringLiteral("systémová chyba číslo %1").arg(err);
+        return ModelText::tr("systémová chyba číslo %1").arg(err);
     }
 }
 
@@ -32,12 +34,12 @@ QStringList ReadProblemLines(const std::string &path, const platform::DirectoryS
 {
     QStringList lines;
     const QString where = QStringLiteral(": ") + QString::fromStdString(path);
-    auto add = [&](const char *what, int err) { lines << QString::fromUtf8(what) + ReasonInWords(err) + where; };
+    auto add = [&](const QString &what, int err) { lines << what + ReasonInWords(err) + where; };
     if (snapshot.status == platform::SearchStatus::Failed)
-        add("Adresár sa nedá čítať, ", snapshot.openError);
+        add(ModelText::tr("Adresár sa nedá čítať, "), snapshot.openError);
     if (snapshot.detailsError)
-        add("Údaje položiek adresára sa nedajú čítať, ", snapshot.detailsError);
+        add(ModelText::tr("Údaje položiek adresára sa nedajú čítať, "), snapshot.detailsError);
     if (snapshot.readError)
-        add("Čítanie adresára sa prerušilo, zobrazené sú len prečítané položky, ", snapshot.readError);
+        add(ModelText::tr("Čítanie adresára sa prerušilo, zobrazené sú len prečítané položky, "), snapshot.readError);
     return lines;
 }

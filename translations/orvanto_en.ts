@@ -225,6 +225,57 @@
     </message>
 </context>
 <context>
+    <name>ModelText</name>
+    <message>
+        <source>prístup odmietnutý</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>adresár neexistuje</source>
+        <translation>the directory does not exist</translation>
+    </message>
+    <message>
+        <source>nie je to adresár</source>
+        <translation>not a directory</translation>
+    </message>
+    <message>
+        <source>názov je príliš dlhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>príliš veľa symbolických odkazov</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>chyba čítania zariadenia</source>
+        <translation>device read error</translation>
+    </message>
+    <message>
+        <source>príliš veľa otvorených súborov</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>nedostatok pamäte</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>systémová chyba číslo %1</source>
+        <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>Adresár sa nedá čítať, </source>
+        <translation>The directory cannot be read, </translation>
+    </message>
+    <message>
+        <source>Údaje položiek adresára sa nedajú čítať, </source>
+        <translation>The details of the directory's items cannot be read, </translation>
+    </message>
+    <message>
+        <source>Čítanie adresára sa prerušilo, zobrazené sú len prečítané položky, </source>
+        <translation>Reading the directory stopped; only the items read are shown, </translation>
+    </message>
+</context>
+<context>
     <name>SpokenTexts</name>
     <message>
         <source>nadradený adresár</source>
