@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,14 @@ public:
     std::optional<SpokenObject> current;
     std::optional<SpokenObject> CurrentSpokenObject() const override { return current; }
 };
+
+std::vector<std::pair<QAccessible::Event, QString>> *recorded = nullptr;
+
+void Record(QAccessibleEvent *event)
+{
+    if (recorded)
+        recorded->push_back({event->type(), event->accessibleInterface()->text(QAccessible::Name)});
+}
 
 class SceneAccessibility : public ::testing::Test {
 protected:
@@ -69,6 +78,31 @@ TEST_F(SceneAccessibility, ItsFocusedChildFollowsTheKeyboard)
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->state().focused);
     EXPECT_EQ(object->text(QAccessible::Name), QStringLiteral("a.txt"));
+}
+
+// Events reach assistive technology only while it listens: this runs where
+// an accessibility bus is (the test accessibility starts one).
+TEST_F(SceneAccessibility, AChangeIsAnnouncedWithTheNewObjectsName)
+{
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "no accessibility bus";
+    std::vector<std::pair<QAccessible::Event, QString>> events;
+    recorded = &events;
+    QAccessible::installUpdateHandler(Record);
+    scene_.current = SpokenObject{QStringLiteral("b.txt"), QStringLiteral("súbor"), false};
+    AnnounceCurrentObject(&scene_);
+    QAccessible::installUpdateHandler(nullptr);
+    recorded = nullptr;
+
+    ASSERT_FALSE(events.empty());
+    bool nameChanged = false, descriptionChanged = false;
+    for (const auto &[type, name] : events) {
+        EXPECT_EQ(name, QStringLiteral("b.txt"));
+        nameChanged |= type == QAccessible::NameChanged;
+        descriptionChanged |= type == QAccessible::DescriptionChanged;
+    }
+    EXPECT_TRUE(nameChanged);
+    EXPECT_TRUE(descriptionChanged);
 }
 
 }  // namespace
