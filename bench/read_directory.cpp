@@ -1,20 +1,22 @@
-// Reads large directories with ReadDirectory and, in the same run, with a
-// bare readdir-and-stat loop over the same directory; prints both times and
-// their ratio for each. Without arguments it runs the standard cases;
-// "bench_read_directory subdirectories files" runs one directory of that
-// make-up.
-#include "bench/bare_listing.h"
+// Reads directories with ReadDirectory and, in the same run, with a plain
+// loop that makes the same system calls (getdents64, the status of every
+// object, the DOS attribute word) on 1 to all of the machine's threads;
+// prints ReadDirectory's time against the loop's at the best thread count
+// of the run (goal: at most 1.25) and against the one-thread loop (goal for
+// a small directory: at most 1.1, so that it pays no thread start-up).
+// Without arguments it runs the standard cases; "bench_read_directory
+// subdirectories files" runs one directory of that make-up.
 #include "bench/bench_common.h"
+#include "bench/same_calls_listing.h"
 #include "model/listing.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -45,24 +47,47 @@ std::string MakeTree(const Case &c)
     return root;
 }
 
-void Measure(const Case &c)
+// 1, 2, 3, 4, 6, 8, ... up to the machine's threads.
+std::vector<int> ThreadCounts()
+{
+    const int most = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<int> counts;
+    for (int t = 1; t < most; t = t < 4 ? t + 1 : t + t / 2)
+        counts.push_back(t);
+    counts.push_back(most);
+    return counts;
+}
+
+void Measure(const Case &c, int runs)
 {
     std::string root = MakeTree(c);
     QuietHost host;
     ListingModel listing(host);
-    BareReadDirectory(root);  // warm the caches for both
+    const std::vector<int> threadCounts = ThreadCounts();
+    SameCallsReadDirectory(root, 1);  // warm the caches for both
     listing.ReadDirectory(root);
-    // The two sides take turns, so that a change in the machine's load
-    // falls on both alike.
-    std::vector<double> bareTimes, readTimes;
-    for (int run = 0; run < 21; ++run) {
-        bareTimes.push_back(Milliseconds([&] { BareReadDirectory(root); }));
+    // All sides take turns, so that a change in the machine's load falls on
+    // each alike.
+    std::vector<std::vector<double>> loopTimes(threadCounts.size());
+    std::vector<double> readTimes;
+    for (int run = 0; run < runs; ++run) {
+        for (size_t t = 0; t < threadCounts.size(); ++t)
+            loopTimes[t].push_back(Milliseconds([&] { SameCallsReadDirectory(root, threadCounts[t]); }));
         readTimes.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
     }
-    double bare = Median(bareTimes), read = Median(readTimes);
-    std::printf("%s: %d subdirectories, %d files (%d listed)\n", c.what, c.dirs, c.files, listing.count);
-    std::printf("  bare readdir+stat: %.2f ms\n  ReadDirectory:     %.2f ms\n  ratio: %.2f\n", bare, read,
-                read / bare);
+    size_t best = 0;
+    for (size_t t = 1; t < threadCounts.size(); ++t)
+        if (Median(loopTimes[t]) < Median(loopTimes[best]))
+            best = t;
+    const double read = Median(readTimes), one = Median(loopTimes[0]), fastest = Median(loopTimes[best]);
+    std::printf("%s: %d subdirectories, %d files (%d listed), median of %d runs\n", c.what, c.dirs, c.files,
+                listing.count, runs);
+    std::printf("  same calls, 1 thread:   %8.2f ms\n", one);
+    std::printf("  same calls, %2d threads: %8.2f ms (the best thread count of this run)\n", threadCounts[best],
+                fastest);
+    std::printf("  ReadDirectory:          %8.2f ms\n", read);
+    std::printf("  ratio to the best loop: %.2f (goal <= 1.25)   to the one-thread loop: %.2f%s\n", read / fastest,
+                read / one, c.dirs + c.files < 1000 ? " (goal <= 1.1)" : "");
     std::filesystem::remove_all(root);
 }
 
@@ -71,16 +96,18 @@ void Measure(const Case &c)
 int main(int argc, char **argv)
 {
     if (argc > 2) {
-        Measure({"directory", std::atoi(argv[1]), std::atoi(argv[2]), false});
+        Measure({"directory", std::atoi(argv[1]), std::atoi(argv[2]), false}, 21);
         return 0;
     }
     const Case cases[] = {
+        {"small", 10, 89, false},
         {"mixed", 1000, 8999, false},
         {"subdirectories", 9999, 0, false},
-        {"beyond capacity", 0, 20000, false},
         {"case-only pair", 9990, 0, true},
+        {"beyond capacity", 0, 20000, false},
+        {"far beyond capacity", 0, 100000, false},
     };
     for (const Case &c : cases)
-        Measure(c);
+        Measure(c, c.dirs + c.files > 50000 ? 11 : 21);
     return 0;
 }

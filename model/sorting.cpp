@@ -59,13 +59,13 @@ int CompareExtensions(const DirEntry &a, const DirEntry &b)
 
 int CompareNames(const PreparedEntry &a, const PreparedEntry &b)
 {
-    int upper = a.nameKey.compare(b.nameKey);
+    int upper = CompareKeys(a.namePrefix, a.nameKey, b.namePrefix, b.nameKey);
     return upper != 0 ? upper : a.found->name.compare(b.found->name);
 }
 
 int CompareExtensions(const PreparedEntry &a, const PreparedEntry &b)
 {
-    return a.extensionKey.compare(b.extensionKey);
+    return CompareKeys(a.extensionPrefix, a.extensionKey, b.extensionPrefix, b.extensionKey);
 }
 
 int64_t SizeOf(const DirEntry &entry) { return entry.size; }
@@ -105,9 +105,27 @@ PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key)
     PreparedEntry prepared;
     prepared.found = &found;
     prepared.nameKey = NameKey(found.name);
-    if (key == SortByExtension)
+    prepared.namePrefix = KeyPrefix(prepared.nameKey);
+    if (key == SortByExtension) {
         prepared.extensionKey = NameKey(Extension(found.name));
+        prepared.extensionPrefix = KeyPrefix(prepared.extensionKey);
+    }
     return prepared;
+}
+
+uint64_t KeyPrefix(const std::string &key)
+{
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < key.size() ? (unsigned char)key[i] : 0u);
+    return prefix;
+}
+
+int CompareKeys(uint64_t prefixA, const std::string &a, uint64_t prefixB, const std::string &b)
+{
+    if (prefixA != prefixB)
+        return prefixA < prefixB ? -1 : 1;
+    return a.compare(b);
 }
 
 std::string AsciiUpperKey(const std::string &name)

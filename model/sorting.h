@@ -3,6 +3,7 @@
 #include "model/direntry.h"
 #include "platform/dirsearch.h"
 
+#include <cstdint>
 #include <string>
 
 class ListingModel;
@@ -19,12 +20,21 @@ bool EntryLess(int key, const DirEntry &a, const DirEntry &b);
 struct PreparedEntry {
     const platform::FoundEntry *found = nullptr;
     std::string nameKey, extensionKey;
+    uint64_t namePrefix = 0, extensionPrefix = 0;  // KeyPrefix of each key
 };
 PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key);
 bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b);
 
 // The name with only a-z upper-cased, which orders directory names.
 std::string AsciiUpperKey(const std::string &name);
+
+// The first eight bytes of a key as one number (missing bytes 0), so that
+// keys whose prefixes differ compare as these numbers do; only keys of one
+// prefix need comparing byte by byte. Keys hold no zero bytes.
+uint64_t KeyPrefix(const std::string &key);
+
+// Compares two keys as std::string::compare does, by their prefixes first.
+int CompareKeys(uint64_t prefixA, const std::string &a, uint64_t prefixB, const std::string &b);
 
 // Sorts items[low..high] of the listing in place by key (a quicksort with
 // the middle element as pivot). Records exchange their contents; the

@@ -2,6 +2,7 @@
 
 #include "platform/diropen.h"
 #include "platform/dosattr.h"
+#include "platform/dostime.h"
 #include "platform/fileattributes.h"
 #include "platform/workqueue.h"
 
@@ -30,29 +31,15 @@ bool IsNotReadyError(int err)
     }
 }
 
-uint32_t PackDosTime(time_t t)
-{
-    struct tm local {};
-    localtime_r(&t, &local);
-    int year = local.tm_year + 1900;
-    if (year < 1980)
-        return (0u << 25) | (1u << 21) | (1u << 16);  // 1 January 1980, 00:00:00
-    if (year > 2107)
-        return (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u;
-    uint32_t date = uint32_t(year - 1980) << 9 | uint32_t(local.tm_mon + 1) << 5 | uint32_t(local.tm_mday);
-    uint32_t clock = uint32_t(local.tm_hour) << 11 | uint32_t(local.tm_min) << 5 | uint32_t(local.tm_sec / 2);
-    return date << 16 | clock;
-}
-
 namespace {
 
-// Names are described in batches of this many, each batch by one thread,
-// while the directory is still being read; a directory smaller than one
-// batch is described on the calling thread alone.
-constexpr size_t BatchSize = 512;
-// Four threads take most of the gain for the system calls of a big
-// directory; beyond them the parts that stay on one thread dominate.
-constexpr size_t HelperThreads = 3;
+// A directory of fewer names than SmallDirectory is described on the calling
+// thread alone, which costs less than starting a thread. Beyond it names go
+// out in batches of BatchSize, each to a helper, while the directory is still
+// being read: small enough that helpers start early and finish together, big
+// enough that handing one over costs little against its system calls.
+constexpr size_t SmallDirectory = 256;
+constexpr size_t BatchSize = 128;
 
 // Names read from the directory, their details looked up together.
 struct Batch {
@@ -66,7 +53,7 @@ struct Batch {
 // those of the object itself, never of a link's target. Returns 0, or the
 // errno of a status that could not be read: the entry then keeps its name
 // and the directory type bit the directory reported.
-int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, FoundEntry &entry)
+int Describe(int dirFd, const DosAttributeReader &dos, DosTimePacker &times, unsigned char type, FoundEntry &entry)
 {
     const char *name = entry.name.c_str();
     struct stat own {};
@@ -80,7 +67,7 @@ int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, Found
         target = own;
     bool isDir = S_ISDIR(target.st_mode);
     entry.size = isDir ? 0 : int64_t(target.st_size);
-    entry.time = PackDosTime(target.st_mtim.tv_sec);
+    entry.time = times.Pack(target.st_mtim.tv_sec);
     entry.attr = isDir ? uint32_t(AttrDirectory) : 0u;
     if (!(target.st_mode & S_IWUSR))
         entry.attr |= AttrReadOnly;
@@ -94,8 +81,9 @@ int Describe(int dirFd, const DosAttributeReader &dos, unsigned char type, Found
 void DescribeBatch(int dirFd, const DosAttributeReader &dos, Batch &batch, std::atomic<int> &firstError)
 {
     batch.vanished.assign(batch.entries.size(), false);
+    DosTimePacker times;
     for (size_t i = 0; i < batch.entries.size(); ++i) {
-        int err = Describe(dirFd, dos, batch.types[i], batch.entries[i]);
+        int err = Describe(dirFd, dos, times, batch.types[i], batch.entries[i]);
         if (err == ENOENT) {
             batch.vanished[i] = true;
         } else if (err != 0) {
@@ -114,12 +102,12 @@ void ReadAndDescribe(DIR *dir, bool listParent, DirectorySnapshot &snapshot)
     std::atomic<int> firstError = 0;
     std::vector<std::unique_ptr<Batch>> batches;
     {
-        WorkQueue queue(HelperThreads);
+        WorkQueue queue(SpareProcessors());
         auto batch = std::make_unique<Batch>();
         auto add = [&](const char *name, unsigned char type) {
             batch->entries.push_back({name});
             batch->types.push_back(type);
-            if (batch->entries.size() < BatchSize)
+            if (batch->entries.size() < (batches.empty() ? SmallDirectory : BatchSize))
                 return;
             Batch *full = batch.get();
             queue.Submit([&, full] { DescribeBatch(dirFd, dos, *full, firstError); });
@@ -170,7 +158,9 @@ uint32_t ListedAttributes(const std::string &dirPath, const std::string &name)
         return AttributesUnreadable;
     FoundEntry entry;
     entry.name = name;
-    uint32_t attr = Describe(fd, DosAttributeReader(fd), DT_UNKNOWN, entry) == 0 ? entry.attr : AttributesUnreadable;
+    DosTimePacker times;
+    uint32_t attr =
+        Describe(fd, DosAttributeReader(fd), times, DT_UNKNOWN, entry) == 0 ? entry.attr : AttributesUnreadable;
     close(fd);
     return attr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,6 @@ DirectorySnapshot SearchOpenDirectory(int dirFd, bool listParent);
 // (platform/fileattributes.h) when the object cannot be looked at. A path too
 // long to open whole is walked from the root.
 uint32_t ListedAttributes(const std::string &dirPath, const std::string &name);
-
-// Packs a time into the DOS date/time word as local time; times before 1980
-// or after 2107 clamp to the nearest end.
-uint32_t PackDosTime(time_t t);
 
 // True for the errno values that mean "drive not ready" rather than an
 // ordinary failure.

@@ -1,5 +1,6 @@
 #include "platform/workqueue.h"
 
+#include <sched.h>
 #include <system_error>
 
 namespace platform {
@@ -9,7 +10,7 @@ void WorkQueue::Submit(std::function<void()> job)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
-        if (helpers_.size() < maxHelpers_) {
+        if (idleHelpers_ < jobs_.size() && helpers_.size() < maxHelpers_) {
             try {
                 helpers_.emplace_back([this] { Help(); });
             } catch (const std::system_error &) {
@@ -42,7 +43,9 @@ void WorkQueue::Help()
             continue;
         if (closing_)
             return;
+        ++idleHelpers_;
         wake_.wait(lock);
+        --idleHelpers_;
     }
 }
 
@@ -58,6 +61,16 @@ void WorkQueue::Finish()
     for (std::thread &helper : helpers_)
         helper.join();
     helpers_.clear();
+}
+
+size_t SpareProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    if (processors <= 0)
+        processors = int(std::thread::hardware_concurrency());
+    return processors > 1 ? size_t(processors - 1) : 0;
 }
 
 }  // namespace platform

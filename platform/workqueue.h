@@ -10,10 +10,11 @@
 
 namespace platform {
 
-// Runs submitted jobs on a few helper threads, started one per submitted
-// job up to their number, while the submitting thread goes on with its own
-// work; Finish runs what is left on the calling thread too and returns when
-// every job is done. Jobs must be safe to run on several threads at once.
+// Runs submitted jobs on helper threads while the submitting thread goes on
+// with its own work; Finish runs what is left on the calling thread too and
+// returns when every job is done. A helper is started only for a job that
+// finds every helper busy, up to their number, so a few jobs start few
+// threads. Jobs must be safe to run on several threads at once.
 class WorkQueue {
 public:
     explicit WorkQueue(size_t helpers) : maxHelpers_(helpers) {}
@@ -32,7 +33,13 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> helpers_;
     size_t maxHelpers_;
+    size_t idleHelpers_ = 0;
     bool closing_ = false;
 };
+
+// The helpers worth starting for work spread over every processor this
+// process may run on: one fewer than their number, the calling thread
+// being one of them.
+size_t SpareProcessors();
 
 }  // namespace platform

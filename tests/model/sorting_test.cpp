@@ -1,8 +1,10 @@
 #include "model/listing.h"
+#include "model/listingorder.h"
 #include "model/sorting.h"
 #include "tests/model/listing_host_fake.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +75,48 @@ TEST(EntryLess, PreparedEntriesCompareAsTheEntriesDo)
             for (size_t b = 0; b < files.size(); ++b)
                 EXPECT_EQ(EntryLess(key, prepared[a], prepared[b]), EntryLess(key, entries[a], entries[b]))
                     << key << " " << files[a].first << " " << files[b].first;
+    }
+}
+
+// The order of a read is the entries' own order under every key, also where
+// names and extensions agree in their first eight bytes and differ only
+// after them, differ only in case, or are exactly seven or eight bytes long.
+TEST(ListingOrder, FollowsTheEntriesOwnOrderUnderEveryKey)
+{
+    const std::vector<std::string> names = {
+        "abcdefgh",    "abcdefghi",  "ABCDEFGH",     "abcdefg",     "abcdefg.x",   "report-2024-01.pdf",
+        "Report-2024-01.pdf", "report-2024-02.pdf", "a.abcdefg",  "b.abcdefg",  "a.abcdefgh", "b.abcdefgh",
+        "c.abcdefghi", "0.abcdefghi", "a.ABCDEFGH", "z.abcdefga",  "q",           "Q",           "ärger-länger",
+        "Ärger-länger", "x\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8", "x\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf7", ".hidden.name"};
+    std::vector<platform::FoundEntry> found = {{"..", 0, 0, AttrDirectory}};
+    for (size_t i = 0; i < names.size(); ++i) {
+        found.push_back({names[i], int64_t(i % 3), uint32_t(i % 2), 0});
+        found.push_back({"dir-" + names[i], 0, 0, AttrDirectory});
+    }
+    for (int key : {SortByName, SortByExtension, SortBySize, SortByTime}) {
+        for (int capacity : {int(found.size()), 20}) {
+            std::vector<int> expected;
+            for (int i = 1; i < int(found.size()); i += 2)
+                expected.push_back(i);
+            std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+                return EntryLess(key, File(found[a].name, found[a].size, found[a].time),
+                                 File(found[b].name, found[b].size, found[b].time));
+            });
+            const size_t directories = names.size() + 1;
+            expected.resize(std::min(expected.size(), size_t(std::max(0, capacity - int(directories)))));
+            std::vector<int> expectedDirectories;
+            for (int i = 2; i < int(found.size()); i += 2)
+                expectedDirectories.push_back(i);
+            std::sort(expectedDirectories.begin(), expectedDirectories.end(), [&](int a, int b) {
+                return std::pair(AsciiUpperKey(found[a].name), found[a].name) <
+                       std::pair(AsciiUpperKey(found[b].name), found[b].name);
+            });
+            expectedDirectories.insert(expectedDirectories.begin(), 0);
+            expectedDirectories.resize(std::min(directories, size_t(capacity)));
+            ListingOrder order = OrderForListing(found, key, capacity);
+            EXPECT_EQ(order.files, expected) << key << " " << capacity;
+            EXPECT_EQ(order.directories, expectedDirectories) << key << " " << capacity;
+        }
     }
 }
 

@@ -1,7 +1,13 @@
 #include "platform/dirsearch.h"
+#include "platform/dostime.h"
 
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +38,63 @@ TEST(DosTime, PacksLocalTimeAndClampsToTheRepresentableYears)
     };
     for (const Case &c : cases)
         EXPECT_EQ(platform::PackDosTime(c.time), c.packed) << c.time;
+}
+
+// Sets TZ for the life of the object, and puts the earlier value back.
+class TimeZone {
+public:
+    explicit TimeZone(const char *zone)
+    {
+        if (const char *old = std::getenv("TZ"))
+            old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// The packer gives what the C library gives in zones with summer time, half-
+// and quarter-hour distances, changes at odd minutes and leap seconds, for
+// times all through the years it packs and on both sides of every change of
+// the clock; the times jump about, so its table of days is refilled often.
+TEST(DosTime, ThePackerPacksAsTheCLibraryInEveryZone)
+{
+    std::vector<const char *> zones = {
+        "UTC0",
+        "CET-1CEST,M3.5.0,M10.5.0/3",
+        "EST5EDT,M3.2.0,M11.1.0",
+        "LHST-10:30LHDT-11,M10.1.0,M4.1.0",  // half an hour forward in summer
+        "<+0545>-5:45",
+        "EET-2EEST,M3.5.5/0:01,M10.5.5/1",  // changes at one minute past midnight
+        "<-0317>3:17:11<-0217>,M3.2.0/2:30,M11.1.0/1:15",
+    };
+    if (access("/usr/share/zoneinfo/right/Europe/London", R_OK) == 0)
+        zones.push_back("right/Europe/London");
+    for (const char *zone : zones) {
+        TimeZone setZone(zone);
+        platform::DosTimePacker packer;
+        int differences = 0;
+        auto check = [&](time_t t) {
+            if (packer.Pack(t) != platform::PackDosTime(t) && ++differences <= 5)
+                ADD_FAILURE() << zone << ": " << t;
+        };
+        for (time_t t = 200000000; t < 4400000000; t += 7919 * 13)
+            check(t % 2 ? t : 4600000000 - t);
+        // Around the hours of every day of two years, where changes fall.
+        for (time_t hour = 1700000000 / 3600 * 3600; hour < 1763000000; hour += 900)
+            for (time_t t : {hour - 61, hour - 1, hour, hour + 59, hour + 60, hour + 61})
+                check(t);
+    }
 }
 
 TEST(DirectorySearch, TellsDriveNotReadyApartFromOtherFailures)
