@@ -5,16 +5,19 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
+class HelperPool;
+
 // Runs submitted jobs on helper threads while the submitting thread goes on
 // with its own work; Finish runs what is left on the calling thread too and
-// returns when every job is done. A helper is started only for a job that
-// finds every helper busy, up to their number, so a few jobs start few
-// threads. Jobs must be safe to run on several threads at once.
+// returns when every job is done. Each job that finds no helper free
+// borrows one more, up to their number, so a few jobs keep few threads
+// busy. The helpers are the process's own: they are started once, wait
+// between queues without using the processor, and serve every queue in
+// turn, so a queue pays no thread start-up. Jobs must be safe to run on
+// several threads at once.
 class WorkQueue {
 public:
     explicit WorkQueue(size_t helpers) : maxHelpers_(helpers) {}
@@ -26,18 +29,17 @@ public:
     void Finish();
 
 private:
+    friend class HelperPool;
     bool RunOne(std::unique_lock<std::mutex> &lock);
-    void Help();
+    void ServeAsHelper();  // a borrowed helper runs jobs until none is left
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable helpersGone_;
     std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> helpers_;
     size_t maxHelpers_;
-    size_t idleHelpers_ = 0;
-    bool closing_ = false;
+    size_t helpers_ = 0;  // borrowed and not yet given back
 };
 
-// The helpers worth starting for work spread over every processor this
+// The helpers worth having for work spread over every processor this
 // process may run on: one fewer than their number, the calling thread
 // being one of them.
 size_t SpareProcessors();
