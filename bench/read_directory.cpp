@@ -2,8 +2,9 @@
 // loop that makes the same system calls (getdents64, the status of every
 // object, the DOS attribute word) on 1 to all of the machine's threads;
 // prints ReadDirectory's time against the loop's at the best thread count
-// of the run (goal: at most 1.25) and against the one-thread loop (goal for
-// a small directory: at most 1.1, so that it pays no thread start-up).
+// of the run (goal: at most 1.25), and against the one-thread loop in runs
+// of those two alone (goal for a small directory: at most 1.1, so that it
+// pays no thread start-up).
 // Without arguments it runs the standard cases; "bench_read_directory
 // subdirectories files" runs one directory of that make-up.
 #include "bench/bench_common.h"
@@ -66,14 +67,27 @@ void Measure(const Case &c, int runs)
     const std::vector<int> threadCounts = ThreadCounts();
     SameCallsReadDirectory(root, 1);  // warm the caches for both
     listing.ReadDirectory(root);
-    // All sides take turns, so that a change in the machine's load falls on
-    // each alike.
+    // All sides take turns, each run starting at the next, so that a change
+    // in the machine's load falls on each alike, and so does coming after
+    // a read on many threads (which leaves the directory's records in other
+    // processors' caches).
     std::vector<std::vector<double>> loopTimes(threadCounts.size());
     std::vector<double> readTimes;
+    const size_t sides = threadCounts.size() + 1;
     for (int run = 0; run < runs; ++run) {
-        for (size_t t = 0; t < threadCounts.size(); ++t)
-            loopTimes[t].push_back(Milliseconds([&] { SameCallsReadDirectory(root, threadCounts[t]); }));
-        readTimes.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
+        for (size_t turn = 0; turn < sides; ++turn) {
+            const size_t side = (size_t(run) + turn) % sides;
+            if (side == threadCounts.size())
+                readTimes.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
+            else
+                loopTimes[side].push_back(Milliseconds([&] { SameCallsReadDirectory(root, threadCounts[side]); }));
+        }
+    }
+    // Against the one-thread loop alone, the two alternating.
+    std::vector<double> pairedLoop, pairedRead;
+    for (int run = 0; run < runs; ++run) {
+        pairedLoop.push_back(Milliseconds([&] { SameCallsReadDirectory(root, 1); }));
+        pairedRead.push_back(Milliseconds([&] { listing.ReadDirectory(root); }));
     }
     size_t best = 0;
     for (size_t t = 1; t < threadCounts.size(); ++t)
@@ -86,8 +100,10 @@ void Measure(const Case &c, int runs)
     std::printf("  same calls, %2d threads: %8.2f ms (the best thread count of this run)\n", threadCounts[best],
                 fastest);
     std::printf("  ReadDirectory:          %8.2f ms\n", read);
-    std::printf("  ratio to the best loop: %.2f (goal <= 1.25)   to the one-thread loop: %.2f%s\n", read / fastest,
-                read / one, c.dirs + c.files < 1000 ? " (goal <= 1.1)" : "");
+    std::printf("  ratio to the best loop: %.2f (goal <= 1.25)\n", read / fastest);
+    std::printf("  alternating with the one-thread loop alone: %.2f ms against %.2f ms, ratio %.2f%s\n",
+                Median(pairedRead), Median(pairedLoop), Median(pairedRead) / Median(pairedLoop),
+                c.dirs + c.files < 1000 ? " (goal <= 1.1)" : "");
     std::filesystem::remove_all(root);
 }
 
@@ -108,6 +124,6 @@ int main(int argc, char **argv)
         {"far beyond capacity", 0, 100000, false},
     };
     for (const Case &c : cases)
-        Measure(c, c.dirs + c.files > 50000 ? 11 : 21);
+        Measure(c, c.dirs + c.files > 50000 ? 11 : c.dirs + c.files < 1000 ? 401 : 21);
     return 0;
 }

@@ -2,11 +2,12 @@
 
 // The baseline of a directory read done well: the system calls a listing
 // makes and nothing else, on a given number of threads. The calling thread
-// reads every name with getdents64 into one buffer; then it and threads - 1
-// helpers take slices of the names, each name getting the status of the
-// object itself, the target's status for a symbolic link, and the DOS
-// attribute word (getxattrat) for a regular file or directory on the
-// directory's file system, as a listing asks. Nothing is kept but a count.
+// reads every name but "." with getdents64 into one buffer; then it and
+// threads - 1 helpers take slices of the names, each name getting the status
+// of the object itself, the target's status for a symbolic link, and the
+// DOS attribute word (getxattrat) for a regular file or directory on the
+// directory's file system, as a listing asks (".." only its status).
+// Nothing is kept but a count.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -49,7 +50,8 @@ inline void Describe(int dirFd, dev_t device, bool xattrs, const char *name, std
     struct stat target = own;
     if (S_ISLNK(own.st_mode))
         fstatat(dirFd, name, &target, 0);
-    if (xattrs && own.st_dev == device && (S_ISREG(own.st_mode) || S_ISDIR(own.st_mode))) {
+    const bool parent = name[0] == '.' && name[1] == '.' && name[2] == 0;
+    if (xattrs && !parent && own.st_dev == device && (S_ISREG(own.st_mode) || S_ISDIR(own.st_mode))) {
         char text[32];
         XattrArgs args{uint64_t(uintptr_t(text)), sizeof text, 0};
         syscall(GetXattrAtCall, dirFd, name, AT_SYMLINK_NOFOLLOW, "user.DOSATTRIB", &args, sizeof args);
@@ -83,7 +85,7 @@ inline long SameCallsReadDirectory(const std::string &path, int threads)
         for (long at = 0; at < got;) {
             const Dirent64 *d = reinterpret_cast<const Dirent64 *>(buffer + at);
             at += d->reclen;
-            if (d->name[0] == '.' && (d->name[1] == 0 || (d->name[1] == '.' && d->name[2] == 0)))
+            if (d->name[0] == '.' && d->name[1] == 0)
                 continue;
             starts.push_back(names.size());
             names.insert(names.end(), d->name, d->name + std::char_traits<char>::length(d->name) + 1);
