@@ -3,6 +3,7 @@
 #include "app/forma.h"
 
 #include "panel/fmmanazer.h"
+#include "view3d/sceneview.h"
 
 #include <QAction>
 #include <QListView>
@@ -20,20 +21,16 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 void TForma::ShowMatrixLayout()
 {
     actions_.matrixLayoutAction->setChecked(true);
-    matrixLayout = true;
     actions_.matrixLayoutButton->setChecked(true);
-    LayoutDrives(false);
-    LayoutEntries(false);
+    View().SetMatrixLayout(true);
     UpdateArrowButtons();
 }
 
 void TForma::ShowPlanetaryLayout()
 {
     actions_.planetaryLayoutAction->setChecked(true);
-    matrixLayout = false;
     actions_.planetaryLayoutButton->setChecked(true);
-    LayoutDrives(false);
-    LayoutEntries(false);
+    View().SetMatrixLayout(false);
     UpdateArrowButtons();
 }
 
@@ -41,6 +38,7 @@ void TForma::ToggleLogWindow()
 {
     actions_.logWindowAction->setChecked(!actions_.logWindowAction->isChecked());
     logView_->setVisible(actions_.logWindowAction->isChecked());
+    View().SetCameraKeysEnabled(logView_->isHidden());
     ArrangeControls();
     if (actions_.logWindowAction->isChecked())
         logView_->setFocus();
@@ -50,16 +48,9 @@ void TForma::ToggleLogWindow()
 void TForma::ToggleFilePanel()
 {
     if (actions_.filePanelAction->isChecked())
-        FmManazer->hide();
+        filePanel_->hide();
     else if (Nav().Depth() > 0)
-        FmManazer->show();
-}
-
-void TForma::ShowFilePanelState(bool shown) { actions_.filePanelAction->setChecked(shown); }
-
-void TForma::ToggleSky()
-{
-    actions_.skyAction->setChecked(!actions_.skyAction->isChecked());
+        filePanel_->show();
 }
 
 // The directory commands need a directory; attributes and delete need a

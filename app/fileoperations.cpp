@@ -3,15 +3,14 @@
 // report, and has the current view read again as the operations say.
 #include "app/forma.h"
 
+#include "app/cursor.h"
+
 #include "fileops/copyormove.h"
 #include "fileops/createdirectory.h"
 #include "fileops/deletecommand.h"
 #include "fileops/fmattr.h"
 #include "fileops/fmdialog.h"
 #include "fileops/windowreport.h"
-#include "panel/filegrid.h"
-#include "panel/fmmanazer.h"
-#include "view3d/cursor.h"
 
 #include <optional>
 
@@ -22,8 +21,8 @@ namespace {
 // confirmation) the main window shows its own cursor.
 class Operation : public OperationReport, public InputLine {
 public:
-    explicit Operation(TForma &form)
-        : form_(form), report_(&form, [&form](const QString &line) { form.Loguj(line); }, *FmDialog)
+    Operation(TForma &form, TFmDialog &input)
+        : form_(form), report_(&form, [&form](const QString &line) { form.Loguj(line); }, input)
     {
         wait_.emplace(form_);
     }
@@ -80,28 +79,28 @@ ViewTargets TForma::FileTargets() const
 
 void TForma::CopyObjects()
 {
-    Operation operation(*this);
+    Operation operation(*this, *input_);
     CopyOrMove(true, FileTargets(), operation, operation);
     Nav().ReReadView();
 }
 
 void TForma::MoveObjects()
 {
-    Operation operation(*this);
+    Operation operation(*this, *input_);
     CopyOrMove(false, FileTargets(), operation, operation);
     Nav().ReReadView();
 }
 
 void TForma::DeleteObjects()
 {
-    Operation operation(*this);
+    Operation operation(*this, *input_);
     if (DeleteTargets(FileTargets(), operation))
         Nav().ReReadView();
 }
 
 void TForma::MakeDirectory()
 {
-    Operation operation(*this);
+    Operation operation(*this, *input_);
     CreateDirectoryOutcome outcome = CreateDirectoryIn(FileTargets(), operation, operation);
     if (outcome.readAgain)
         Nav().ReReadView();
@@ -115,8 +114,8 @@ void TForma::MakeDirectory()
 
 void TForma::OpenAttributeDialog()
 {
-    FmAttr->apply = [this](const std::array<BoxState, 4> &states) { ApplyAttributes(states); };
-    FmAttr->Open(OpenAttributeBoxes(FileTargets()));
+    attributes_->apply = [this](const std::array<BoxState, 4> &states) { ApplyAttributes(states); };
+    attributes_->Open(OpenAttributeBoxes(FileTargets()));
 }
 
 // The dialog is modeless: OK applies to the targets of this moment, and
@@ -125,9 +124,7 @@ void TForma::ApplyAttributes(const std::array<BoxState, 4> &states)
 {
     if (Nav().Depth() == 0)
         return;
-    WindowReport report(this, [this](const QString &line) { Loguj(line); }, *FmDialog);
-    ListingModel &listing = Nav().Listing();
+    WindowReport report(this, [this](const QString &line) { Loguj(line); }, *input_);
     for (const auto &[index, attr] : ChangeAttributes(FileTargets(), states, report))
-        listing.items[size_t(index)]->attr = attr;
-    FmManazer->Grid->viewport()->update();
+        Nav().SetAttributes(index, attr);
 }

@@ -1,10 +1,11 @@
 #include "app/forma.h"
 
+#include "app/aboutbox.h"
+#include "app/cursor.h"
 #include "app/eventlog.h"
 #include "app/keyboard.h"
-#include "panel/aboutbox.h"
-#include "view3d/cursor.h"
-#include "view3d/glsurface.h"
+#include "panel/fmmanazer.h"
+#include "view3d/sceneview.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -14,35 +15,70 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QRegularExpression>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
-
-TForma *Forma = nullptr;
 
 namespace {
 constexpr int PathPanelHeight = 18;
 constexpr int StatusBarHeight = 19;
 constexpr int SummaryPanelMinWidth = 300;
 constexpr int LogItemHeight = 13;
+
+const QString VersionText = QStringLiteral(ORVANTO_VERSION);
+
+// The locale's long time format without the time zone it carries on Linux:
+// hours, minutes and seconds.
+QString ClockText(const QTime &time)
+{
+    static const QString format = [] {
+        static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+        return QLocale::system().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    }();
+    return QLocale::system().toString(time, format);
+}
+
+// Until the next whole second, and a little past it.
+int MillisecondsToNextSecond()
+{
+    return 1000 - QTime::currentTime().msec() + 5;
+}
+
 }  // namespace
 
-TForma::TForma() : navigator_(std::make_unique<Navigator>(*this))
+TForma::TForma(DriveSource driveSource) : navigator_(std::make_unique<Navigator>(std::move(driveSource)))
 {
     BuildForm();
     ConnectNavigator();
     // Every setting starts at its member initialiser; the viewport follows
     // the client area.
-    splash = new TAboutBox(this);
-    splash->ShowAsSplash();
+    splash_ = new TAboutBox(this);
+    splash_->ShowAsSplash();
     Loguj(QStringLiteral("Začiatok logu - aplikácia spustená"));
-    viewportX = 0;
-    viewportWidth = ClientWidth();
-    viewportY = 0;
-    viewportHeight = ClientHeight() - viewportY - SceneTop();
-    SetupProjection();
+    RecomputeViewport();
 }
 
 TForma::~TForma() = default;
+
+void TForma::UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &attributes, TFmDialog &input)
+{
+    filePanel_ = &filePanel;
+    selection_ = &selection;
+    attributes_ = &attributes;
+    input_ = &input;
+    connect(filePanel_, &TFmManazer::visibilityChanged, this,
+            [this](bool shown) { actions_.filePanelAction->setChecked(shown); });
+}
+
+void TForma::FormCreate()
+{
+    View().CreateContext();
+    SetClientSize(1024, 768);
+    setWindowTitle(QStringLiteral("Orvanto ") + VersionText);
+}
+
+void TForma::FormDestroy() { View().ReleaseContext(); }
 
 void TForma::BuildForm()
 {
@@ -50,10 +86,10 @@ void TForma::BuildForm()
     setCursor(Qt::PointingHandCursor);
     auto *client = new QWidget(this);
     setCentralWidget(client);
-    bottomStack = new QWidget(client);
+    bottomStack_ = new QWidget(client);
     // The bottom controls lie over the lower part of the scene, which is a
     // native window: they need a native window of their own to stay above it.
-    bottomStack->setAttribute(Qt::WA_NativeWindow);
+    bottomStack_->setAttribute(Qt::WA_NativeWindow);
     BuildMainMenu();
     BuildToolBars();
 
@@ -64,12 +100,11 @@ void TForma::BuildForm()
     ColourPathPanel(0);
     pathPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    glSurface = new GlSurface(*this);
-    sceneArea = QWidget::createWindowContainer(glSurface, client);
-    sceneArea->setFocusPolicy(Qt::StrongFocus);
+    view_ = new SceneView(*navigator_, *client);
+    ConnectView();
 
     logLines_ = new EventLogModel(this);
-    logView_ = new QListView(bottomStack);
+    logView_ = new QListView(bottomStack_);
     logView_->setModel(logLines_);
     logView_->setUniformItemSizes(true);
     logView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +116,8 @@ void TForma::BuildForm()
         "QListView { background-color: black; color: yellow; }"
         "QListView::item { height: %1px; }").arg(LogItemHeight));
     BuildStatusBar();
-    BuildTimers();
+    BuildClock();
+    View().SetCameraKeysEnabled(logView_->isHidden());
     new MainWindowKeys(*this);
 
     setMinimumSize(500, 300 + menuBar()->sizeHint().height());
@@ -99,7 +135,7 @@ void TForma::BuildStatusBar()
     QFont small = font();
     small.setPixelSize(10);  // the panels are sized for a small 8-point face
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(bottomStack);
+        auto *panel = new QLabel(bottomStack_);
         panel->setTextFormat(Qt::PlainText);
         panel->setFont(small);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -112,14 +148,23 @@ void TForma::BuildStatusBar()
     fps.setFixedWidth(std::max(widths[2], fps.fontMetrics().horizontalAdvance(QStringLiteral("1000 fps")) + room));
 }
 
-void TForma::BuildTimers()
+
+// The clock goes on while the scene rests; it stands still while another
+// application is active, as the frames do.
+void TForma::BuildClock()
 {
-    TimerEverySecond = new QTimer(this);
-    TimerEverySecond->setInterval(1000);
-    connect(TimerEverySecond, &QTimer::timeout, this, &TForma::TimerEverySecondTimer);
-    TimerEverySecond->start();
-    BuildFrameLoop();
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setSingleShot(true);
+    clockTimer_->setTimerType(Qt::PreciseTimer);
+    connect(clockTimer_, &QTimer::timeout, this, [this] {
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+            ShowClock();
+        clockTimer_->start(MillisecondsToNextSecond());
+    });
+    clockTimer_->start(MillisecondsToNextSecond());
 }
+
+void TForma::ShowClock() { statusPanels_[1]->setText(ClockText(QTime::currentTime())); }
 
 int TForma::SceneTop() const { return topToolBar_->height() + pathPanel_->height(); }
 
@@ -139,10 +184,10 @@ void TForma::ArrangeControls()
     topToolBar_->setGeometry(0, 0, width, topToolBar_->height());
     pathPanel_->setGeometry(0, topToolBar_->height(), width, pathPanel_->height());
     int sceneTop = SceneTop();
-    sceneArea->setGeometry(0, sceneTop, width, height - sceneTop);
-    int logHeight = logView_->isVisibleTo(bottomStack) ? logView_->height() : 0;
+    View().Area().setGeometry(0, sceneTop, width, height - sceneTop);
+    int logHeight = logView_->isVisibleTo(bottomStack_) ? logView_->height() : 0;
     int stackHeight = bottomToolBar_->height() + logHeight + StatusBarHeight;
-    bottomStack->setGeometry(0, height - stackHeight, width, stackHeight);
+    bottomStack_->setGeometry(0, height - stackHeight, width, stackHeight);
     bottomToolBar_->setGeometry(0, 0, width, bottomToolBar_->height());
     logView_->setGeometry(0, bottomToolBar_->height(), width, logHeight);
     int x = 0;
@@ -152,7 +197,7 @@ void TForma::ArrangeControls()
         panel->move(x, stackHeight - StatusBarHeight);
         x += panel->width();
     }
-    bottomStack->raise();
+    bottomStack_->raise();
 }
 
 void TForma::resizeEvent(QResizeEvent *event)
@@ -160,6 +205,19 @@ void TForma::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     FormResize();
     ArrangeControls();
+}
+
+void TForma::RecomputeViewport()
+{
+    View().SetViewport({0, 0, float(ClientWidth()), float(ClientHeight()) - float(SceneTop())});
+}
+
+// The log keeps its height while hidden, so that it shows at that height.
+void TForma::FormResize()
+{
+    logView_->setFixedHeight(int(ClientHeight() * 0.25));
+    RecomputeViewport();
+    View().RequestFrame();
 }
 
 void TForma::AskToExit()

@@ -2,6 +2,7 @@
 
 #include "app/forma.h"
 #include "view3d/glsurface.h"
+#include "view3d/sceneview.h"
 #include "view3d/keymap.h"
 
 #include <QAbstractSpinBox>
@@ -53,11 +54,11 @@ MainWindowKeys::MainWindowKeys(TForma &form) : QObject(&form), form_(form)
     // arrive, so nothing may stay held once the keyboard has gone.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            form_.scene.heldKeys.Forget();
+            form_.View().State().heldKeys.Forget();
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (!OwnsTheKeyboard(window))
-            form_.scene.heldKeys.Forget();
+            form_.View().State().heldKeys.Forget();
     });
 }
 
@@ -68,9 +69,9 @@ MainWindowKeys::~MainWindowKeys() { qApp->removeEventFilter(this); }
 // takes the arrows for its lines) is the focus widget.
 bool MainWindowKeys::OwnsTheKeyboard(const QObject *receiver) const
 {
-    if (!receiver || (receiver != form_.windowHandle() && receiver != form_.glSurface))
+    if (!receiver || (receiver != form_.windowHandle() && receiver != form_.View().Surface()))
         return false;
-    if (receiver == form_.glSurface)
+    if (receiver == form_.View().Surface())
         return true;
     const QWidget *focus = QApplication::focusWidget();
     return !TakesTyping(focus) && !(focus == &form_.LogView() && form_.LogView().isVisible());
@@ -85,13 +86,13 @@ bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
     const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());
-    NoteKeyEvent(form_.scene.heldKeys, key, virtualKey, press);
+    NoteKeyEvent(form_.View().State().heldKeys, key, virtualKey, press);
     if (virtualKey == 0)
         return QObject::eventFilter(watched, event);
-    form_.RequestFrame();  // the key may move the selection, a held one the camera
+    form_.View().RequestFrame();  // the key may move the selection, a held one the camera
     if (press) {
         uint16_t code = uint16_t(virtualKey);
-        form_.FormKeyDown(code, ShiftOf(key.modifiers()));
+        form_.View().KeyDown(code, ShiftOf(key.modifiers()));
     }
     return true;
 }

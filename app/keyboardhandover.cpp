@@ -1,6 +1,7 @@
 #include "app/keyboardhandover.h"
 
 #include "app/forma.h"
+#include "view3d/sceneview.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,7 +23,10 @@ constexpr int ReturnSettleMs = 200;
 
 }  // namespace
 
-void SetKeyboardReturn(QWidget &window, QWidget *to) { window.setProperty(ReturnsTo, QVariant::fromValue<QObject *>(to)); }
+void KeyboardHandover::ReturnKeyboardTo(QWidget &window, QWidget *to)
+{
+    window.setProperty(ReturnsTo, QVariant::fromValue<QObject *>(to));
+}
 
 KeyboardHandover::KeyboardHandover(TForma &form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
 
@@ -59,7 +63,7 @@ bool KeyboardHandover::eventFilter(QObject *watched, QEvent *event)
                 });
             } else {
                 form_.activateWindow();
-                form_.sceneArea->setFocus();
+                form_.View().Area().setFocus();
             }
         }
         break;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "panel/keyboardreturn.h"
+
 #include <QObject>
 
 class QWidget;
 class TForma;
-
-// The window that takes the keyboard when window hides; null: the main window.
-void SetKeyboardReturn(QWidget &window, QWidget *to);
 
 // Which window has the keyboard, as a window manager decides it and also
 // where there is none: a window of the program that shows (a dialog, a
@@ -17,11 +16,13 @@ void SetKeyboardReturn(QWidget &window, QWidget *to);
 // Without this, the keyboard would go to no window when a dialog closes,
 // and the application would fall inactive. A window may name another one
 // of the program's windows to take the keyboard after it instead of the
-// main window (SetKeyboardReturn).
-class KeyboardHandover : public QObject {
+// main window (ReturnKeyboardTo).
+class KeyboardHandover : public QObject, public KeyboardReturn {
 public:
     explicit KeyboardHandover(TForma &form);
     ~KeyboardHandover() override;
+
+    void ReturnKeyboardTo(QWidget &window, QWidget *to) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

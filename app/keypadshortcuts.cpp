@@ -2,6 +2,7 @@
 
 #include "app/forma.h"
 #include "view3d/glsurface.h"
+#include "view3d/sceneview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,7 @@ bool KeypadShortcuts::Add(const QKeySequence &shortcut, QAction *action)
 // goes on to the main window's key handling.
 bool KeypadShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride || (watched != form_.windowHandle() && watched != form_.glSurface))
+    if (event->type() != QEvent::ShortcutOverride || (watched != form_.windowHandle() && watched != form_.View().Surface()))
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
     if (key.modifiers() != Qt::KeypadModifier)

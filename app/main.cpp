@@ -30,9 +30,8 @@ int main(int argc, char **argv)
     int toolkitArgc = 1;
     OrvantoApplication app(toolkitArgc, argv);
     try {
-        CreateWindows(command.startDirectory);
+        ProgramWindows windows(command.startDirectory);
         app.exec();
-        DestroyWindows();
     } catch (...) {
         ShowEscapedError();
     }

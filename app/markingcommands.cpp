@@ -8,13 +8,13 @@
 // Ok is used again.
 void TForma::MarkGroupByMask()
 {
-    fmVyber->exec();
+    selection_->exec();
     Nav().MarkGroup();
 }
 
 void TForma::UnmarkGroupByMask()
 {
-    fmVyber->exec();
+    selection_->exec();
     Nav().UnmarkGroup();
 }
 

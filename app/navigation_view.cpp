@@ -1,16 +1,20 @@
-// The main window's side of the navigator: the path panel and the view
-// buttons follow its locations and views, its log lines go to the log, and
-// the wait it asks for shows as the hourglass.
+// The main window's side of the navigator and the scene view: the path
+// panel and the view buttons follow the navigator's locations and views,
+// the arrow buttons and the commands its state; the log, the cursor, the
+// status bar's panels and the first paint follow the scene view.
 #include "app/forma.h"
 
-#include "panel/fmmanazer.h"
+#include "app/aboutbox.h"
+#include "app/cursor.h"
+#include "model/entrytexts.h"
 #include "panel/plainhint.h"
 #include "platform/displaytext.h"
-#include "view3d/cursor.h"
-#include "view3d/labels.h"
+#include "view3d/keymap.h"
+#include "view3d/sceneview.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 
 const QString DriveChoice = QStringLiteral("Výber disku");
@@ -26,6 +30,11 @@ void ReportDriveNotReady(const std::string &root)
     box.exec();
 }
 
+QString ShortestText(float value)
+{
+    return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
+}
+
 }  // namespace
 
 void TForma::ConnectNavigator()
@@ -38,12 +47,6 @@ void TForma::ConnectNavigator()
     connect(&nav, &Navigator::activeViewChanged, this, [this](int view) {
         ColourPathPanel(view);
         pathPanel_->setText(QLatin1Char(' ') + DriveChoice);
-        // With auto-move the camera starts from a fixed point of overview,
-        // else just beside and in front of the object the view was at.
-        if (actions_.autoMoveAction->isChecked())
-            scene.camera.cameraPos = {25, 25, 50};
-        else
-            scene.camera.cameraPos = viewAnchor[size_t(view)] + Vec3{2, 2, levelGap};
     });
     connect(&nav, &Navigator::viewShown, this, [this](int view) {
         (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
@@ -64,6 +67,32 @@ void TForma::ConnectNavigator()
     connect(&nav, &Navigator::marksChanged, this, &TForma::ShowNavigatorState);
     connect(&nav, &Navigator::drivesFound, this, &TForma::ShowNavigatorState);
     connect(&nav, &Navigator::locationShown, this, &TForma::ShowNavigatorState);
+    // The wait of a directory read shows as the hourglass.
+    connect(&nav, &Navigator::waitStarted, this, [this] { wait_ = std::make_unique<HourglassCursor>(*this); });
+    connect(&nav, &Navigator::waitEnded, this, [this] { wait_.reset(); });
+}
+
+// Panel 0 of the status bar shows the viewport's size, panel 1 the clock
+// after every turn of the frame loop, panel 2 the frame rate. At the first
+// paint the splash gives way and the log hides.
+void TForma::ConnectView()
+{
+    SceneView &view = View();
+    connect(&view, &SceneView::logLine, this, &TForma::Loguj);
+    connect(&view, &SceneView::cursorWanted, this, [this](const QCursor &cursor) { SetFormCursor(*this, cursor); });
+    connect(&view, &SceneView::viewportSized, this, [this](float width, float height) {
+        statusPanels_[0]->setText(ShortestText(width) + ',' + ShortestText(height));
+    });
+    connect(&view, &SceneView::turnEnded, this, &TForma::ShowClock);
+    connect(&view, &SceneView::frameRate, this, [this](int framesPerSecond) {
+        statusPanels_[2]->setText(QString::number(framesPerSecond) + QStringLiteral(" fps"));
+    });
+    connect(&view, &SceneView::firstPaintStarting, this, [this] { splash_->activateWindow(); });
+    connect(&view, &SceneView::firstPaintSetUp, this, [this] {
+        ToggleLogWindow();
+        splash_->hide();
+    });
+    connect(&view, &SceneView::switchChanged, this, &TForma::ShowSwitch);
 }
 
 // The commands, the arrow buttons and the selection summary after any
@@ -88,22 +117,24 @@ void TForma::ColourPathPanel(int view)
     pathPanel_->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
 }
 
-// Inside a directory the current entry becomes the view's anchor first: the
-// directory entered stands there on the trail.
-void TForma::ActOnCurrentObject()
-{
-    Navigator &nav = Nav();
-    if (nav.Depth() > 0 && nav.HasCurrent())
-        viewAnchor[size_t(nav.ActiveView())] = nav.Current().layoutPos;
-    nav.ActOnCurrentObject();
-}
+void TForma::ActOnCurrentObject() { View().ActOnCurrentObject(); }
 
-void TForma::ReloadView()
-{
-    SetFormCursor(*this, Qt::WaitCursor);
-    Nav().ReReadViewKeepingSelection();
-    SetFormCursor(*this, Qt::PointingHandCursor);
-}
+namespace {
 
-void TForma::BeginWait() { wait_ = std::make_unique<HourglassCursor>(*this); }
-void TForma::EndWait() { wait_.reset(); }
+void PressKey(SceneView &view, uint16_t key) { view.KeyDown(key, ShiftNone); }
+
+}  // namespace
+
+void TForma::MoveLeft() { PressKey(View(), VK_LEFT); }
+void TForma::MoveDown() { PressKey(View(), VK_DOWN); }
+void TForma::MoveUp() { PressKey(View(), VK_UP); }
+void TForma::MoveRight() { PressKey(View(), VK_RIGHT); }
+
+void TForma::UpdateArrowButtons()
+{
+    const ArrowMoves moves = View().AvailableMoves();
+    actions_.leftButton->setEnabled(moves.left);
+    actions_.rightButton->setEnabled(moves.right);
+    actions_.upButton->setEnabled(moves.up);
+    actions_.downButton->setEnabled(moves.down);
+}

@@ -7,33 +7,28 @@
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 
-void CreateWindows(const std::string &startDirectory)
+ProgramWindows::ProgramWindows(const std::string &startDirectory, DriveSource driveSource)
 {
-    Forma = new TForma;
-    Forma->FormCreate();
-    FmManazer = new TFmManazer(Forma->Nav(), Forma);
-    QObject::connect(FmManazer, &TFmManazer::visibilityChanged, Forma, &TForma::ShowFilePanelState);
-    FmManazer->FormCreate();
-    fmVyber = new TfmVyber(Forma, Forma->Nav().Drives().markMask, FmManazer);
-    FmAttr = new TFmAttr(Forma);
-    FmDialog = new TFmDialog(Forma);
-    new KeyboardHandover(*Forma);
+    main_ = std::make_unique<TForma>(std::move(driveSource));
+    main_->FormCreate();
+    filePanel_ = std::make_unique<TFmManazer>(main_->Nav(), main_.get());
+    filePanel_->FormCreate();
+    selection_ = std::make_unique<TfmVyber>(main_.get(), main_->Nav(), filePanel_.get());
+    attributes_ = std::make_unique<TFmAttr>(main_.get());
+    input_ = std::make_unique<TFmDialog>(main_.get());
+    main_->UseWindows(*filePanel_, *selection_, *attributes_, *input_);
+    selection_->UseKeyboardReturn(*new KeyboardHandover(*main_));
     if (!startDirectory.empty())
-        Forma->Nav().OpenDirectory(startDirectory);
-    Forma->show();
+        main_->Nav().OpenDirectory(startDirectory);
+    main_->show();
 }
 
-void DestroyWindows()
+ProgramWindows::~ProgramWindows()
 {
-    delete FmDialog;
-    FmDialog = nullptr;
-    delete FmAttr;
-    FmAttr = nullptr;
-    delete fmVyber;
-    fmVyber = nullptr;
-    delete FmManazer;
-    FmManazer = nullptr;
-    Forma->FormDestroy();
-    delete Forma;
-    Forma = nullptr;
+    input_.reset();
+    attributes_.reset();
+    selection_.reset();
+    filePanel_.reset();
+    main_->FormDestroy();
+    main_.reset();
 }

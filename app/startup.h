@@ -1,12 +1,41 @@
 #pragma once
 
+#include "model/navigator.h"
+
+#include <memory>
 #include <string>
 
-// Creates the windows in their fixed order (main window, file panel, the
-// dialogs), each followed by its creation handler, opens startDirectory
-// (absolute, ending in "/") in the first view unless it is empty, and shows
-// the main window.
-void CreateWindows(const std::string &startDirectory = std::string());
-// Destroys them in the reverse order; the main window releases its
-// rendering context first.
-void DestroyWindows();
+class KeyboardHandover;
+class TFmAttr;
+class TFmDialog;
+class TFmManazer;
+class TForma;
+class TfmVyber;
+
+// The program's windows, created in their fixed order (main window, file
+// panel, the dialogs), each followed by its creation handler; the main
+// window is handed the others and shown, with startDirectory (absolute,
+// ending in "/") open in the first view unless it is empty. They are
+// destroyed in the reverse order, the main window releasing its rendering
+// context first. The drives come from driveSource.
+class ProgramWindows {
+public:
+    explicit ProgramWindows(const std::string &startDirectory = std::string(),
+                            DriveSource driveSource = platform::FindMountedDrives);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
+
+    TForma &Main() { return *main_; }
+    TFmManazer &FilePanel() { return *filePanel_; }
+    TfmVyber &Selection() { return *selection_; }
+    TFmAttr &Attributes() { return *attributes_; }
+    TFmDialog &Input() { return *input_; }
+
+private:
+    std::unique_ptr<TForma> main_;
+    std::unique_ptr<TFmManazer> filePanel_;
+    std::unique_ptr<TfmVyber> selection_;
+    std::unique_ptr<TFmAttr> attributes_;
+    std::unique_ptr<TFmDialog> input_;
+};

@@ -3,7 +3,7 @@
 #include "app/forma.h"
 
 #include "panel/keyedpicture.h"
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -150,7 +150,7 @@ QToolBar *NewToolBar(QWidget *parent)
 void TForma::BuildToolBars()
 {
     topToolBar_ = NewToolBar(centralWidget());
-    bottomToolBar_ = NewToolBar(bottomStack);
+    bottomToolBar_ = NewToolBar(bottomStack_);
     FillToolBar(*this, actions_, *topToolBar_, TopButtons(), QImage(DataPath(QStringLiteral("toolbar/top.bmp"))));
     FillToolBar(*this, actions_, *bottomToolBar_, BottomButtons(),
                 QImage(DataPath(QStringLiteral("toolbar/bottom.bmp"))));

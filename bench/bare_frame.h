@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forma.h"
+#include "view3d/sceneview.h"
 #include "view3d/texturebind.h"
 
 #include <GL/gl.h>
@@ -9,22 +9,22 @@
 // The baseline of a frame: the listing's boxes where they are drawn now,
 // with the same display list, textures and turns and the same camera,
 // without sky, drives, trail or labels; the drawing finished.
-inline void DrawBareBoxes(const TForma &f)
+inline void DrawBareBoxes(const SceneView &f)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    const ViewVectors &v = f.scene.camera.view;
+    const ViewVectors &v = f.State().camera.view;
     gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     const ListingModel &listing = f.Nav().Listing();
     for (int i = 0; i < listing.count; ++i) {
-        const DirEntry &e = *listing.items[size_t(i)];
-        BindNearest(f.textureNames[size_t(e.texture)]);
+        const EntryPlace &e = f.Places().entries[size_t(i)];
+        BindNearest(f.Resources().TextureOfSlot(e.texture));
         glPushMatrix();
         glTranslatef(e.drawPos.x, e.drawPos.y, e.drawPos.z);
-        glRotatef(f.scene.spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
+        glRotatef(f.State().spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y, 0, 1, 0);
         glColor4f(1, 1, 1, 1);
-        glCallList(f.boxList);
+        glCallList(f.Resources().boxList);
         glPopMatrix();
     }
     glPopMatrix();

@@ -12,8 +12,6 @@ class QuietHost : public ListingHost {
 public:
     void Log(const QString &) override {}
     int SortKey() const override { return 0; }
-    int DirTexture() const override { return 0; }
-    int FileTexture() const override { return 1; }
     std::string WalkedDriveRoot() const override { return "/"; }
     void EntriesReset(int) override {}
     void CurrentSelected(int) override {}

@@ -5,8 +5,7 @@
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_enter_directory
 #include "app/application.h"
-#include "app/forma.h"
-#include "app/startup.h"
+#include "bench/running_program.h"
 #include "bench/bare_frame.h"
 #include "bench/bare_listing.h"
 #include "bench/bench_common.h"
@@ -54,7 +53,7 @@ private:
 // The frame loop asleep: nothing moves, so Enter meets an idle program.
 void WaitForRest()
 {
-    if (!WaitFor([] { return !Forma->framePacer->Awake(); }, 60000))
+    if (!WaitFor([] { return !View().Pacer().Awake(); }, 60000))
         throw std::runtime_error("the scene did not come to rest");
     RunFor(100);
 }
@@ -63,25 +62,25 @@ void PressKey(Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(Forma->glSurface, &press);
-    QCoreApplication::sendEvent(Forma->glSurface, &release);
+    QCoreApplication::sendEvent(View().Surface(), &press);
+    QCoreApplication::sendEvent(View().Surface(), &release);
 }
 
 // Enter on "big" from the directory above it, to the end of the frame
 // that shows its entries (the frame's drawing is finished and swapped).
 double EnterMilliseconds()
 {
-    Forma->Nav().SelectEntry(1);  // "big", after ".."
+    Nav().SelectEntry(1);  // "big", after ".."
     WaitForRest();
-    const int frames = Forma->framesDrawn;
+    const int frames = View().FramesDrawn();
     QElapsedTimer clock;
     clock.start();
     PressKey(Qt::Key_Return);
-    if (!WaitFor([frames] { return Forma->framesDrawn > frames; }, 10000))
+    if (!WaitFor([frames] { return View().FramesDrawn() > frames; }, 10000))
         throw std::runtime_error("no frame after Enter");
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-    if (Forma->Nav().Listing().count != Subdirectories + Files + 1)
-        throw std::runtime_error("the listing holds " + std::to_string(Forma->Nav().Listing().count));
+    if (Nav().Listing().count != Subdirectories + Files + 1)
+        throw std::runtime_error("the listing holds " + std::to_string(Nav().Listing().count));
     return elapsed;
 }
 
@@ -92,14 +91,14 @@ struct Bare {
 // The baseline with the boxes where the measured frame drew them.
 Bare BareMilliseconds(const std::string &path)
 {
-    Forma->MakeGlCurrent();
+    View().MakeGlCurrent();
     QElapsedTimer clock;
     clock.start();
     BareReadDirectory(path);
     Bare bare;
     bare.read = double(clock.nsecsElapsed()) / 1e6;
-    DrawBareBoxes(*Forma);
-    Forma->glContext->swapBuffers(Forma->glSurface);
+    DrawBareBoxes(View());
+    View().Context()->swapBuffers(View().Surface());
     bare.frame = double(clock.nsecsElapsed()) / 1e6 - bare.read;
     return bare;
 }
@@ -111,10 +110,10 @@ int main(int argc, char **argv)
     OrvantoApplication app(argc, argv);
     BenchTree tree;
     CreateWindows();
-    if (!WaitFor([] { return Forma->framesDrawn > 2; }, 20000))
+    if (!WaitFor([] { return View().FramesDrawn() > 2; }, 20000))
         throw std::runtime_error("the program did not start drawing");
-    Forma->SetClientSize(1024, 768);
-    Forma->Nav().OpenDirectory(tree.Root());
+    MainWindow().SetClientSize(1024, 768);
+    Nav().OpenDirectory(tree.Root());
     BareReadDirectory(tree.Big());  // warm the caches for both sides
 
     std::vector<double> enter, bare, bareRead, bareFrame;

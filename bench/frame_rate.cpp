@@ -9,8 +9,7 @@
 // The benchmark starts openbox on the display when it is installed, so that
 // a window manager activates and minimizes the window as on a desktop.
 #include "app/application.h"
-#include "app/forma.h"
-#include "app/startup.h"
+#include "bench/running_program.h"
 #include "bench/bench_directory.h"
 #include "bench/event_loop.h"
 #include "view3d/framepacer.h"
@@ -48,12 +47,12 @@ struct Phase {
 
 Phase Measure()
 {
-    const int frames = Forma->framesDrawn;
+    const int frames = View().FramesDrawn();
     const double cpu = ProcessCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     RunFor(PhaseMilliseconds);
-    return {double(clock.nsecsElapsed()) / 1e9, Forma->framesDrawn - frames, ProcessCpuSeconds() - cpu};
+    return {double(clock.nsecsElapsed()) / 1e9, View().FramesDrawn() - frames, ProcessCpuSeconds() - cpu};
 }
 
 void Print(const char *what, const Phase &p, const char *goal)
@@ -76,7 +75,7 @@ bool WaitForRest()
     asleep.start();
     return WaitFor(
         [&asleep] {
-            if (Forma->framePacer->Awake())
+            if (View().Pacer().Awake())
                 asleep.restart();
             return asleep.elapsed() > 300;
         },
@@ -100,25 +99,25 @@ int main(int argc, char **argv)
                 QGuiApplication::primaryScreen()->refreshRate());
 
     CreateWindows();
-    if (!WaitFor([] { return Forma->framesDrawn > 2 && Active(); }, 20000))
+    if (!WaitFor([] { return View().FramesDrawn() > 2 && Active(); }, 20000))
         throw std::runtime_error("the program did not start drawing");
 
     Print("drive level", Measure(), "(goal <= 60 frames/s)");
 
     BenchDirectory directory;
     FillDirectory(directory);
-    Forma->Nav().OpenDirectory(directory.Path());
+    Nav().OpenDirectory(directory.Path());
     QElapsedTimer settling;
     settling.start();
-    const int settlingFrames = Forma->framesDrawn;
+    const int settlingFrames = View().FramesDrawn();
     if (!WaitForRest())
         throw std::runtime_error("the directory never came to rest");
-    std::printf("directory of %d entries at rest after %.1f s and %d frames\n", Forma->Nav().Listing().count,
-                double(settling.elapsed()) / 1000, Forma->framesDrawn - settlingFrames);
+    std::printf("directory of %d entries at rest after %.1f s and %d frames\n", Nav().Listing().count,
+                double(settling.elapsed()) / 1000, View().FramesDrawn() - settlingFrames);
     Print("settled directory", Measure(), "(goal <= 3 % of one core)");
 
     // Another instance of the program takes the focus, here at the drive level.
-    Forma->Nav().ShowDriveLevel();
+    Nav().ShowDriveLevel();
     QProcess other;
     other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanto"), {});
     if (WaitFor([] { return !Active(); }, 20000))
@@ -129,10 +128,10 @@ int main(int argc, char **argv)
     other.waitForFinished();
 
     if (managed) {
-        Forma->glSurface->requestActivate();
+        View().Surface()->requestActivate();
         WaitFor(Active, 5000);
-        Forma->showMinimized();
-        if (WaitFor([] { return !Forma->glSurface->isExposed(); }, 5000))
+        MainWindow().showMinimized();
+        if (WaitFor([] { return !View().Surface()->isExposed(); }, 5000))
             Print("drive level, minimized", Measure(), "(goal: close to 0)");
         else
             std::printf("minimized: skipped (the window stayed on screen)\n");

@@ -5,8 +5,7 @@
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_draw
 #include "app/application.h"
-#include "app/forma.h"
-#include "app/startup.h"
+#include "bench/running_program.h"
 #include "bench/bare_frame.h"
 #include "bench/bench_directory.h"
 #include "panel/fmmanazer.h"
@@ -35,7 +34,7 @@ void FillDirectory(const BenchDirectory &directory)
 
 void WaitForFirstFrame()
 {
-    while (Forma->framesDrawn < 1)
+    while (View().FramesDrawn() < 1)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
@@ -43,20 +42,20 @@ void WaitForFirstFrame()
 // puts every object at its place and the camera where auto-move would rest.
 void OpenSettled(const std::string &path)
 {
-    Forma->Nav().OpenDirectory(path);
-    if (Forma->Nav().Listing().count != EntryCount)
-        throw std::runtime_error("listing holds " + std::to_string(Forma->Nav().Listing().count) + " entries");
-    Forma->Nav().SelectEntry(EntryCount / 2);
-    for (int i = 0; i < Forma->Nav().Listing().count; ++i)
-        Forma->Nav().Listing().items[i]->drawPos = Forma->Nav().Listing().items[i]->layoutPos;
-    Vec3 target = Forma->Nav().Current().drawPos;
-    Forma->scene.camera.cameraPos = target + Vec3{0, 0, Forma->scene.camera.followDistance};
-    Forma->scene.camera.heading.yaw = Forma->scene.camera.heading.pitch = 0;
+    Nav().OpenDirectory(path);
+    if (Nav().Listing().count != EntryCount)
+        throw std::runtime_error("listing holds " + std::to_string(Nav().Listing().count) + " entries");
+    Nav().SelectEntry(EntryCount / 2);
+    for (int i = 0; i < Nav().Listing().count; ++i)
+        View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
+    Vec3 target = View().Places().entries[size_t(Nav().CurrentIndex())].drawPos;
+    View().State().camera.cameraPos = target + Vec3{0, 0, View().State().camera.followDistance};
+    View().State().camera.heading.yaw = View().State().camera.heading.pitch = 0;
 }
 
 void BarePass()
 {
-    DrawBareBoxes(*Forma);
+    DrawBareBoxes(View());
 }
 
 double MillisecondsPerFrame(void (*pass)())
@@ -71,13 +70,14 @@ double MillisecondsPerFrame(void (*pass)())
 // A frame's work on the scene: its step, then the render pass.
 void ScenePass()
 {
-    Forma->StepScene();
-    Forma->DrawScene(RenderPass);
+    View().StepScene();
+    View().DrawScene(RenderPass);
 }
 
 void SetLabels(bool on)
 {
-    Forma->showNames = Forma->showAttributes = Forma->showDates = Forma->showSizes = on;
+    for (RenderSwitch label : {RenderSwitch::Names, RenderSwitch::Attributes, RenderSwitch::Dates, RenderSwitch::Sizes})
+        View().SetSwitch(label, on);
 }
 
 // The frame times of the full scene, the bare boxes, the scene without the
@@ -96,12 +96,12 @@ FrameTimes MeasureFrameTimes()
     for (int round = 0; round < Rounds; ++round) {
         best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass));
         best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass));
-        Forma->ToggleSky();
+        MainWindow().ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass));
         SetLabels(false);
         best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass));
         SetLabels(true);
-        Forma->ToggleSky();
+        MainWindow().ToggleSky();
     }
     return best;
 }
@@ -120,12 +120,12 @@ int main(int argc, char **argv)
     BenchDirectory directory;
     FillDirectory(directory);
     OpenSettled(directory.Path());
-    Forma->SetClientSize(1024, 768);
+    MainWindow().SetClientSize(1024, 768);
     QCoreApplication::processEvents();
-    Forma->MakeGlCurrent();
-    std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n", Forma->showNames,
-                Forma->showAttributes, Forma->showDates, Forma->showSizes, Forma->viewportWidth,
-                Forma->viewportHeight, Forma->Nav().Depth());
+    View().MakeGlCurrent();
+    std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n", View().Switches().showNames,
+                View().Switches().showAttributes, View().Switches().showDates, View().Switches().showSizes, View().Viewport().width,
+                View().Viewport().height, Nav().Depth());
 
     FrameTimes t = MeasureFrameTimes();
 

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-TFmAttr *FmAttr = nullptr;
-
 namespace {
 
 AttributeCheckBox *MakeBox(QWidget *parent, const QString &text, int x, int y, int width)

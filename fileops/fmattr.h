@@ -51,5 +51,3 @@ protected:
 private:
     std::array<AttributeCheckBox *, 4> Boxes() const { return {Archiv, Readonly, Hidden, System}; }
 };
-
-extern TFmAttr *FmAttr;

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-TFmDialog *FmDialog = nullptr;
-
 void CentreOnDesktop(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -28,8 +28,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-extern TFmDialog *FmDialog;
-
 // Places a dialog in the middle of the desktop.
 void CentreOnDesktop(QWidget *window);
 // As a window of the system does when it closes: the window that owns a

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/vec3.h"
 #include "platform/fileattributes.h"
 
 #include <cstdint>
@@ -13,10 +12,7 @@ struct DirEntry {
     int64_t size = 0;   // bytes; 0 for directories
     uint32_t time = 0;  // last write, packed DOS date (high word) and time (low word)
     uint32_t attr = 0;
-    int texture = 0;    // texture slot the object is drawn with
     bool marked = false;
-    Vec3 layoutPos;     // target place given by the layout
-    Vec3 drawPos;       // place drawn now, eased towards layoutPos
 
     bool IsDirectory() const { return attr & AttrDirectory; }
     bool IsParent() const { return name == ".."; }

@@ -7,7 +7,7 @@
 
 void Navigator::FindDrives()
 {
-    for (const platform::DriveInfo &found : platform::FindMountedDrives()) {
+    for (const platform::DriveInfo &found : driveSource_()) {
         if (drives_.driveCount == DriveCapacity)
             break;
         size_t i = size_t(drives_.driveCount);
@@ -25,7 +25,6 @@ void Navigator::FindDrives()
     }
     if (drives_.driveCount > 0)
         SetWalkedDrive(drives_.viewDrive[size_t(drives_.ActiveView())]);
-    host_.LayoutDrives(true);
     emit drivesFound();
 }
 
@@ -61,7 +60,7 @@ void Navigator::EnterCurrentDrive()
         drives_.viewDrive[size_t(drives_.ActiveView())] = int(drive);
         SelectEntry(0);
         SetDepth(SplitPath(drives_.path[drive]));  // the trail's one record: the drive root
-        host_.LayoutEntries(true);
+        emit layoutWanted(Arrival::FromAnchor);
     } else {
         emit driveNotReady(drives_.root[drive]);
     }
@@ -86,5 +85,5 @@ void Navigator::ChangeDrive(int picked)
         SelectEntry(0);
     }
     SetDepth(SplitPath(drives_.path[size_t(walkedDrive_)]));
-    host_.LayoutEntries(false);
+    emit layoutWanted(Arrival::Glide);
 }

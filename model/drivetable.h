@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/vec3.h"
-
 #include <array>
 #include <string>
 
@@ -18,8 +16,6 @@ struct DriveTable {
     std::string mask = "*.*";
     std::string markMask = "*.*";
     std::array<int, 2> viewDrive{};
-    std::array<Vec3, DriveCapacity> layoutPos{};
-    std::array<Vec3, DriveCapacity> drawPos{};
     std::array<std::string, 2> viewPath;  // empty = the drive level
     std::array<int, 2> viewPathDrive{};
     bool firstActive = true;

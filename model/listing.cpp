@@ -75,7 +75,6 @@ void ListingModel::AddEntry(int needed, const platform::FoundEntry &found)
     entry.attr = found.attr;
     entry.marked = false;
     totalSize += entry.size;
-    entry.texture = entry.IsDirectory() ? host_.DirTexture() : host_.FileTexture();
     ++count;
 }
 

@@ -18,8 +18,6 @@ public:
     virtual ~ListingHost() = default;
     virtual void Log(const QString &line) = 0;
     virtual int SortKey() const = 0;
-    virtual int DirTexture() const = 0;
-    virtual int FileTexture() const = 0;
     // Root ("/", "/home/") of the drive the path is walked on: its root
     // directory is the one place where ".." is not listed.
     virtual std::string WalkedDriveRoot() const = 0;

@@ -7,16 +7,16 @@
 
 namespace {
 
-// Ends the wait the host shows, however the read ends.
+// Tells the end of the wait, however the read ends.
 class Wait {
 public:
-    explicit Wait(NavigatorHost &host) : host_(host) { host_.BeginWait(); }
-    ~Wait() { host_.EndWait(); }
+    explicit Wait(Navigator &nav) : nav_(nav) { emit nav_.waitStarted(); }
+    ~Wait() { emit nav_.waitEnded(); }
     Wait(const Wait &) = delete;
     Wait &operator=(const Wait &) = delete;
 
 private:
-    NavigatorHost &host_;
+    Navigator &nav_;
 };
 
 }  // namespace
@@ -34,9 +34,7 @@ void Navigator::LeaveDirectory()
     path = parent.substr(0, keep);
     listing_.ReadDirectory(path);
     SetDepth(depth_ - 1);
-    host_.LayoutEntries(true);
-    if (listing_.HasCurrent())
-        listing_.Current().drawPos = listing_.Current().layoutPos;
+    emit layoutWanted(Arrival::FromAnchorCurrentInPlace);
 }
 
 // Enters a directory; the trail records it, standing where it was entered.
@@ -48,15 +46,14 @@ void Navigator::EnterDirectory(const DirEntry &entry)
         LogTooDeep(entry.name);
         return;
     }
-    DirEntry &record = listing_.trail[size_t(depth_)];
-    record = entry;
-    record.layoutPos = host_.ViewAnchor(drives_.ActiveView());
+    listing_.trail[size_t(depth_)] = entry;
+    emit trailRecordEntered(depth_);
     std::string &path = WalkedDrivePath();
     path += entry.name + "/";
     listing_.ReadDirectory(path);
     SelectEntry(0);
     SetDepth(depth_ + 1);
-    host_.LayoutEntries(true);
+    emit layoutWanted(Arrival::FromAnchor);
 }
 
 void Navigator::LogTooDeep(const std::string &directory)
@@ -86,7 +83,7 @@ void Navigator::ActivateEntry()
     if (!listing_.HasCurrent() || !DriveSelected())
         return;
     emit logLine(QStringLiteral("Vstup do adresára..."));
-    Wait wait(host_);
+    Wait wait(*this);
     const DirEntry entry = listing_.Current();  // a copy: the read reuses the record
     if (entry.IsDirectory() && entry.IsParent())
         LeaveDirectory();
@@ -107,7 +104,7 @@ void Navigator::GoBack()
         ShowDriveLevel();
     } else if (listing_.count == 0 && DriveSelected()) {
         emit logLine(QStringLiteral("Vstup do adresára..."));
-        Wait wait(host_);
+        Wait wait(*this);
         LeaveDirectory();
     } else {
         ActivateEntry();
@@ -139,7 +136,14 @@ void Navigator::OpenTrailLevel(int level)
 
 int Navigator::SplitPath(const std::string &path)
 {
-    return BuildTrail(listing_.trail, WalkedDriveRoot(), path, host_.TrailLayout());
+    return RebuildTrail(WalkedDriveRoot(), path);
+}
+
+int Navigator::RebuildTrail(const std::string &root, const std::string &path)
+{
+    int records = BuildTrail(listing_.trail, root, path);
+    emit trailRebuilt(records);
+    return records;
 }
 
 // A program or script is started itself, anything else by the desktop's

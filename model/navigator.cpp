@@ -6,7 +6,13 @@
 #include "model/marking.h"
 #include "model/sorting.h"
 
-Navigator::Navigator(NavigatorHost &host) : host_(host), listing_(static_cast<ListingHost &>(*this)) {}
+#include <algorithm>
+#include <numeric>
+
+Navigator::Navigator(DriveSource driveSource)
+    : driveSource_(std::move(driveSource)), listing_(static_cast<ListingHost &>(*this))
+{
+}
 
 Navigator::~Navigator() = default;
 
@@ -34,9 +40,12 @@ void Navigator::SortListing(int key)
     if (key == sortKey_)
         return;
     sortKey_ = key;
-    SortFiles(listing_, listing_.dirCount, listing_.count - 1, key);
+    std::vector<int> previousIndex(size_t(std::max(listing_.count, 0)));
+    std::iota(previousIndex.begin(), previousIndex.end(), 0);
+    SortFiles(listing_, listing_.dirCount, listing_.count - 1, key, previousIndex);
+    emit entriesReordered(previousIndex);
     emit sortKeyChanged(key);
-    host_.LayoutEntries(false);
+    emit layoutWanted(Arrival::Glide);
     SelectEntry(listing_.current);
 }
 
@@ -62,4 +71,14 @@ void Navigator::InvertMarks()
 {
     ::InvertMarks(listing_);
     emit marksChanged();
+}
+
+void Navigator::SetMarkMask(const std::string &mask) { drives_.markMask = mask; }
+
+void Navigator::SetAttributes(int index, uint32_t attr)
+{
+    if (index < 0 || index >= listing_.count)
+        return;
+    listing_.items[size_t(index)]->attr = attr;
+    emit entryChanged(index);
 }

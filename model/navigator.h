@@ -3,27 +3,22 @@
 #include "model/drivetable.h"
 #include "model/listing.h"
 #include "model/trail.h"
-#include "model/vec3.h"
+#include "platform/drives.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
+#include <vector>
 
-// What the navigator asks of the scene that shows it: the scene places the
-// entries and drives, keeps each view's anchor, knows the texture slots and
-// shows a wait while a directory is read.
-class NavigatorHost {
-public:
-    virtual ~NavigatorHost() = default;
-    virtual void LayoutEntries(bool fromAnchor) = 0;
-    virtual void LayoutDrives(bool resetDrawn) = 0;
-    virtual Vec3 ViewAnchor(int view) const = 0;
-    virtual TrailGeometry TrailLayout() const = 0;
-    virtual int DirTexture() const = 0;
-    virtual int FileTexture() const = 0;
-    virtual void BeginWait() = 0;
-    virtual void EndWait() = 0;
-};
+// Where the drives come from: the mounted file systems of the running
+// system, or whatever a caller gives in their place.
+using DriveSource = std::function<std::vector<platform::DriveInfo>()>;
+
+// How the entries of a new layout reach their places: gliding from where
+// they are drawn, or flying out of the view's anchor; on the way back to a
+// parent directory the directory just left stands at its place at once.
+enum class Arrival { Glide, FromAnchor, FromAnchorCurrentInPlace };
 
 // The state of the file manager and the operations on it: the listing of
 // the current view's directory, the drive table, the two views, the depth
@@ -33,14 +28,12 @@ class Navigator : public QObject, private ListingHost {
     Q_OBJECT
 
 public:
-    explicit Navigator(NavigatorHost &host);
+    explicit Navigator(DriveSource driveSource = platform::FindMountedDrives);
     ~Navigator() override;
 
     // --- state
     const ListingModel &Listing() const { return listing_; }
-    ListingModel &Listing() { return listing_; }  // the scene eases the records
     const DriveTable &Drives() const { return drives_; }
-    DriveTable &Drives() { return drives_; }      // the scene eases the drives
     int Depth() const { return depth_; }          // 0 = the drive level
     int SortKey() const override { return sortKey_; }
     int ActiveView() const { return drives_.ActiveView(); }
@@ -68,6 +61,9 @@ public:
     void MarkGroup();    // every entry matching the mark mask
     void UnmarkGroup();  // every marked entry matching the mark mask
     void InvertMarks();
+    void SetMarkMask(const std::string &mask);  // what MarkGroup and UnmarkGroup match
+    // The attributes of the entry at index as they were written to it.
+    void SetAttributes(int index, uint32_t attr);
 
     // --- navigation
     void ActOnCurrentObject();  // the drive at the drive level, else the current entry
@@ -89,6 +85,8 @@ public:
     // the trail from that root and the first entry current. False, with a
     // log line, when it lies deeper than the trail holds.
     bool OpenDirectory(const std::string &path);
+    // The same on the given drive, whose root holds path.
+    bool OpenDirectoryOn(int drive, const std::string &path);
 
 signals:
     void logLine(const QString &line);
@@ -107,12 +105,22 @@ signals:
     void currentDriveChanged(int drive);  // the current drive of the drive level
     void depthChanged(int depth);
     void marksChanged();
+    void entryChanged(int index);  // an entry's attributes changed
+    // The entries want places: after a read, a sort, a change of drive.
+    void layoutWanted(Arrival arrival);
+    // A sort moved the entries: the one now at index i stood at previousIndex[i].
+    void entriesReordered(const std::vector<int> &previousIndex);
+    // The current entry (the directory being entered) became trail record level.
+    void trailRecordEntered(int level);
+    // The trail was built anew from a path: records 0 ... records - 1.
+    void trailRebuilt(int records);
+    // A directory is being read; the wait ends with waitEnded.
+    void waitStarted();
+    void waitEnded();
 
 private:
     // ListingHost
     void Log(const QString &line) override { emit logLine(line); }
-    int DirTexture() const override { return host_.DirTexture(); }
-    int FileTexture() const override { return host_.FileTexture(); }
     void EntriesReset(int count) override { emit entriesReset(count); }
     void CurrentSelected(int index) override { emit currentChanged(index); }
     void PathWalked(const std::string &path) override { emit pathWalked(path); }
@@ -128,8 +136,10 @@ private:
     void LogTooDeep(const std::string &directory);
     void StartFile(const DirEntry &entry);
     void ReadViewDirectory(int view);
+    void EnterView(int view);
+    int RebuildTrail(const std::string &root, const std::string &path);
 
-    NavigatorHost &host_;
+    DriveSource driveSource_;
     ListingModel listing_;
     DriveTable drives_;
     int depth_ = 0;

@@ -136,7 +136,7 @@ std::string AsciiUpperKey(const std::string &name)
     return key;
 }
 
-void SortFiles(ListingModel &listing, int low, int high, int key)
+void SortFiles(ListingModel &listing, int low, int high, int key, std::span<int> origin)
 {
     if (high <= low)
         return;
@@ -150,6 +150,8 @@ void SortFiles(ListingModel &listing, int low, int high, int key)
             --j;
         if (i <= j) {
             std::swap(*items[i], *items[j]);
+            if (!origin.empty())
+                std::swap(origin[size_t(i)], origin[size_t(j)]);
             if (listing.current == i)
                 listing.current = j;
             else if (listing.current == j)
@@ -159,7 +161,7 @@ void SortFiles(ListingModel &listing, int low, int high, int key)
         }
     } while (i <= j);
     if (low < j)
-        SortFiles(listing, low, j, key);
+        SortFiles(listing, low, j, key, origin);
     if (i < high)
-        SortFiles(listing, i, high, key);
+        SortFiles(listing, i, high, key, origin);
 }

@@ -4,6 +4,7 @@
 #include "platform/dirsearch.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 class ListingModel;
@@ -38,5 +39,7 @@ int CompareKeys(uint64_t prefixA, const std::string &a, uint64_t prefixB, const 
 
 // Sorts items[low..high] of the listing in place by key (a quicksort with
 // the middle element as pivot). Records exchange their contents; the
-// listing's current index follows the record that was current.
-void SortFiles(ListingModel &listing, int low, int high, int key);
+// listing's current index follows the record that was current. When origin
+// is given (one slot per listed entry) its slots are exchanged alike, so
+// that origin[i] tells where the entry now at i stood before.
+void SortFiles(ListingModel &listing, int low, int high, int key, std::span<int> origin = {});

@@ -5,13 +5,6 @@
 #include <span>
 #include <string>
 
-// Where the trail records stand: one level further along -z per record in
-// the Matrix layout, one level lower in the Planetary layout.
-struct TrailGeometry {
-    bool matrixLayout = true;
-    float levelGap = 20.0f;
-};
-
 // Rebuilds the path trail from a directory path (ending in "/") walked on
 // the drive whose root is driveRoot ("/", "/home/"). Record 0 stands for the
 // drive root, named like the root without its closing "/" ("/home"), or "/"
@@ -19,8 +12,7 @@ struct TrailGeometry {
 // Returns the number of records, the depth of the path; 0 for an empty path.
 // Never writes past the trail: a path with more components than the trail
 // holds keeps its first trail.size() records and returns trail.size().
-int BuildTrail(std::span<DirEntry> trail, const std::string &driveRoot, const std::string &path,
-               TrailGeometry geometry);
+int BuildTrail(std::span<DirEntry> trail, const std::string &driveRoot, const std::string &path);
 
 // The name of trail record 0 for a drive root.
 std::string RootRecordName(const std::string &driveRoot);

@@ -14,31 +14,36 @@ void Navigator::ReadViewDirectory(int view)
     SelectEntry(0);
 }
 
+// Shows the view from its start: the camera placed anew, the trail built
+// from its path, its drive current and its directory read from the first
+// entry, the entries flying out of its anchor.
+void Navigator::EnterView(int view)
+{
+    drives_.firstActive = view == 0;
+    emit activeViewChanged(view);
+    const std::string &path = drives_.viewPath[size_t(view)];
+    std::string root = path.empty() ? std::string() : drives_.root[size_t(drives_.viewPathDrive[size_t(view)])];
+    SetDepth(RebuildTrail(root, path));
+    SelectDrive(drives_.viewDrive[size_t(view)]);
+    if (depth_ != 0)
+        ReadViewDirectory(view);
+    else
+        emit driveLevelShown();
+    emit layoutWanted(Arrival::FromAnchor);
+}
+
 void Navigator::SwitchToView(int view)
 {
-    if (drives_.ActiveView() != view) {
-        drives_.firstActive = view == 0;
-        emit activeViewChanged(view);
-        const std::string &path = drives_.viewPath[size_t(view)];
-        std::string root = path.empty() ? std::string() : drives_.root[size_t(drives_.viewPathDrive[size_t(view)])];
-        SetDepth(BuildTrail(listing_.trail, root, path, host_.TrailLayout()));
-        SelectDrive(drives_.viewDrive[size_t(view)]);
-        if (depth_ != 0)
-            ReadViewDirectory(view);
-        else
-            emit driveLevelShown();
-        host_.LayoutEntries(true);
-    }
+    if (drives_.ActiveView() != view)
+        EnterView(view);
     emit viewShown(view);
 }
 
-// The current view is switched to as if it were the other one, so its
-// directory is read again from the first entry.
 void Navigator::ReReadView()
 {
-    bool firstWasActive = drives_.firstActive;
-    drives_.firstActive = !firstWasActive;
-    SwitchToView(firstWasActive ? 0 : 1);
+    int view = drives_.ActiveView();
+    EnterView(view);
+    emit viewShown(view);
 }
 
 void Navigator::ReReadViewKeepingSelection()
@@ -66,6 +71,13 @@ bool Navigator::OpenDirectory(const std::string &path)
         if (path.starts_with(root) && root.size() > drives_.root[size_t(drive)].size())
             drive = i;
     }
+    return OpenDirectoryOn(drive, path);
+}
+
+bool Navigator::OpenDirectoryOn(int drive, const std::string &path)
+{
+    if (drive < 0 || drive >= drives_.driveCount || !path.starts_with(drives_.root[size_t(drive)]))
+        return false;
     const std::string &root = drives_.root[size_t(drive)];
     long depth = 1 + std::count(path.begin() + long(root.size()), path.end(), '/');
     if (depth > TrailCapacity) {

@@ -1,6 +1,6 @@
 #include "panel/filecells.h"
 
-#include "view3d/labels.h"
+#include "model/entrytexts.h"
 
 #include <algorithm>
 

@@ -6,14 +6,12 @@
 #include "panel/keyedpicture.h"
 #include "panel/sortheaders.h"
 #include "platform/displaytext.h"
-#include "view3d/datafiles.h"
-#include "view3d/labels.h"
+#include "platform/datafiles.h"
+#include "model/entrytexts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
-
-TFmManazer *FmManazer = nullptr;
 
 namespace {
 
@@ -110,6 +108,7 @@ void TFmManazer::ConnectNavigator()
     connect(&navigator_, &Navigator::entriesReset, Grid, &FileGrid::SetRowCount);
     connect(&navigator_, &Navigator::currentChanged, Grid, &FileGrid::SetRow);
     connect(&navigator_, &Navigator::marksChanged, Grid, &FileGrid::MarksChanged);
+    connect(&navigator_, &Navigator::entryChanged, Grid, [this] { Grid->viewport()->update(); });
     connect(&navigator_, &Navigator::pathWalked, this,
             [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
     connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);

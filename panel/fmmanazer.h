@@ -10,7 +10,6 @@ class FileGrid;
 class HeaderCell;
 class Navigator;
 class SortHeaders;
-class TForma;
 
 // The file panel window "Prehliadač": the navigator's listing as a table,
 // its walked drive in the drive box, the sort key in the header cells.
@@ -61,5 +60,3 @@ private:
     void ToggleDriveList();
     Navigator &navigator_;
 };
-
-extern TFmManazer *FmManazer;

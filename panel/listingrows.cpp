@@ -3,7 +3,7 @@
 #include "model/listing.h"
 #include "platform/displaytext.h"
 #include "panel/filecells.h"
-#include "view3d/labels.h"
+#include "model/entrytexts.h"
 
 ListingRows::ListingRows(const ListingModel &listing, QObject *parent)
     : QAbstractTableModel(parent), listing_(listing)

@@ -1,14 +1,13 @@
 #include "panel/selectiondialog.h"
 
-#include "app/keyboardhandover.h"
+#include "model/navigator.h"
+#include "panel/keyboardreturn.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
-TfmVyber *fmVyber = nullptr;
 
 namespace {
 
@@ -29,9 +28,9 @@ protected:
 
 }  // namespace
 
-TfmVyber::TfmVyber(QWidget *owner, std::string &markMask, QWidget *filePanel)
+TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
-      markMask_(markMask), filePanel_(filePanel)
+      navigator_(navigator), filePanel_(filePanel)
 {
     setWindowTitle(QStringLiteral("Výber"));
     setFixedSize(183, 109);
@@ -63,7 +62,7 @@ void TfmVyber::showEvent(QShowEvent *event)
 
 void TfmVyber::OkClick()
 {
-    markMask_ = Vyber->text().toStdString();
+    navigator_.SetMarkMask(Vyber->text().toStdString());
     accept();
 }
 
@@ -72,6 +71,7 @@ void TfmVyber::ZrusClick() { reject(); }
 
 void TfmVyber::done(int result)
 {
-    SetKeyboardReturn(*this, filePanel_ && filePanel_->isVisible() ? filePanel_ : nullptr);
+    if (keyboardReturn_)
+        keyboardReturn_->ReturnKeyboardTo(*this, filePanel_ && filePanel_->isVisible() ? filePanel_ : nullptr);
     QDialog::done(result);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
 
+class KeyboardReturn;
+class Navigator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,9 +14,11 @@ class QPushButton;
 // close button leave the mask as it was.
 class TfmVyber : public QDialog {
 public:
-    // markMask: the mask Ok writes; filePanel: gets the keyboard when the
-    // dialog closes while the panel is shown (else the main window does).
-    TfmVyber(QWidget *owner, std::string &markMask, QWidget *filePanel);
+    // navigator: gets the mask Ok sets; filePanel: gets the keyboard when
+    // the dialog closes while the panel is shown (else the main window does),
+    // through the keyboard return the dialog is given.
+    TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel);
+    void UseKeyboardReturn(KeyboardReturn &keyboardReturn) { keyboardReturn_ = &keyboardReturn; }
 
     void OkClick();
     void ZrusClick();
@@ -30,8 +33,7 @@ protected:
     void done(int result) override;
 
 private:
-    std::string &markMask_;
+    Navigator &navigator_;
     QWidget *filePanel_;
+    KeyboardReturn *keyboardReturn_ = nullptr;
 };
-
-extern TfmVyber *fmVyber;

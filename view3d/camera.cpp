@@ -1,12 +1,12 @@
 // The camera's drivers outside the step: the keyboard camera with its
 // speeds, the mouse look and flight, and the two switches of auto-move and
 // auto-look.
-#include "app/forma.h"
+#include "view3d/sceneview.h"
+
 #include "view3d/cameramath.h"
-#include "view3d/cursor.h"
 #include "view3d/keymap.h"
 
-#include <QAction>
+#include <QWidget>
 
 namespace {
 
@@ -32,39 +32,30 @@ CameraKeys HeldCameraKeys(const HeldKeys &held, bool rightButtonDown)
     return keys;
 }
 
-// The cross while Ctrl is held, else the hand point; set only on a change,
-// since this runs every frame.
-void ShowCameraCursor(TForma &form, bool ctrl)
-{
-    Qt::CursorShape shape = ctrl ? Qt::CrossCursor : Qt::PointingHandCursor;
-    if (form.cursor().shape() != shape)
-        SetFormCursor(form, shape);
-}
-
-void ToggleSwitch(QAction *menuItem, QAction *button)
-{
-    menuItem->setChecked(!menuItem->isChecked());
-    button->setChecked(menuItem->isChecked());
-}
-
 }  // namespace
 
-void TForma::KeyboardCamera()
+void SceneView::KeyboardCamera()
 {
-    PointerState &pointer = scene.pointer;
-    CameraKeys keys = HeldCameraKeys(scene.heldKeys, pointer.rightButtonDown);
-    ShowCameraCursor(*this, keys.ctrl);
-    pointer.ctrlCameraMode = KeyboardCameraStep(scene.camera, keys, scene.camera.view, levelGap);
+    PointerState &pointer = scene_.pointer;
+    CameraKeys keys = HeldCameraKeys(scene_.heldKeys, pointer.rightButtonDown);
+    SetCameraCursor(keys.ctrl);
+    pointer.ctrlCameraMode = KeyboardCameraStep(scene_.camera, keys, scene_.camera.view, layout_.levelGap);
 }
 
-void TForma::ToggleAutoMove() { ToggleSwitch(actions_.autoMoveAction, actions_.autoMoveButton); }
-void TForma::ToggleAutoLook() { ToggleSwitch(actions_.autoLookAction, actions_.autoLookButton); }
+// The cross while Ctrl is held, else the hand point; asked for only on a
+// change of the window's cursor, since this runs every frame.
+void SceneView::SetCameraCursor(bool ctrl)
+{
+    Qt::CursorShape shape = ctrl ? Qt::CrossCursor : Qt::PointingHandCursor;
+    if (area_->window()->cursor().shape() != shape)
+        emit cursorWanted(shape);
+}
 
 // Dragging with the left button turns the camera; the first move of a drag
 // only starts it.
-void TForma::FormMouseMove(ShiftState, int x, int y)
+void SceneView::MouseMove(ShiftState, int x, int y)
 {
-    PointerState &pointer = scene.pointer;
+    PointerState &pointer = scene_.pointer;
     pointer.mouseX = x;
     pointer.mouseY = y;
     if (!pointer.leftButtonDown) {
@@ -72,9 +63,10 @@ void TForma::FormMouseMove(ShiftState, int x, int y)
         return;
     }
     if (pointer.lookDragActive) {
-        Loguj(QStringLiteral("Left = %1, Top = %2").arg(this->x()).arg(this->y()));
-        Loguj(QStringLiteral("X = %1, Y = %2").arg(x).arg(y));
-        Heading &heading = scene.camera.heading;
+        const QWidget &window = *area_->window();
+        emit logLine(QStringLiteral("Left = %1, Top = %2").arg(window.x()).arg(window.y()));
+        emit logLine(QStringLiteral("X = %1, Y = %2").arg(x).arg(y));
+        Heading &heading = scene_.camera.heading;
         heading.yaw -= 0.05f * float(x - pointer.lastDragX);
         heading.pitch = ClampPitch(heading.pitch - 0.05f * float(y - pointer.lastDragY));
     } else {
@@ -84,36 +76,36 @@ void TForma::FormMouseMove(ShiftState, int x, int y)
     pointer.lastDragY = y;
 }
 
-void TForma::FormMouseDown(MouseButton button, ShiftState, int x, int y)
+void SceneView::MouseDown(MouseButton button, ShiftState, int x, int y)
 {
-    PointerState &pointer = scene.pointer;
+    PointerState &pointer = scene_.pointer;
     pointer.mouseX = x;
     pointer.mouseY = y;
-    Loguj(QStringLiteral("Mouse down, X = %1, Y = %2").arg(x).arg(y));
+    emit logLine(QStringLiteral("Mouse down, X = %1, Y = %2").arg(x).arg(y));
     if (button == MouseButton::Left)
         pointer.leftButtonDown = true;
     if (button == MouseButton::Right)
         pointer.rightButtonDown = true;
 }
 
-void TForma::FormMouseUp(MouseButton button, ShiftState, int, int)
+void SceneView::MouseUp(MouseButton button, ShiftState, int, int)
 {
     if (button == MouseButton::Left)
-        scene.pointer.leftButtonDown = false;
+        scene_.pointer.leftButtonDown = false;
     if (button == MouseButton::Right)
-        scene.pointer.rightButtonDown = false;
+        scene_.pointer.rightButtonDown = false;
 }
 
-void TForma::FormMouseWheelDown(ShiftState shift)
+void SceneView::MouseWheelDown(ShiftState shift)
 {
-    Loguj(QStringLiteral("Wheel down..."));
+    emit logLine(QStringLiteral("Wheel down..."));
     uint16_t key = VK_DOWN;
-    FormKeyDown(key, shift);
+    KeyDown(key, shift);
 }
 
-void TForma::FormMouseWheelUp(ShiftState shift)
+void SceneView::MouseWheelUp(ShiftState shift)
 {
-    Loguj(QStringLiteral("Wheel up..."));
+    emit logLine(QStringLiteral("Wheel up..."));
     uint16_t key = VK_UP;
-    FormKeyDown(key, shift);
+    KeyDown(key, shift);
 }

@@ -1,6 +1,8 @@
 // The display lists of the scene's shapes, built once at the first paint
 // after the textures, since the drive shapes bind texture slots inside.
-#include "app/forma.h"
+#include "view3d/sceneresources.h"
+
+#include "model/vec3.h"
 #include "view3d/texturebind.h"
 
 #include <QLocale>
@@ -112,9 +114,9 @@ void CompileCd(GLuint list, GLuint texture)
 
 } // namespace
 
-void TForma::BuildDisplayLists()
+void SceneResources::BuildDisplayLists()
 {
-    MakeGlCurrent();
+    makeCurrent_();
     const GLuint base = glGenLists(ReservedLists);
     boxList = base;
     skyList = base + 1;
@@ -129,7 +131,7 @@ void TForma::BuildDisplayLists()
 
     GLfloat lineWidthRange[2] = {0, 0};
     glGetFloatv(GL_LINE_WIDTH_RANGE, lineWidthRange);
-    Loguj(QStringLiteral("Max line width = ") +
+    log_(QStringLiteral("Max line width = ") +
           QString::number(double(lineWidthRange[1]), 'g', QLocale::FloatingPointShortest));
 
     LoadFont();

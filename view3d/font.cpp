@@ -1,7 +1,7 @@
 // The stroke font in display lists, and drawing a label with it.
-#include "app/forma.h"
+#include "view3d/sceneresources.h"
 
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 #include "view3d/glyphs.h"
 #include "view3d/strokes.h"
 
@@ -30,7 +30,7 @@ void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float
 
 // One list per glyph code; a glyph whose file cannot be opened is an empty
 // list with advance 0.
-void TForma::LoadFont()
+void SceneResources::LoadFont()
 {
     for (int code = GlyphFirst; code <= GlyphLast; ++code) {
         glNewList(glyphListBase + unsigned(code - GlyphFirst), GL_COMPILE);
@@ -49,7 +49,7 @@ void TForma::LoadFont()
 // Mode 1 centres every line on the origin, mode 0 ends it there. The matrix
 // is left where the pen stopped, back on the first line's baseline; the
 // scene places a second text relative to it.
-void TForma::DrawText(int mode, const std::string &text) const
+void SceneResources::DrawText(int mode, const std::string &text) const
 {
     glScalef(TextScale, TextScale, 0);
     float penX = 0;

@@ -1,46 +1,38 @@
-// The main window's rendering context: made once after construction, kept
+// The scene's rendering context: made once after construction, kept
 // current on the scene window for the window's whole life.
-#include "app/forma.h"
+#include "view3d/sceneview.h"
 
 #include "view3d/glsurface.h"
 
 #include <QOpenGLContext>
 
-namespace {
-const QString VersionText = QStringLiteral(ORVANTO_VERSION);
-}
-
-void TForma::FormCreate()
+void SceneView::CreateContext()
 {
-    framesDrawn = 0;
-    framesAtLastTick = 0;
-    Loguj(QStringLiteral("Vytvorenie OpenGL kontextu okna"));
+    loop_.framesDrawn = 0;
+    loop_.framesAtLastTick = 0;
+    emit logLine(QStringLiteral("Vytvorenie OpenGL kontextu okna"));
     // The scene window gets its native window now, so that the context can
     // be made current on it before the main window is first shown.
-    glSurface->create();
-    glContext = new QOpenGLContext;
-    glContext->setFormat(glSurface->requestedFormat());
-    if (!glContext->create())
-        Loguj(QStringLiteral("Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)"));
+    surface_->create();
+    context_ = new QOpenGLContext;
+    context_->setFormat(surface_->requestedFormat());
+    if (!context_->create())
+        emit logLine(QStringLiteral("Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)"));
     if (!MakeGlCurrent())
-        Loguj(QStringLiteral("Nemôžem vytvoriť obsah pre privátne GDI zariadenie (hdc==NULL)"));
-    Loguj(QStringLiteral("Inicializácia OpenGL okna úspešná"));
-    SetClientSize(1024, 768);
-    setWindowTitle(QStringLiteral("Orvanto ") + VersionText);
+        emit logLine(QStringLiteral("Nemôžem vytvoriť obsah pre privátne GDI zariadenie (hdc==NULL)"));
+    emit logLine(QStringLiteral("Inicializácia OpenGL okna úspešná"));
 }
 
-void TForma::FormDestroy()
+void SceneView::ReleaseContext()
 {
-    if (!glContext)
+    if (!context_)
         return;
-    glContext->doneCurrent();
-    delete glContext;
-    glContext = nullptr;
+    context_->doneCurrent();
+    delete context_;
+    context_ = nullptr;
 }
 
-// Makes the context current on the scene window, as every handler that
-// calls OpenGL does first; false when there is no working context.
-bool TForma::MakeGlCurrent()
+bool SceneView::MakeGlCurrent()
 {
-    return glContext && glContext->isValid() && glContext->makeCurrent(glSurface);
+    return context_ && context_->isValid() && context_->makeCurrent(surface_);
 }

@@ -1,15 +1,15 @@
 // The OpenGL state set once at the first paint.
-#include "app/forma.h"
+#include "view3d/sceneview.h"
 
 #include <GL/gl.h>
 
-void TForma::InitGlState()
+void SceneView::InitGlState()
 {
     MakeGlCurrent();
-    scene.camera.cameraPos = {0.1f, 0.1f, 0.1f};
-    scene.spinAngle = 0;
-    LoadTextures();
-    BuildDisplayLists();
+    scene_.camera.cameraPos = {0.1f, 0.1f, 0.1f};
+    scene_.spinAngle = 0;
+    resources_.LoadTextures();
+    resources_.BuildDisplayLists();
 
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);

@@ -1,6 +1,6 @@
 #include "view3d/glsurface.h"
 
-#include "app/forma.h"
+#include "view3d/sceneview.h"
 #include "view3d/keymap.h"
 
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ constexpr int WheelNotch = 120;  // angle delta of one notch, in eighths of a de
 
 } // namespace
 
-GlSurface::GlSurface(TForma &form) : form_(form)
+GlSurface::GlSurface(SceneView &view, const QCursor &cursor) : view_(view)
 {
     setSurfaceType(QSurface::OpenGLSurface);
     // Picking reads object numbers back from the colour buffer, which needs
@@ -44,55 +44,55 @@ GlSurface::GlSurface(TForma &form) : form_(form)
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setSwapInterval(1);
     setFormat(format);
-    setCursor(form.cursor());
+    setCursor(cursor);
 }
 
 // Mouse positions are handed on in the main window's client coordinates,
 // which count from the top of the top toolbar, as picking expects.
 QPoint GlSurface::ClientPoint(const QPointF &windowPoint) const
 {
-    const QPoint sceneTop = form_.sceneArea->mapTo(form_.centralWidget(), QPoint(0, 0));
+    const QPoint sceneTop = view_.ClientOrigin();
     return sceneTop + QPoint(int(std::floor(windowPoint.x())), int(std::floor(windowPoint.y())));
 }
 
 void GlSurface::exposeEvent(QExposeEvent *)
 {
     if (isExposed())
-        form_.FormPaint();
+        view_.Paint();
 }
 
 void GlSurface::mousePressEvent(QMouseEvent *event)
 {
-    form_.scene.heldKeys.NoteModifiers(event->modifiers());
+    view_.State().heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
         pressPoint_ = point;
     }
     if (const auto button = ButtonOf(event->button()))
-        form_.FormMouseDown(*button, ShiftOf(event->modifiers()), point.x(), point.y());
+        view_.MouseDown(*button, ShiftOf(event->modifiers()), point.x(), point.y());
 }
 
 void GlSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    form_.scene.heldKeys.NoteModifiers(event->modifiers());
+    view_.State().heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     // A press that turns into a drag (the mouse look) is no click.
     if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
         leftPressed_ = false;
-    form_.FormMouseMove(ShiftOf(event->modifiers()), point.x(), point.y());
+    view_.MouseMove(ShiftOf(event->modifiers()), point.x(), point.y());
 }
 
 void GlSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    form_.scene.heldKeys.NoteModifiers(event->modifiers());
+    view_.State().heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
-        form_.FormClick();
+        view_.Click();
     }
     if (const auto button = ButtonOf(event->button()))
-        form_.FormMouseUp(*button, ShiftOf(event->modifiers()), point.x(), point.y());
+        view_.MouseUp(*button, ShiftOf(event->modifiers()), point.x(), point.y());
 }
 
 // The click of a double click has been handled by then; its second release
@@ -102,16 +102,16 @@ void GlSurface::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     leftPressed_ = false;
-    form_.FormDblClick();
+    view_.DoubleClick();
 }
 
 void GlSurface::wheelEvent(QWheelEvent *event)
 {
-    form_.scene.heldKeys.NoteModifiers(event->modifiers());
+    view_.State().heldKeys.NoteModifiers(event->modifiers());
     const ShiftState shift = ShiftOf(event->modifiers());
     wheelRemainder_ += event->angleDelta().y();
     for (; wheelRemainder_ >= WheelNotch; wheelRemainder_ -= WheelNotch)
-        form_.FormMouseWheelUp(shift);
+        view_.MouseWheelUp(shift);
     for (; wheelRemainder_ <= -WheelNotch; wheelRemainder_ += WheelNotch)
-        form_.FormMouseWheelDown(shift);
+        view_.MouseWheelDown(shift);
 }

@@ -2,15 +2,15 @@
 
 #include <QWindow>
 
-class TForma;
+class SceneView;
 
 // The native window the scene is drawn into, embedded in the main window's
-// scene area. Its rendering context belongs to TForma (FormCreate); this
-// class only forwards the window's mouse events to the main window's
-// handlers (its keys are the main window's, app/keyboard.h).
+// client area. Its rendering context belongs to the scene view; this class
+// only forwards the window's exposure and mouse events to the view's
+// handlers (its keys come through the main window's key handling).
 class GlSurface : public QWindow {
 public:
-    explicit GlSurface(TForma &form);
+    GlSurface(SceneView &view, const QCursor &cursor);
 
 protected:
     void exposeEvent(QExposeEvent *event) override;
@@ -23,7 +23,7 @@ protected:
 private:
     QPoint ClientPoint(const QPointF &windowPoint) const;
 
-    TForma &form_;
+    SceneView &view_;
     bool leftPressed_ = false;  // a press seen on this window, for the click event
     QPoint pressPoint_;         // where that press was, to tell a click from a drag
     int wheelRemainder_ = 0;    // wheel movement short of a whole notch

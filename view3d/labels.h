@@ -1,10 +1,8 @@
 #pragma once
 
-#include "model/bytetotal.h"
 #include "model/direntry.h"
-#include "model/listing.h"
+#include "model/entrytexts.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,18 +18,8 @@ inline constexpr const char *UnknownDateLabel = "??.??.???? - ??:??";
 // 123 -> "  123", 1234 -> "1  234". A minus sign counts as a digit.
 std::string GroupedSize(int64_t size);
 
-// The packed DOS date (high word) and time (low word) as "dd.mm.yyyy",
-// between, "hh:nn"; question marks in place of the digits when it is no
-// valid date and time.
-std::string PackedDateText(uint32_t packedTime, const char *between);
 // The date label: "dd.mm.yyyy - hh:nn", or UnknownDateLabel.
 std::string DateLabel(uint32_t packedTime);
-
-// "[name]" for a directory, as trail objects and directory entries show it.
-std::string BracketedName(const std::string &name);
-
-// The name label of an entry: bracketed for a directory, ".." included.
-std::string EntryNameLabel(const DirEntry &entry);
 
 // The second line under a drive: " ( " + volume + " )".
 std::string DriveVolumeLine(const std::string &volume);
@@ -49,19 +37,3 @@ inline constexpr std::array<AttributeRow, 4> AttributeRows{{
     {-0.85f, 'S', AttrSystem},
 }};
 std::string AttributeText(const AttributeRow &row, uint32_t attr);
-
-// The counters of a listing that the selection summary reports.
-struct ListingCounts {
-    int count = 0;
-    int dirCount = 0;
-    int markedCount = 0;
-    ByteTotal totalSize = 0;
-    ByteTotal markedSize = 0;
-    bool startsWithParent = false;  // the first entry is ".."
-};
-
-// "<marked kB> kB z <total kB> kB v <marked> z <items> označených položiek
-// (<dirs> adr, <files> súb)", leaving ".." out of the items and directories.
-QString SelectionSummary(const ListingCounts &counts);
-// The summary of a listing's counters.
-QString SelectionSummary(const ListingModel &listing);

@@ -24,51 +24,52 @@ Vec3 MatrixCell(const LayoutSettings &s, int column, int row)
     return {s.matrixSpacing * column + 2 * s.depth, -s.matrixSpacing * row, -s.depth * s.levelGap};
 }
 
-void LayoutMatrix(const LayoutSettings &s, std::span<DirEntry *const> entries)
+void LayoutMatrix(const LayoutSettings &s, std::span<EntryPlace> places)
 {
     int column = 0, row = 0;
-    for (DirEntry *entry : entries) {
+    for (EntryPlace &place : places) {
         if (column > s.matrixLastColumn) {
             column = 0;
             ++row;
         }
-        entry->layoutPos = MatrixCell(s, column, row);
+        place.layoutPos = MatrixCell(s, column, row);
         ++column;
     }
 }
 
 // ".." stands just in front of the axis; the others follow the spiral, which
 // sinks by half its radius below the level.
-void LayoutPlanetary(const LayoutSettings &s, std::span<DirEntry *const> entries)
+void LayoutPlanetary(const LayoutSettings &s, std::span<DirEntry *const> entries, std::span<EntryPlace> places)
 {
     SpiralWalk spiral(s);
     float levelY = -s.depth * s.levelGap;
-    for (DirEntry *entry : entries) {
-        if (entry->IsParent()) {
-            entry->layoutPos = {0, levelY - spiral.radius / 3, -1};
+    for (size_t i = 0; i < places.size(); ++i) {
+        Vec3 &layoutPos = places[i].layoutPos;
+        if (entries[i]->IsParent()) {
+            layoutPos = {0, levelY - spiral.radius / 3, -1};
             continue;
         }
         spiral.Step();
         float a = spiral.angle * DegToRad;
-        entry->layoutPos = {spiral.radius * std::sin(a), levelY - spiral.radius / 2, -spiral.radius * std::cos(a)};
+        layoutPos = {spiral.radius * std::sin(a), levelY - spiral.radius / 2, -spiral.radius * std::cos(a)};
     }
 }
 
 }  // namespace
 
-void LayoutEntryPositions(const LayoutSettings &settings, std::span<DirEntry *const> entries, bool fromAnchor,
-                          Vec3 anchor)
+void LayoutEntryPositions(const LayoutSettings &settings, std::span<DirEntry *const> entries,
+                          std::span<EntryPlace> places, bool fromAnchor, Vec3 anchor)
 {
-    if (entries.empty())
+    if (places.empty())
         return;
     if (fromAnchor) {
-        for (DirEntry *entry : entries)
-            entry->drawPos = anchor;
+        for (EntryPlace &place : places)
+            place.drawPos = anchor;
     }
     if (settings.matrixLayout)
-        LayoutMatrix(settings, entries);
+        LayoutMatrix(settings, places);
     else
-        LayoutPlanetary(settings, entries);
+        LayoutPlanetary(settings, entries, places);
 }
 
 // Matrix: a column going down from the origin. Planetary: a circle divided
@@ -86,5 +87,14 @@ void LayoutDrivePositions(const LayoutSettings &settings, std::span<Vec3> layout
             float a = float((360 * i) / (n + 1)) * DegToRad;
             layoutPos[i] = {settings.orbitBaseRadius * std::sin(a), 0, -settings.orbitBaseRadius * std::cos(a)};
         }
+    }
+}
+
+void LayoutTrailPositions(const LayoutSettings &settings, std::span<Place> trail)
+{
+    for (size_t level = 0; level < trail.size(); ++level) {
+        const float offset = -float(level) * settings.levelGap;
+        trail[level].layoutPos = settings.matrixLayout ? Vec3{0, 0, offset} : Vec3{0, offset, 0};
+        trail[level].drawPos = trail[level].layoutPos;
     }
 }

@@ -1,10 +1,10 @@
-// Moving the selection with the keys, the arrow buttons and the double
-// click, and the arrow buttons' availability.
-#include "app/forma.h"
+// Moving the selection with the keys and the double click, acting on the
+// current object, and which arrow moves are possible.
+#include "view3d/sceneview.h"
+
 #include "view3d/keymap.h"
 #include "view3d/selection_moves.h"
 
-#include <QAction>
 #include <optional>
 
 namespace {
@@ -24,9 +24,10 @@ bool IsLetterOrDigit(uint16_t key) { return (key >= 'A' && key <= 'Z') || (key >
 
 // In the Matrix layout a camera that has gone behind the wall looks along
 // +z, so left and right on the screen are the other way round.
-void MirrorBehindWall(const TForma &form, const Navigator &nav, uint16_t &key)
+void MirrorBehindWall(const SceneView &view, const Navigator &nav, uint16_t &key)
 {
-    if (!form.matrixLayout || !nav.HasCurrent() || nav.Current().drawPos.z <= form.scene.camera.view.eye.z)
+    if (!view.Layout().matrixLayout || !nav.HasCurrent() ||
+        view.Places().entries[size_t(nav.CurrentIndex())].drawPos.z <= view.State().camera.view.eye.z)
         return;
     if (key == VK_LEFT)
         key = VK_RIGHT;
@@ -42,7 +43,7 @@ void MarkAndStepOn(Navigator &nav)
     nav.SelectEntry(row + 1 < nav.Listing().count ? row + 1 : row);
 }
 
-void KeyInDirectory(TForma &form, Navigator &nav, uint16_t &key)
+void KeyInDirectory(const SceneView &view, Navigator &nav, uint16_t &key)
 {
     const ListingModel &listing = nav.Listing();
     if (IsLetterOrDigit(key)) {
@@ -50,9 +51,9 @@ void KeyInDirectory(TForma &form, Navigator &nav, uint16_t &key)
         if (found >= 0)
             nav.SelectEntry(found);
     }
-    MirrorBehindWall(form, nav, key);
+    MirrorBehindWall(view, nav, key);
     if (std::optional<Arrow> arrow = ArrowOf(key)) {
-        int moved = MoveInListing(*arrow, listing.current, listing.count, form.matrixLastColumn);
+        int moved = MoveInListing(*arrow, listing.current, listing.count, view.Layout().matrixLastColumn);
         if (moved != listing.current)
             nav.SelectEntry(moved);
     } else if (key == VK_INSERT) {
@@ -62,63 +63,56 @@ void KeyInDirectory(TForma &form, Navigator &nav, uint16_t &key)
     }
 }
 
-void KeyAtDriveLevel(const TForma &form, Navigator &nav, uint16_t key)
+void KeyAtDriveLevel(const SceneView &view, Navigator &nav, uint16_t key)
 {
     const DriveTable &drives = nav.Drives();
     if (std::optional<Arrow> arrow = ArrowOf(key))
-        nav.SelectDrive(MoveAmongDrives(*arrow, drives.currentDrive, drives.driveCount, form.matrixLayout));
+        nav.SelectDrive(MoveAmongDrives(*arrow, drives.currentDrive, drives.driveCount, view.Layout().matrixLayout));
 }
-
-void EnableArrows(TForma &form, const ArrowMoves &moves)
-{
-    form.Actions().leftButton->setEnabled(moves.left);
-    form.Actions().rightButton->setEnabled(moves.right);
-    form.Actions().upButton->setEnabled(moves.up);
-    form.Actions().downButton->setEnabled(moves.down);
-}
-
-void PressKey(TForma &form, uint16_t key) { form.FormKeyDown(key, ShiftNone); }
 
 }  // namespace
 
 // Keys with Ctrl drive the camera and are left to it.
-void TForma::FormKeyDown(uint16_t &key, ShiftState shift)
+void SceneView::KeyDown(uint16_t &key, ShiftState shift)
 {
     bool ctrl = shift & ShiftCtrl;
     if (key == VK_RETURN && !ctrl)
         ActOnCurrentObject();
     if (ctrl)
         return;
-    if (Nav().Depth() > 0)
-        KeyInDirectory(*this, Nav(), key);
+    if (navigator_.Depth() > 0)
+        KeyInDirectory(*this, navigator_, key);
     else
-        KeyAtDriveLevel(*this, Nav(), key);
+        KeyAtDriveLevel(*this, navigator_, key);
 }
-
-void TForma::MoveLeft() { PressKey(*this, VK_LEFT); }
-void TForma::MoveDown() { PressKey(*this, VK_DOWN); }
-void TForma::MoveUp() { PressKey(*this, VK_UP); }
-void TForma::MoveRight() { PressKey(*this, VK_RIGHT); }
 
 // The click of the double click has picked already: an entry inside a
 // directory, a drive at the drive level is acted on; anything else (the
 // background, a trail box, a connection line) is not.
-void TForma::FormDblClick()
+void SceneView::DoubleClick()
 {
-    const PointerState &pointer = scene.pointer;
+    const PointerState &pointer = scene_.pointer;
     const DrawnCounts &drawn = pointer.picked;
     int picked = pointer.pickedIndex, objects = drawn.drives + drawn.trail;
-    if (Nav().Depth() > 0 ? picked >= objects && picked < objects + drawn.entries
-                          : picked >= 0 && picked < drawn.drives)
+    if (navigator_.Depth() > 0 ? picked >= objects && picked < objects + drawn.entries
+                               : picked >= 0 && picked < drawn.drives)
         ActOnCurrentObject();
 }
 
-void TForma::UpdateArrowButtons()
+// Inside a directory the current entry becomes the view's anchor first: the
+// directory entered stands there on the trail.
+void SceneView::ActOnCurrentObject()
 {
-    if (Nav().Depth() > 0) {
-        EnableArrows(*this, ListingMoves(Nav().CurrentIndex(), Nav().Listing().count, matrixLastColumn));
-    } else {
-        const DriveTable &drives = Nav().Drives();
-        EnableArrows(*this, DriveMoves(drives.currentDrive, drives.driveCount, matrixLayout));
-    }
+    if (navigator_.Depth() > 0 && navigator_.HasCurrent())
+        viewAnchor_[size_t(navigator_.ActiveView())] = places_.entries[size_t(navigator_.CurrentIndex())].layoutPos;
+    navigator_.ActOnCurrentObject();
+    emit objectActivated();
+}
+
+ArrowMoves SceneView::AvailableMoves() const
+{
+    if (navigator_.Depth() > 0)
+        return ListingMoves(navigator_.CurrentIndex(), navigator_.Listing().count, layout_.matrixLastColumn);
+    const DriveTable &drives = navigator_.Drives();
+    return DriveMoves(drives.currentDrive, drives.driveCount, layout_.matrixLayout);
 }

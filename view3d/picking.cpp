@@ -1,11 +1,11 @@
 // Picking by colour: the scene is drawn once more with every object in the
 // colour of its identifier, and the pixel under the mouse tells what was
 // clicked.
-#include "app/forma.h"
+#include "view3d/sceneview.h"
+
 #include "view3d/glsurface.h"
 #include "view3d/scene_model.h"
 
-#include <QWidget>
 #include <GL/gl.h>
 #include <cmath>
 
@@ -14,12 +14,13 @@ namespace {
 // Everything runs on one thread, so no pass can be running while a click is
 // handled: a pass still marked as drawing was cut short by an error, and
 // waiting for it would never end. The mark is dropped and the click goes on.
-void WaitForDrawingEnd(TForma &form)
+// Returns whether it had to.
+bool DropDrawingMark(FrameLoopState &loop)
 {
-    if (!form.frameLoop.drawingInProgress)
-        return;
-    form.Loguj(QStringLiteral("Waiting for end of drawing..."));
-    form.frameLoop.drawingInProgress = false;
+    if (!loop.drawingInProgress)
+        return false;
+    loop.drawingInProgress = false;
+    return true;
 }
 
 // The pixel under the mouse in the viewport, which covers the scene window
@@ -30,22 +31,22 @@ void WaitForDrawingEnd(TForma &form)
 // would be the row above the pointer. On a screen of high density the
 // viewport counts device pixels, several per client pixel; the one at the
 // middle of the client pixel under the pointer is read.
-QPoint PickPixel(const TForma &form, int viewportHeight)
+QPoint PickPixel(const SceneView &view, int viewportHeight)
 {
-    QPoint sceneTopLeft = form.sceneArea->mapTo(form.centralWidget(), QPoint(0, 0));
-    const PointerState &pointer = form.scene.pointer;
-    const qreal ratio = form.glSurface->devicePixelRatio();
+    QPoint sceneTopLeft = view.ClientOrigin();
+    const PointerState &pointer = view.State().pointer;
+    const qreal ratio = view.Surface()->devicePixelRatio();
     auto device = [ratio](int clientPixels) { return int(std::floor((clientPixels + 0.5) * ratio)); };
     return {device(pointer.mouseX - sceneTopLeft.x()), viewportHeight - 1 - device(pointer.mouseY - sceneTopLeft.y())};
 }
 
 // The identifier under the mouse in the picking pass just drawn into the
 // back buffer; 0 (nothing) outside the viewport.
-int ReadPickedId(const TForma &form)
+int ReadPickedId(const SceneView &view)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    QPoint pixel = PickPixel(form, viewport[3]);
+    QPoint pixel = PickPixel(view, viewport[3]);
     int x = pixel.x(), y = pixel.y();
     if (x < 0 || x >= viewport[2] || y < 0 || y >= viewport[3])
         return 0;
@@ -62,25 +63,26 @@ int ReadPickedId(const TForma &form)
 // Identifiers count the drives, then the trail boxes, then the entries, as
 // the picking pass drew them. Anything above them (a connection line, a
 // colour the frame buffer altered) selects nothing.
-void SelectPicked(TForma &form, int id, const DrawnCounts &drawn)
+void SelectPicked(Navigator &nav, int id, const DrawnCounts &drawn)
 {
     int drives = drawn.drives, trail = drawn.trail, entries = drawn.entries;
     if (id >= 1 && id <= drives) {
-        if (form.Nav().Depth() > 0)
-            form.Nav().ShowDriveLevel();
-        form.Nav().SelectDrive(id - 1);
+        if (nav.Depth() > 0)
+            nav.ShowDriveLevel();
+        nav.SelectDrive(id - 1);
     } else if (id > drives && id <= drives + trail) {
-        form.Nav().OpenTrailLevel(id - drives);
+        nav.OpenTrailLevel(id - drives);
     } else if (id > drives + trail && id <= drives + trail + entries) {
-        form.Nav().SelectEntry(id - 1 - drives - trail);
+        nav.SelectEntry(id - 1 - drives - trail);
     }
 }
 
 }  // namespace
 
-void TForma::FormClick()
+void SceneView::Click()
 {
-    WaitForDrawingEnd(*this);
+    if (DropDrawingMark(loop_))
+        emit logLine(QStringLiteral("Waiting for end of drawing..."));
     if (!MakeGlCurrent())
         return;
     glDrawBuffer(GL_BACK);
@@ -90,9 +92,10 @@ void TForma::FormClick()
     DrawScene(PickingPass);
     DrawScene(PickingPass);
     int id = ReadPickedId(*this);
-    Loguj(QStringLiteral("Id picked = %1").arg(id));
-    PointerState &pointer = scene.pointer;
+    emit logLine(QStringLiteral("Id picked = %1").arg(id));
+    PointerState &pointer = scene_.pointer;
     pointer.pickedIndex = id - 1;
     pointer.picked = DrawnCountsOf(SceneModelOf(*this));
-    SelectPicked(*this, id, pointer.picked);
+    SelectPicked(navigator_, id, pointer.picked);
+    emit objectPicked(pointer.pickedIndex);
 }

@@ -1,7 +1,8 @@
 // One scene pass: the sky, the drives, the trail of directories and the
 // entries of the current directory with their labels, in the render pass or
 // in the picking pass (every object in the colour of its identifier).
-#include "app/forma.h"
+#include "view3d/sceneview.h"
+
 #include "platform/drives.h"
 #include "view3d/cp1250.h"
 #include "view3d/labellists.h"
@@ -40,9 +41,9 @@ void Translate(Vec3 v)
 // state, the model's objects and the settings, and changes none of them.
 class ScenePass {
 public:
-    ScenePass(const TForma &form, const Scene &scene, const SceneModel &model, const SceneSettings &settings,
-              bool picking)
-        : form_(form), scene_(scene), camera_(scene.camera), model_(model), drives_(*model.drives),
+    ScenePass(const SceneResources &resources, const Scene &scene, const SceneModel &model,
+              const SceneSettings &settings, bool picking)
+        : resources_(resources), scene_(scene), camera_(scene.camera), model_(model), drives_(*model.drives),
           settings_(settings), picking_(picking)
     {
     }
@@ -60,7 +61,7 @@ public:
     }
 
 private:
-    unsigned TextureOfSlot(int slot) const { return form_.textureNames[size_t(slot)]; }
+    unsigned TextureOfSlot(int slot) const { return resources_.TextureOfSlot(slot); }
 
     // In the picking pass, the colour of the object counted last.
     void SetObjectColour(const Rgba &renderColour, int id)
@@ -107,7 +108,7 @@ private:
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
         pixelsPerUnitAtDepth1_ = projection[5] * float(viewport[3]) / 2;
-        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
+        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(resources_.backgroundTexture));
     }
 
     // The sky sphere around the eye, tinted red in the first view and green in
@@ -115,14 +116,14 @@ private:
     void DrawSky()
     {
         glDisable(GL_LIGHTING);
-        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.backgroundTexture));
+        glBindTexture(GL_TEXTURE_2D, TextureOfSlot(resources_.backgroundTexture));
         glPushMatrix();
         Translate(camera_.view.eye + Vec3{0.1f, 0.1f, 0.1f});
         Rgba tint = drives_.firstActive ? Rgba{1, 0, 0, 1} : Rgba{0, 1, 0, 1};
         SetColour(settings_.texturing ? tint : Rgba{0, 0, 0, 1});
         float scale = settings_.farPlane - 10;
         glScalef(scale, scale, scale);
-        glCallList(form_.skyList);
+        glCallList(resources_.skyList);
         glPopMatrix();
         if (settings_.lighting)
             glEnable(GL_LIGHTING);
@@ -138,7 +139,7 @@ private:
     void DrawDrive(int i)
     {
         glPushMatrix();
-        Translate(drives_.drawPos[size_t(i)]);
+        Translate(model_.drivePlaces->drawPos[size_t(i)]);
         glRotatef(scene_.spinAngle + 45.0f * float(i), 0, 1, 0);
         bool current = model_.depth == 0 && i == drives_.currentDrive;
         ++drawn_.drives;
@@ -152,13 +153,13 @@ private:
     void DrawDriveShape(int kind)
     {
         if (kind == platform::DriveRemovable) {
-            glCallList(form_.floppyList);
+            glCallList(resources_.floppyList);
         } else if (kind == platform::DriveCdRom) {
-            glCallList(form_.cdList);
+            glCallList(resources_.cdList);
         } else {
-            BindNearest(TextureOfSlot(form_.fixedTexture));
+            BindNearest(TextureOfSlot(resources_.fixedTexture));
             glScalef(1, 0.5f, 2);
-            glCallList(form_.boxList);
+            glCallList(resources_.boxList);
             glScalef(1, 2, 0.5f);
         }
     }
@@ -171,10 +172,10 @@ private:
         glTranslatef(0, -1.25f, 0);
         glRotatef(camera_.heading.yaw - scene_.spinAngle - 45.0f * float(i), 0, 1, 0);
         DisableTexturingAndLighting();
-        form_.DrawText(1, Utf8ToCp1250(drives_.root[size_t(i)]));
+        resources_.DrawText(1, Utf8ToCp1250(drives_.root[size_t(i)]));
         glTranslatef(0, -1.5f, 0);
         glScalef(2, 2, 2);
-        form_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[size_t(i)])));
+        resources_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[size_t(i)])));
     }
 
     // The directories from the drive down to the current one (trail records
@@ -183,21 +184,23 @@ private:
     {
         for (int k = 1; k < model_.depth && k < int(model_.trail.size()); ++k) {
             const DirEntry &record = model_.trail[size_t(k)];
+            const Vec3 recordPos = model_.trailPlaces[size_t(k)].drawPos;
             ++drawn_.trail;
-            glBindTexture(GL_TEXTURE_2D, TextureOfSlot(form_.dirTexture));
+            glBindTexture(GL_TEXTURE_2D, TextureOfSlot(resources_.dirTexture));
             glLineWidth(1);
             glPushMatrix();
-            Translate(record.drawPos);
+            Translate(recordPos);
             SetObjectColour({1, 1, 1, 1}, drawn_.drives + drawn_.trail);
-            glCallList(form_.boxList);
+            glCallList(resources_.boxList);
             glTranslatef(0, -1.75f, 0);
             DisableTexturingAndLighting();
             glRotatef(camera_.heading.yaw, 0, 1, 0);
-            form_.DrawText(1, Utf8ToCp1250(BracketedName(record.name)));
+            resources_.DrawText(1, Utf8ToCp1250(BracketedName(record.name)));
             RestoreTexturingAndLighting();
             glPopMatrix();
-            Vec3 from = k == 1 ? drives_.drawPos[size_t(drives_.currentDrive)] : model_.trail[size_t(k - 1)].drawPos;
-            DrawConnection(from, record.drawPos);
+            Vec3 from = k == 1 ? model_.drivePlaces->drawPos[size_t(drives_.currentDrive)]
+                               : model_.trailPlaces[size_t(k - 1)].drawPos;
+            DrawConnection(from, recordPos);
         }
         glLineWidth(1);
     }
@@ -230,7 +233,7 @@ private:
             const DirEntry &e = *model_.entries[size_t(entry.index)];
             // The name keeps its box's colour.
             SetObjectColour(EntryColour(e.marked, entry.index == model_.current), entry.id);
-            DrawEntryLabels(entry.index, e, e.drawPos, entry.turn);
+            DrawEntryLabels(entry.index, e, model_.places[size_t(entry.index)].drawPos, entry.turn);
         }
         RestoreTexturingAndLighting();
     }
@@ -238,13 +241,14 @@ private:
     void DrawEntry(int i, SpiralWalk &spiral)
     {
         const DirEntry &e = *model_.entries[size_t(i)];
+        const EntryPlace &place = model_.places[size_t(i)];
         bool isCurrent = i == model_.current;
         ++drawn_.entries;
-        const Vec3 p = e.drawPos;
+        const Vec3 p = place.drawPos;
 
         // Neighbours mostly share a texture, and one bound with its filters
         // set needs neither again until another is bound.
-        const unsigned texture = TextureOfSlot(e.texture);
+        const unsigned texture = TextureOfSlot(place.texture);
         if (texture != entryTexture_) {
             BindNearest(texture);
             entryTexture_ = texture;
@@ -260,7 +264,7 @@ private:
             glRotatef(labelTurn, 0, 1, 0);
         }
         SetObjectColour(EntryColour(e.marked, isCurrent), drawn_.drives + drawn_.trail + drawn_.entries);
-        glCallList(form_.boxList);
+        glCallList(resources_.boxList);
         glPopMatrix();
 
         // The picking pass keeps texturing and lighting off from here on.
@@ -310,7 +314,7 @@ private:
     void DrawEntryLabels(int i, const DirEntry &e, Vec3 p, float labelTurn)
     {
         const std::array<bool, LabelKindCount> shown = ShownKinds(i == model_.current, p);
-        if (const LabelLists::Built *built = form_.labelLists.Find(i, e)) {
+        if (const LabelLists::Built *built = resources_.labelLists.Find(i, e)) {
             DrawBuiltLabels(*built, shown, p, labelTurn);
             return;
         }
@@ -369,7 +373,7 @@ private:
         float reach = 0;
         for (const PlacedLabel &label : labels)
             reach = std::max(reach, std::hypot(label.dx, label.dy) +
-                                        TextReach(label.text, form_.glyphAdvance, label.scale));
+                                        TextReach(label.text, resources_.glyphAdvance, label.scale));
         return reach;
     }
 
@@ -389,7 +393,7 @@ private:
                 glTranslatef(label.dx, label.dy, 0);
                 glScalef(label.scale, label.scale, label.scale);
             }
-            form_.DrawText(label.mode, label.text);
+            resources_.DrawText(label.mode, label.text);
             glPopMatrix();
         }
     }
@@ -401,7 +405,7 @@ private:
         glFinish();
     }
 
-    const TForma &form_;
+    const SceneResources &resources_;
     const Scene &scene_;
     const CameraState &camera_;
     const SceneModel &model_;
@@ -423,10 +427,10 @@ private:
 
 }  // namespace
 
-bool TForma::DrawScene(int pass)
+bool SceneView::DrawScene(int pass)
 {
-    frameLoop.drawingInProgress = true;
-    ScenePass(*this, scene, SceneModelOf(*this), SceneSettingsOf(*this), pass == PickingPass).Draw();
-    frameLoop.drawingInProgress = false;
+    loop_.drawingInProgress = true;
+    ScenePass(resources_, scene_, SceneModelOf(*this), SceneSettingsOf(*this), pass == PickingPass).Draw();
+    loop_.drawingInProgress = false;
     return true;
 }

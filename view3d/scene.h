@@ -4,6 +4,7 @@
 #include "model/drivetable.h"
 #include "model/vec3.h"
 #include "view3d/cameramath.h"
+#include "view3d/sceneplaces.h"
 #include "view3d/keymap.h"
 #include "view3d/layout.h"
 #include "view3d/scene_rules.h"
@@ -14,15 +15,19 @@
 // The 3D view's own state and the one step per frame that moves it. Drawing
 // (the render and the picking pass) reads this state and changes nothing.
 
-// The objects a frame shows, as the model holds them. The step moves their
-// drawn places (and the active view's anchor); drawing only reads them.
+// The objects a frame shows, as the model holds them, and their places as
+// the view keeps them. The step moves their drawn places (and the active
+// view's anchor); drawing only reads them.
 struct SceneModel {
     std::span<DirEntry *const> entries;  // the listing; shown while depth > 0
+    std::span<EntryPlace> places;        // one per entry
     int current = -1;                    // index into entries, -1 for none
     std::span<const DirEntry> trail;     // records 0 ... depth - 1
+    std::span<const Place> trailPlaces;  // one per trail record
     int depth = 0;
-    DriveTable *drives = nullptr;
-    Vec3 *anchor = nullptr;  // the active view's viewAnchor
+    const DriveTable *drives = nullptr;
+    ScenePlaces::Drives *drivePlaces = nullptr;
+    Vec3 *anchor = nullptr;  // the active view's anchor
 
     bool HasCurrent() const { return current >= 0 && current < int(entries.size()); }
 };

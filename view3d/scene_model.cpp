@@ -1,71 +1,77 @@
-// Where the scene meets the rest of the program: the objects it shows and
-// the settings it follows, read from the listing, the drive table and the
-// menus at the moment of a step or a pass, and the step itself.
-#include "app/forma.h"
-#include "view3d/keymap.h"
-#include "view3d/layout.h"
+// Where the scene meets the navigator: the objects it shows and the
+// settings it follows, read from the listing, the drive table, the view's
+// places and switches at the moment of a step or a pass, and the step
+// itself.
 #include "view3d/scene_model.h"
 
-#include <QAction>
+#include "view3d/sceneview.h"
+
 #include <algorithm>
 
-SceneModel SceneModelOf(TForma &form)
+SceneModel SceneModelOf(SceneView &view)
 {
-    Navigator &nav = form.Nav();
-    ListingModel &listing = nav.Listing();
+    const Navigator &nav = view.Nav();
+    const ListingModel &listing = nav.Listing();
+    ScenePlaces &places = view.Places();
+    const size_t count = size_t(std::max(listing.count, 0));
+    const size_t depth = size_t(std::clamp(nav.Depth(), 0, TrailCapacity));
     SceneModel model;
-    model.entries = std::span<DirEntry *const>(listing.items.data(), size_t(std::max(listing.count, 0)));
+    model.entries = std::span<DirEntry *const>(listing.items.data(), count);
+    model.places = std::span<EntryPlace>(places.entries.data(), count);
     model.current = listing.HasCurrent() ? listing.current : -1;
     model.depth = nav.Depth();
-    model.trail = std::span<const DirEntry>(listing.trail.data(), size_t(std::clamp(nav.Depth(), 0, TrailCapacity)));
+    model.trail = std::span<const DirEntry>(listing.trail.data(), depth);
+    model.trailPlaces = std::span<const Place>(places.trail.data(), depth);
     model.drives = &nav.Drives();
-    model.anchor = &form.viewAnchor[size_t(nav.ActiveView())];
+    model.drivePlaces = &places.drives;
+    model.anchor = &view.ViewAnchor(nav.ActiveView());
     return model;
 }
 
-SceneSettings SceneSettingsOf(const TForma &form)
+SceneSettings SceneSettingsOf(const SceneView &view)
 {
+    const RenderSwitches &switches = view.Switches();
     SceneSettings s;
-    s.layout = LayoutSettingsOf(form);
-    s.farPlane = form.farPlane;
-    s.autoMove = form.Actions().autoMoveAction->isChecked();
-    s.autoLook = form.Actions().autoLookAction->isChecked();
-    s.texturing = form.Actions().texturingAction->isChecked();
-    s.lighting = form.Actions().lightingAction->isChecked();
-    s.sky = form.Actions().skyAction->isChecked();
-    s.showNames = form.showNames;
-    s.showAttributes = form.showAttributes;
-    s.showSizes = form.showSizes;
-    s.showDates = form.showDates;
+    s.layout = view.Layout();
+    s.farPlane = view.FarPlane();
+    s.autoMove = switches.autoMove;
+    s.autoLook = switches.autoLook;
+    s.texturing = switches.texturing;
+    s.lighting = switches.lighting;
+    s.sky = switches.sky;
+    s.showNames = switches.showNames;
+    s.showAttributes = switches.showAttributes;
+    s.showSizes = switches.showSizes;
+    s.showDates = switches.showDates;
     return s;
 }
 
-void TForma::StepScene()
+void SceneView::StepScene()
 {
-    scene.Step(SceneModelOf(*this), SceneSettingsOf(*this));
+    scene_.Step(SceneModelOf(*this), SceneSettingsOf(*this));
     PrepareLabels();
 }
 
 // A few entries per step, so that a whole wall arriving at once spreads
 // its building over some frames; the others draw glyph by glyph meanwhile.
-void TForma::PrepareLabels()
+void SceneView::PrepareLabels()
 {
     constexpr int BuildsPerStep = 64;
     const SceneModel model = SceneModelOf(*this);
     if (model.depth <= 0)
         return;
     const SceneSettings settings = SceneSettingsOf(*this);
-    const StrokeFont font{glyphAdvance, glyphStrokes};
+    const StrokeFont font = resources_.Font();
     int builds = 0;
     for (int i = 0; i < int(model.entries.size()) && builds < BuildsPerStep; ++i)
-        if (Scene::LabelsShown(model, settings, scene.camera, i) &&
-            labelLists.Prepare(i, *model.entries[size_t(i)], font))
+        if (Scene::LabelsShown(model, settings, scene_.camera, i) &&
+            resources_.labelLists.Prepare(i, *model.entries[size_t(i)], font))
             ++builds;
 }
 
-bool TForma::SceneMoving()
+bool SceneView::SceneMoving()
 {
-    const PointerState &pointer = scene.pointer;
-    return scene.heldKeys.AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||
-           !scene.AtRest(SceneModelOf(*this), SceneSettingsOf(*this));
+    const PointerState &pointer = scene_.pointer;
+    return scene_.heldKeys.AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||
+           !scene_.AtRest(SceneModelOf(*this), SceneSettingsOf(*this));
 }

@@ -2,9 +2,10 @@
 
 #include "view3d/scene.h"
 
-class TForma;
+class SceneView;
 
-// The objects the scene shows and the settings it follows, as the main
-// window, the listing and the drive table hold them now.
-SceneModel SceneModelOf(TForma &form);
-SceneSettings SceneSettingsOf(const TForma &form);
+// The objects the scene shows and the settings it follows, as the
+// navigator's listing and drive table and the view's places, switches and
+// layout hold them now.
+SceneModel SceneModelOf(SceneView &view);
+SceneSettings SceneSettingsOf(const SceneView &view);

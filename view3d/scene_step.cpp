@@ -51,13 +51,13 @@ bool Scene::CurrentObjectPosition(const SceneModel &model, Vec3 &position)
     if (model.depth > 0) {
         if (!model.HasCurrent())
             return false;
-        position = model.entries[size_t(model.current)]->drawPos;
+        position = model.places[size_t(model.current)].drawPos;
         return true;
     }
     const DriveTable &drives = *model.drives;
     if (drives.currentDrive < 0 || drives.currentDrive >= drives.driveCount)
         return false;
-    position = drives.drawPos[size_t(drives.currentDrive)];
+    position = model.drivePlaces->drawPos[size_t(drives.currentDrive)];
     return true;
 }
 
@@ -65,7 +65,7 @@ bool Scene::LabelsShown(const SceneModel &model, const SceneSettings &settings, 
 {
     if (i == model.current)
         return true;
-    const DirEntry &e = *model.entries[size_t(i)];
+    const Place &e = model.places[size_t(i)];
     return LabelsVisible(settings.layout.matrixLayout, e.layoutPos - e.drawPos, e.drawPos - camera.cameraPos,
                          settings.layout.levelGap);
 }
@@ -92,21 +92,22 @@ void Scene::CameraStep(const SceneModel &model, const SceneSettings &settings)
 void Scene::Step(const SceneModel &model, const SceneSettings &settings)
 {
     CameraStep(model, settings);
-    DriveTable &drives = *model.drives;
+    const DriveTable &drives = *model.drives;
+    ScenePlaces::Drives &drivePlaces = *model.drivePlaces;
     for (int i = 0; i < drives.driveCount; ++i)
-        drives.drawPos[size_t(i)] =
-            EasedTowards(drives.drawPos[size_t(i)], drives.layoutPos[size_t(i)], easingDice_.Roll());
+        drivePlaces.drawPos[size_t(i)] =
+            EasedTowards(drivePlaces.drawPos[size_t(i)], drivePlaces.layoutPos[size_t(i)], easingDice_.Roll());
     if (model.depth > 0) {
-        for (DirEntry *entry : model.entries)
-            entry->drawPos = EasedTowards(entry->drawPos, entry->layoutPos, easingDice_.Roll());
+        for (EntryPlace &entry : model.places)
+            entry.drawPos = EasedTowards(entry.drawPos, entry.layoutPos, easingDice_.Roll());
         if (model.HasCurrent()) {
-            const DirEntry &current = *model.entries[size_t(model.current)];
+            const Place &current = model.places[size_t(model.current)];
             *model.anchor = current.layoutPos;
             objectsSettled = ObjectSettled(current.layoutPos, current.drawPos, settings.layout.levelGap);
         }
     } else {
         if (drives.currentDrive >= 0 && drives.currentDrive < drives.driveCount)
-            *model.anchor = drives.layoutPos[size_t(drives.currentDrive)];
+            *model.anchor = drivePlaces.layoutPos[size_t(drives.currentDrive)];
         objectsSettled = true;
     }
     spinAngle += 1.0f;
@@ -117,11 +118,12 @@ bool Scene::AtRest(const SceneModel &model, const SceneSettings &settings) const
     if (model.depth == 0 || !SpeedsAtRest(camera))
         return false;
     const DriveTable &drives = *model.drives;
+    const ScenePlaces::Drives &drivePlaces = *model.drivePlaces;
     for (int i = 0; i < drives.driveCount; ++i)
-        if (!Arrived(drives.drawPos[size_t(i)], drives.layoutPos[size_t(i)]))
+        if (!Arrived(drivePlaces.drawPos[size_t(i)], drivePlaces.layoutPos[size_t(i)]))
             return false;
-    for (const DirEntry *entry : model.entries)
-        if (!Arrived(entry->drawPos, entry->layoutPos))
+    for (const EntryPlace &entry : model.places)
+        if (!Arrived(entry.drawPos, entry.layoutPos))
             return false;
     Scene trial = *this;
     trial.CameraStep(model, settings);

@@ -1,7 +1,7 @@
 // The eight pictures of the scene loaded into texture slots, in load order.
-#include "app/forma.h"
+#include "view3d/sceneresources.h"
 
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 #include "view3d/texturebind.h"
 #include "view3d/texturepicture.h"
 
@@ -11,29 +11,29 @@ namespace {
 
 struct TextureRow {
     const char *path;
-    TForma::TextureKind kind;
-    int TForma::*slot;  // null: the removable drive's sides, the slot after its front
+    SceneResources::TextureKind kind;
+    int SceneResources::*slot;  // null: the removable drive's sides, the slot after its front
 };
 
 constexpr TextureRow TextureRows[] = {
-    {".\\bitmaps\\sea2.bmp", TForma::BitmapPicture, &TForma::backgroundTexture},
-    {".\\bitmaps\\floppy.bmp", TForma::BitmapPicture, &TForma::removableTexture},
-    {".\\bitmaps\\flobal.bmp", TForma::BitmapPicture, nullptr},
-    {".\\bitmaps\\Drive.bmp", TForma::BitmapPicture, &TForma::fixedTexture},
-    {".\\bitmaps\\cdrom2.bmp", TForma::BitmapPicture, &TForma::cdTexture},
-    {".\\bitmaps\\Icons\\ClsdFold.ico", TForma::IconPicture, &TForma::dirTexture},
-    {".\\bitmaps\\Icons\\Note.ico", TForma::IconPicture, &TForma::fileTexture},
-    {".\\bitmaps\\Icons\\Traff.ico", TForma::IconPicture, &TForma::exeTexture},
+    {".\\bitmaps\\sea2.bmp", SceneResources::BitmapPicture, &SceneResources::backgroundTexture},
+    {".\\bitmaps\\floppy.bmp", SceneResources::BitmapPicture, &SceneResources::removableTexture},
+    {".\\bitmaps\\flobal.bmp", SceneResources::BitmapPicture, nullptr},
+    {".\\bitmaps\\Drive.bmp", SceneResources::BitmapPicture, &SceneResources::fixedTexture},
+    {".\\bitmaps\\cdrom2.bmp", SceneResources::BitmapPicture, &SceneResources::cdTexture},
+    {".\\bitmaps\\Icons\\ClsdFold.ico", SceneResources::IconPicture, &SceneResources::dirTexture},
+    {".\\bitmaps\\Icons\\Note.ico", SceneResources::IconPicture, &SceneResources::fileTexture},
+    {".\\bitmaps\\Icons\\Traff.ico", SceneResources::IconPicture, &SceneResources::exeTexture},
 };
 
-std::optional<TexturePixels> DecodePicture(TForma::TextureKind kind, const QString &path)
+std::optional<TexturePixels> DecodePicture(SceneResources::TextureKind kind, const QString &path)
 {
-    return kind == TForma::BitmapPicture ? DecodeBitmapTexture(path) : DecodeIconTexture(path);
+    return kind == SceneResources::BitmapPicture ? DecodeBitmapTexture(path) : DecodeIconTexture(path);
 }
 
 } // namespace
 
-void TForma::LoadTextures()
+void SceneResources::LoadTextures()
 {
     textureCount = 0;
     int failures = 0;
@@ -44,32 +44,32 @@ void TForma::LoadTextures()
         } else {
             ++failures;
         }
-        if (row.slot == &TForma::fixedTexture)
-            Loguj(QStringLiteral("Id textúry pre disk = ") + QString::number(textureNames[size_t(fixedTexture)]));
+        if (row.slot == &SceneResources::fixedTexture)
+            log_(QStringLiteral("Id textúry pre disk = ") + QString::number(textureNames[size_t(fixedTexture)]));
     }
-    Loguj(QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: %1 z %2")
+    log_(QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: %1 z %2")
               .arg(textureCount)
               .arg(textureCount + failures));
 }
 
 // A picture that cannot be opened and one that is not a valid picture of
 // its kind fail alike: both lines are logged and no slot is used.
-bool TForma::LoadTexture(TextureKind kind, const QString &path)
+bool SceneResources::LoadTexture(TextureKind kind, const QString &path)
 {
     const std::optional<TexturePixels> picture = DecodePicture(kind, path);
     if (!picture) {
-        Loguj(QStringLiteral("Nepodarilo sa otvoriť súbor : %1> %2").arg(textureCount).arg(path));
-        Loguj(QStringLiteral("Nepodarilo sa pripojiť textúru : ") + path);
+        log_(QStringLiteral("Nepodarilo sa otvoriť súbor : %1> %2").arg(textureCount).arg(path));
+        log_(QStringLiteral("Nepodarilo sa pripojiť textúru : ") + path);
         return false;
     }
-    MakeGlCurrent();
+    makeCurrent_();
     GLuint &name = textureNames[size_t(textureCount)];
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glGenTextures(1, &name);
     BindNearest(name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->side, picture->side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture->rgba.data());
-    Loguj(QStringLiteral("Pripojená textúra č.%1 : %2 : %3").arg(textureCount).arg(name).arg(path));
+    log_(QStringLiteral("Pripojená textúra č.%1 : %2 : %3").arg(textureCount).arg(name).arg(path));
     ++textureCount;
     return true;
 }

@@ -38,8 +38,8 @@ struct ModalAnswer {
             title = modal->windowTitle().toStdString();
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 text = box->text().toStdString();
-            formCursor = Forma->cursor().shape();
-            sceneCursor = Forma->glSurface->cursor().shape();
+            formCursor = MainWindow().cursor().shape();
+            sceneCursor = View().Surface()->cursor().shape();
             answered = true;
             answer(modal);
         });
@@ -75,9 +75,9 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     std::string second = dir.AddDir("second");
     WriteFile(first + "report.txt", "the report", 1000000000);
     OpenInCurrentView(first);
-    Forma->Actions().secondViewAction->trigger();
+    MainWindow().Actions().secondViewAction->trigger();
     OpenInCurrentView(second);
-    Forma->Actions().firstViewAction->trigger();
+    MainWindow().Actions().firstViewAction->trigger();
     ASSERT_EQ(Nav().Drives().viewPath[0], first);
     RunFrames(50);
 
@@ -122,11 +122,11 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     // Alt+A: read-only ticked and confirmed.
     Select("renamed.txt");
     TypeKey(Qt::Key_A, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmAttr));
-    EXPECT_EQ(FmAttr->Readonly->checkState(), Qt::Unchecked);
-    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
-    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
-    EXPECT_FALSE(FmAttr->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&AttributeDialog()));
+    EXPECT_EQ(AttributeDialog().Readonly->checkState(), Qt::Unchecked);
+    QTest::mouseClick(AttributeDialog().Readonly, Qt::LeftButton);
+    QTest::mouseClick(AttributeDialog().Button2, Qt::LeftButton);
+    EXPECT_FALSE(AttributeDialog().isVisible());
     stat((first + "renamed.txt").c_str(), &renamed);
     EXPECT_EQ(renamed.st_mode & 0777, 0444u);
     EXPECT_TRUE(Nav().Current().attr & AttrReadOnly);
@@ -145,11 +145,11 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     EXPECT_EQ(DescribeTree(first + "novy"), "<missing>");
     EXPECT_EQ(IndexOfName("novy"), -1);
     EXPECT_EQ(ReadFile(second + "novy/inside"), "inside");
-    EXPECT_NE(Forma->cursor().shape(), Qt::WaitCursor);
+    EXPECT_NE(MainWindow().cursor().shape(), Qt::WaitCursor);
 
     // The bottom toolbar's twin does what the key does.
     modal.Arm([](QWidget *w) { TypeIntoDialog(w, QStringLiteral("z tlacidla")); });
-    Forma->Actions().makeDirectoryButton->trigger();
+    MainWindow().Actions().makeDirectoryButton->trigger();
     ASSERT_TRUE(modal.answered);
     EXPECT_EQ(DescribeTree(first + "z tlacidla"), "");
     EXPECT_EQ(CurrentName(), "z tlacidla");
@@ -160,22 +160,22 @@ TEST_F(FileOperations, TheCommandsAreOfferedOnlyWhereTheyApply)
     std::string first = dir.AddDir("first");
     WriteFile(first + "a", "a");
     RunFrames(30);
-    for (QAction *action : {Forma->Actions().copyAction, Forma->Actions().moveAction, Forma->Actions().makeDirectoryAction, Forma->Actions().deleteAction,
-                            Forma->Actions().attributesAction, Forma->Actions().copyButton, Forma->Actions().moveButton, Forma->Actions().makeDirectoryButton,
-                            Forma->Actions().deleteButton, Forma->Actions().attributesButton})
+    for (QAction *action : {MainWindow().Actions().copyAction, MainWindow().Actions().moveAction, MainWindow().Actions().makeDirectoryAction, MainWindow().Actions().deleteAction,
+                            MainWindow().Actions().attributesAction, MainWindow().Actions().copyButton, MainWindow().Actions().moveButton, MainWindow().Actions().makeDirectoryButton,
+                            MainWindow().Actions().deleteButton, MainWindow().Actions().attributesButton})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     OpenInCurrentView(first);
     RunFrames(30);
     // The second view stands at the drive level: no copy; move renames.
-    EXPECT_FALSE(Forma->Actions().copyAction->isEnabled());
-    EXPECT_FALSE(Forma->Actions().deleteAction->isEnabled());  // ".." is current
-    EXPECT_FALSE(Forma->Actions().moveAction->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().copyAction->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().deleteAction->isEnabled());  // ".." is current
+    EXPECT_FALSE(MainWindow().Actions().moveAction->isEnabled());
     Select("a");
     RunFrames(30);
-    for (QAction *action : {Forma->Actions().moveAction, Forma->Actions().moveButton, Forma->Actions().deleteAction, Forma->Actions().deleteButton,
-                            Forma->Actions().attributesAction, Forma->Actions().attributesButton, Forma->Actions().makeDirectoryAction, Forma->Actions().makeDirectoryButton})
+    for (QAction *action : {MainWindow().Actions().moveAction, MainWindow().Actions().moveButton, MainWindow().Actions().deleteAction, MainWindow().Actions().deleteButton,
+                            MainWindow().Actions().attributesAction, MainWindow().Actions().attributesButton, MainWindow().Actions().makeDirectoryAction, MainWindow().Actions().makeDirectoryButton})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    EXPECT_FALSE(Forma->Actions().copyAction->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().copyAction->isEnabled());
 }
 
 // The dialog is modeless: OK applies to what is current at that moment.
@@ -186,24 +186,24 @@ TEST_F(FileOperations, AttributeOkAppliesToTheTargetsOfItsMoment)
     WriteFile(first + "b", "b");
     OpenInCurrentView(first);
     Select("a");
-    Forma->Actions().attributesAction->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmAttr));
-    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
+    MainWindow().Actions().attributesAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&AttributeDialog()));
+    QTest::mouseClick(AttributeDialog().Readonly, Qt::LeftButton);
     Select("b");
-    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
+    QTest::mouseClick(AttributeDialog().Button2, Qt::LeftButton);
     struct stat a {}, b {};
     stat((first + "a").c_str(), &a);
     stat((first + "b").c_str(), &b);
     EXPECT_EQ(a.st_mode & 0777, 0644u);
     EXPECT_EQ(b.st_mode & 0777, 0444u);
     // Gone to the drive level meanwhile: nothing is written anywhere.
-    Forma->Actions().attributesAction->trigger();
-    QTest::mouseClick(FmAttr->Readonly, Qt::LeftButton);
-    Forma->Actions().driveLevelButton->trigger();
-    QTest::mouseClick(FmAttr->Button2, Qt::LeftButton);
+    MainWindow().Actions().attributesAction->trigger();
+    QTest::mouseClick(AttributeDialog().Readonly, Qt::LeftButton);
+    MainWindow().Actions().driveLevelButton->trigger();
+    QTest::mouseClick(AttributeDialog().Button2, Qt::LeftButton);
     stat((first + "b").c_str(), &b);
     EXPECT_EQ(b.st_mode & 0777, 0444u);
-    EXPECT_FALSE(FmAttr->isVisible());
+    EXPECT_FALSE(AttributeDialog().isVisible());
 }
 
 }  // namespace

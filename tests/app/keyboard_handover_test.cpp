@@ -3,7 +3,7 @@
 // the selection in the 3D view again. Keys and clicks come from the X
 // server, as a user's do.
 #include "app/forma.h"
-#include "panel/aboutbox.h"
+#include "app/aboutbox.h"
 #include "panel/filegrid.h"
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
@@ -35,7 +35,7 @@ struct KeyboardHandover : ::testing::Test {
         for (const char *name : {"a", "b", "c", "d", "e", "f"})
             dir.AddFile(name);
         OpenInCurrentView(dir.Path());
-        Forma->UpdateCommandAvailability();
+        MainWindow().UpdateCommandAvailability();
     }
     void TearDown() override { StopApplication(); }
 
@@ -68,12 +68,12 @@ TEST_F(KeyboardHandover, EveryWindowGivesTheKeyboardBackWhenItCloses)
 {
     const WindowCase cases[] = {
         {"help window", [] { PressRealKey(KeysymF1); }, [](QWidget &) { PressRealKey(KeysymEscape); }},
-        {"about box", [] { Forma->Actions().aboutAction->trigger(); },
+        {"about box", [] { MainWindow().Actions().aboutAction->trigger(); },
          [](QWidget &) { PressRealKey(KeysymReturn); }},
         {"selection dialog", [] { PressRealKey(KeysymKeypadAdd); }, [](QWidget &) { PressRealKey(KeysymEscape); }},
-        {"message box", [] { Forma->Actions().exitAction->trigger(); },
+        {"message box", [] { MainWindow().Actions().exitAction->trigger(); },
          [](QWidget &) { PressRealKey(KeysymEscape); }},  // Esc answers No
-        {"file panel", [] { Forma->ToggleFilePanel(); }, [](QWidget &panel) { panel.close(); }},
+        {"file panel", [] { MainWindow().ToggleFilePanel(); }, [](QWidget &panel) { panel.close(); }},
     };
     for (const WindowCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,48 +87,48 @@ TEST_F(KeyboardHandover, EveryWindowGivesTheKeyboardBackWhenItCloses)
         ASSERT_TRUE(PressRealKey(KeysymShift));
         c.open();
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
-        EXPECT_TRUE(Forma->isVisible());  // the message box's No kept the program
-        EXPECT_TRUE(WaitActive(Forma));
+        EXPECT_TRUE(MainWindow().isVisible());  // the message box's No kept the program
+        EXPECT_TRUE(WaitActive(&MainWindow()));
         EXPECT_TRUE(SceneTakesKeys());
     }
 }
 
 TEST_F(KeyboardHandover, ClicksMoveTheKeyboardBetweenTheFilePanelAndTheMainWindow)
 {
-    Forma->ToggleFilePanel();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
-    FileGrid &grid = *FmManazer->Grid;
+    MainWindow().ToggleFilePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FilePanel()));
+    FileGrid &grid = *FilePanel().Grid;
     ASSERT_TRUE(ClickRealMouse(Centre(*grid.viewport(), QPoint(60, 3 * FileGrid::RowHeight + 8))));
-    ASSERT_TRUE(WaitActive(FmManazer));
+    ASSERT_TRUE(WaitActive(&FilePanel()));
     EXPECT_EQ(Nav().CurrentIndex(), 3);  // the row clicked is the current entry
     ASSERT_TRUE(PressRealKey(KeysymDown));
     EXPECT_EQ(Nav().CurrentIndex(), 4);  // the table's own keys while it has the keyboard
 
     // back into the main window, on its top toolbar beside the buttons
-    const QWidget &client = *Forma->centralWidget();
+    const QWidget &client = *MainWindow().centralWidget();
     ASSERT_TRUE(ClickRealMouse(Centre(client, QPoint(client.width() - 10, 8))));
-    EXPECT_TRUE(WaitActive(Forma));
+    EXPECT_TRUE(WaitActive(&MainWindow()));
     EXPECT_TRUE(SceneTakesKeys());
-    EXPECT_TRUE(FmManazer->isVisible());
+    EXPECT_TRUE(FilePanel().isVisible());
 }
 
 TEST_F(KeyboardHandover, TheSelectionDialogGivesTheKeyboardToTheShownFilePanel)
 {
-    Forma->ToggleFilePanel();
-    ASSERT_TRUE(WaitActive(FmManazer));
-    const QWidget &client = *Forma->centralWidget();
+    MainWindow().ToggleFilePanel();
+    ASSERT_TRUE(WaitActive(&FilePanel()));
+    const QWidget &client = *MainWindow().centralWidget();
     ASSERT_TRUE(ClickRealMouse(Centre(client, QPoint(client.width() - 10, 8))));
-    ASSERT_TRUE(WaitActive(Forma));
+    ASSERT_TRUE(WaitActive(&MainWindow()));
     bool closed = false;
     WhenAWindowShows([&](QWidget &window) {
-        EXPECT_EQ(&window, fmVyber);
+        EXPECT_EQ(&window, &SelectionDialog());
         EXPECT_TRUE(WaitActive(&window));
         PressRealKey(KeysymEscape);
         closed = !window.isVisible();
     });
     ASSERT_TRUE(PressRealKey(KeysymKeypadAdd));
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
-    EXPECT_TRUE(WaitActive(FmManazer));
+    EXPECT_TRUE(WaitActive(&FilePanel()));
 }
 
 TEST_F(KeyboardHandover, EachF1OpensOneMoreHelpWindow)
@@ -144,7 +144,7 @@ TEST_F(KeyboardHandover, EachF1OpensOneMoreHelpWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 1; }, 5000));
     QWidget *first = QApplication::activeWindow();
     ASSERT_TRUE(first && first->windowTitle() == QStringLiteral("Help"));
-    EXPECT_EQ(first->parentWidget(), Forma);  // owned by the main window, not modal
+    EXPECT_EQ(first->parentWidget(), &MainWindow());  // owned by the main window, not modal
     EXPECT_FALSE(static_cast<QDialog *>(first)->isModal());
     QStringList texts;
     for (QLabel *label : first->findChildren<QLabel *>())
@@ -152,13 +152,13 @@ TEST_F(KeyboardHandover, EachF1OpensOneMoreHelpWindow)
     EXPECT_TRUE(texts.contains(QStringLiteral("Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt")));
     EXPECT_TRUE(texts.contains(QStringLiteral("viac sa dozvieš v používateľskej príručke...")));
 
-    ASSERT_TRUE(ClickRealMouse(Centre(*Forma->centralWidget(), QPoint(Forma->centralWidget()->width() - 10, 8))));
-    ASSERT_TRUE(WaitActive(Forma));
+    ASSERT_TRUE(ClickRealMouse(Centre(*MainWindow().centralWidget(), QPoint(MainWindow().centralWidget()->width() - 10, 8))));
+    ASSERT_TRUE(WaitActive(&MainWindow()));
     ASSERT_TRUE(PressRealKey(KeysymF1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 2; }, 5000));
     ASSERT_TRUE(PressRealKey(KeysymReturn));  // OK, the default button, hides the active one
     EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 1; }, 5000));
-    EXPECT_TRUE(WaitActive(Forma));
+    EXPECT_TRUE(WaitActive(&MainWindow()));
     EXPECT_TRUE(SceneTakesKeys());
 }
 
@@ -167,24 +167,24 @@ TEST_F(KeyboardHandover, AboutBoxFromTheMenuClosesOnEnterAndOnEsc)
     for (unsigned long key : {KeysymReturn, KeysymEscape}) {
         bool closed = false;
         WhenAWindowShows([&](QWidget &window) {
-            EXPECT_EQ(&window, Forma->splash);
-            EXPECT_TRUE(Forma->splash->ButtonClose->isVisible());
-            EXPECT_TRUE(Forma->splash->isModal());
+            EXPECT_EQ(&window, (&MainWindow().Splash()));
+            EXPECT_TRUE(MainWindow().Splash().ButtonClose->isVisible());
+            EXPECT_TRUE(MainWindow().Splash().isModal());
             EXPECT_TRUE(WaitActive(&window));
             PressRealKey(key);
             closed = !window.isVisible();
         });
         ASSERT_TRUE(PressRealKey(KeysymShift));
-        Forma->Actions().aboutAction->trigger();
+        MainWindow().Actions().aboutAction->trigger();
         EXPECT_TRUE(closed);
-        EXPECT_FALSE(Forma->splash->isVisible());
+        EXPECT_FALSE(MainWindow().Splash().isVisible());
     }
 }
 
 TEST(Splash, HasNoButtonAndIgnoresEsc)
 {
     StartFreshApplication();
-    auto &splash = *new TAboutBox(Forma);  // the main window deletes it
+    auto &splash = *new TAboutBox(&MainWindow());  // the main window deletes it
     splash.ShowAsSplash();
     EXPECT_FALSE(splash.ButtonClose->isVisible());
     QTest::keyClick(&splash, Qt::Key_Escape);

@@ -52,7 +52,7 @@ struct MainWindowKeys : ::testing::Test {
     // with a second click there.
     static void OpenAndCloseMenu(QMenu *menu)
     {
-        QMenuBar *bar = Forma->menuBar();
+        QMenuBar *bar = MainWindow().menuBar();
         const QPoint title = bar->actionGeometry(menu->menuAction()).center();
         QTest::mouseClick(bar, Qt::LeftButton, {}, title);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
@@ -65,14 +65,14 @@ struct MainWindowKeys : ::testing::Test {
 
 TEST_F(MainWindowKeys, ActAfterAToolbarClickAndAMenuWithTheKeyboardOnTheMainWindow)
 {
-    const bool sizes = Forma->showSizes;
-    ClickToolButton(Forma->Actions().sizesButton);
-    EXPECT_NE(Forma->showSizes, sizes);
-    QMenu *menu = Forma->menuBar()->actions().value(2)->menu();
+    const bool sizes = View().Switches().showSizes;
+    ClickToolButton(MainWindow().Actions().sizesButton);
+    EXPECT_NE(View().Switches().showSizes, sizes);
+    QMenu *menu = MainWindow().menuBar()->actions().value(2)->menu();
     ASSERT_NE(menu, nullptr);
     OpenAndCloseMenu(menu);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == Forma->windowHandle(); }, 5000));
-    ASSERT_NE(QGuiApplication::focusWindow(), Forma->glSurface);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == MainWindow().windowHandle(); }, 5000));
+    ASSERT_NE(QGuiApplication::focusWindow(), View().Surface());
 
     const int depth = Nav().Depth();
     Type(Qt::Key_Right);
@@ -88,12 +88,12 @@ TEST_F(MainWindowKeys, ActAfterAToolbarClickAndAMenuWithTheKeyboardOnTheMainWind
     QWindow *keyboard = QGuiApplication::focusWindow();
     QTest::keyPress(keyboard, Qt::Key_Control, Qt::ControlModifier);
     QTest::keyPress(keyboard, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_HOME));
-    EXPECT_TRUE(QTest::qWaitFor([] { return Forma->scene.camera.cameraPos.z < -2; }, 10000))
+    EXPECT_TRUE(View().State().heldKeys.KeyHeld(VK_HOME));
+    EXPECT_TRUE(QTest::qWaitFor([] { return View().State().camera.cameraPos.z < -2; }, 10000))
         << "Ctrl+Home did not fly the camera";
     QTest::keyRelease(keyboard, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyRelease(keyboard, Qt::Key_Control, Qt::NoModifier);
-    EXPECT_FALSE(Forma->scene.heldKeys.AnyKeyHeld());
+    EXPECT_FALSE(View().State().heldKeys.AnyKeyHeld());
     EXPECT_EQ(CurrentName(), "inner");
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowKeys, ActAfterAToolbarClickAndAMenuWithTheKeyboardOnTheMainWind
 // scene again once it has lost the keyboard.
 TEST_F(MainWindowKeys, AnEditFieldKeepsItsKeys)
 {
-    auto *field = new QLineEdit(Forma->centralWidget());
+    auto *field = new QLineEdit(MainWindow().centralWidget());
     field->setGeometry(0, 0, 100, 20);
     field->show();
     field->setFocus();

@@ -34,7 +34,7 @@ struct MarkingCommands : ::testing::Test {
         dir.AddFile("txt", 7);
         dir.AddFile("ends.", 3);
         OpenInCurrentView(dir.Path());
-        Forma->UpdateCommandAvailability();  // as the next idle turn: the directory group comes on
+        MainWindow().UpdateCommandAvailability();  // as the next idle turn: the directory group comes on
     }
     void TearDown() override { StopApplication(); }
 
@@ -59,16 +59,16 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
 {
     bool answered = false;
     auto answerOnce = [&] {
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == fmVyber->Vyber; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == SelectionDialog().Vyber; }, 5000));
         answer();
         answered = true;
-        if (fmVyber->isVisible()) {  // a failed answer must not leave the test waiting
+        if (SelectionDialog().isVisible()) {  // a failed answer must not leave the test waiting
             ADD_FAILURE() << "the dialog is still open";
-            fmVyber->reject();
+            SelectionDialog().reject();
         }
     };
     WhenAWindowShows([&](QWidget &window) {
-        EXPECT_EQ(&window, fmVyber);
+        EXPECT_EQ(&window, &SelectionDialog());
         answerOnce();
     });
     command();
@@ -78,7 +78,7 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
 // Replaces the edit's text, as typing over its selection does.
 void TypeInDialog(const char *text)
 {
-    EXPECT_TRUE(fmVyber->Vyber->hasSelectedText() || fmVyber->Vyber->text().isEmpty());
+    EXPECT_TRUE(SelectionDialog().Vyber->hasSelectedText() || SelectionDialog().Vyber->text().isEmpty());
     if (!*text) {
         EXPECT_TRUE(PressRealKey(KeysymBackSpace));
     }
@@ -92,7 +92,7 @@ TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
     const Names txt{"docs.txt", "a.txt", "B.Txt", "c.tar.TXT"};
     ASSERT_EQ(Mask(), "*.*");
     AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
-        EXPECT_EQ(fmVyber->Vyber->text(), QStringLiteral("*"));  // the edit's first text
+        EXPECT_EQ(SelectionDialog().Vyber->text(), QStringLiteral("*"));  // the edit's first text
         Press(KeysymEscape);
     });
     EXPECT_EQ(Mask(), "*.*");  // Zrušiť the first time: the initial mask marks nothing
@@ -108,25 +108,25 @@ TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
     EXPECT_TRUE(Nav().Listing().markedSize == 1000 + 2048 + 10);
 
     AnswerDialog([] { Press(KeysymKeypadSubtract); }, [] {
-        EXPECT_EQ(fmVyber->Vyber->text(), QStringLiteral("txt"));  // kept from the last time
+        EXPECT_EQ(SelectionDialog().Vyber->text(), QStringLiteral("txt"));  // kept from the last time
         TypeInDialog("gz");
-        fmVyber->close();  // the close button: like Zrušiť
+        SelectionDialog().close();  // the close button: like Zrušiť
     });
     EXPECT_EQ(Mask(), "txt");
     EXPECT_EQ(Marked(), Names{});  // unmarked by the mask kept
 
-    AnswerDialog([] { Forma->Actions().markGroupAction->trigger(); }, [] {
-        QTest::mouseClick(fmVyber->Zrus, Qt::LeftButton);
+    AnswerDialog([] { MainWindow().Actions().markGroupAction->trigger(); }, [] {
+        QTest::mouseClick(SelectionDialog().Zrus, Qt::LeftButton);
     });
     EXPECT_EQ(Marked(), txt);  // Zrušiť repeats the last mask used with Ok
 
-    AnswerDialog([] { Forma->Actions().unmarkGroupButton->trigger(); }, [] {
+    AnswerDialog([] { MainWindow().Actions().unmarkGroupButton->trigger(); }, [] {
         TypeInDialog("");
-        QTest::mouseClick(fmVyber->Ok, Qt::LeftButton);
+        QTest::mouseClick(SelectionDialog().Ok, Qt::LeftButton);
     });
     EXPECT_EQ(Mask(), "");
     EXPECT_EQ(Marked(), txt);  // an empty mask matches only names ending in a dot
-    AnswerDialog([] { Forma->Actions().markGroupButton->trigger(); }, [] { Press(KeysymReturn); });
+    AnswerDialog([] { MainWindow().Actions().markGroupButton->trigger(); }, [] { Press(KeysymReturn); });
     EXPECT_EQ(Marked(), (Names{"docs.txt", "a.txt", "B.Txt", "c.tar.TXT", "ends."}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(MarkingCommands, StarMarksAllButTheParentAndInvertTwiceRestores)
     EXPECT_EQ(Nav().Listing().markedCount, all);
     EXPECT_FALSE(Nav().Listing().items[0]->marked);  // ".."
 
-    Forma->Actions().invertGroupButton->trigger();
+    MainWindow().Actions().invertGroupButton->trigger();
     EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_TRUE(Nav().Listing().markedSize == 0);
     EXPECT_FALSE(Nav().Listing().items[0]->marked);
@@ -158,7 +158,7 @@ TEST_F(MarkingCommands, KeypadKeysWorkWithNumLockOnAndOff)
 {
     for (bool numLock : {true, false}) {
         ASSERT_TRUE(SetNumLock(numLock));
-        Nav().Drives().markMask = "txt";
+        Nav().SetMarkMask("txt");
         AnswerDialog([] { ASSERT_TRUE(PressRealKey(KeysymKeypadAdd)); }, [] { Press(KeysymEscape); });
         EXPECT_EQ(Marked().size(), 4u) << "NumLock " << numLock;
         ASSERT_TRUE(PressRealKey(KeysymKeypadMultiply));
@@ -172,14 +172,14 @@ TEST_F(MarkingCommands, KeypadKeysWorkWithNumLockOnAndOff)
 
 TEST_F(MarkingCommands, MarkingCommandsAreOffAtTheDriveLevel)
 {
-    Forma->ShowDriveLevel();
-    Forma->UpdateCommandAvailability();
-    for (QAction *action : {Forma->Actions().markGroupAction, Forma->Actions().unmarkGroupAction,
-                            Forma->Actions().invertGroupAction, Forma->Actions().markGroupButton,
-                            Forma->Actions().unmarkGroupButton, Forma->Actions().invertGroupButton})
+    MainWindow().ShowDriveLevel();
+    MainWindow().UpdateCommandAvailability();
+    for (QAction *action : {MainWindow().Actions().markGroupAction, MainWindow().Actions().unmarkGroupAction,
+                            MainWindow().Actions().invertGroupAction, MainWindow().Actions().markGroupButton,
+                            MainWindow().Actions().unmarkGroupButton, MainWindow().Actions().invertGroupButton})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     Press(KeysymKeypadAdd);  // no dialog opens
-    EXPECT_FALSE(fmVyber->isVisible());
+    EXPECT_FALSE(SelectionDialog().isVisible());
 }
 
 }  // namespace

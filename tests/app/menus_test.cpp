@@ -33,7 +33,7 @@ QStyleOptionMenuItem::CheckType CheckTypeOf(QAction *action)
 TEST(Menus, RadioItemsFormExclusiveGroupsAndShowAsRadioItems)
 {
     StartFreshApplication();
-    const MainActions &a = Forma->Actions();
+    const MainActions &a = MainWindow().Actions();
     const std::vector<std::vector<QAction *>> groups = {
         {a.firstViewAction, a.secondViewAction},
         {a.matrixLayoutAction, a.planetaryLayoutAction},
@@ -69,7 +69,7 @@ TEST(Menus, RadioItemsFormExclusiveGroupsAndShowAsRadioItems)
 TEST(Menus, KeypadKeysShowAsTheCaptionsWriteThem)
 {
     StartFreshApplication();
-    const MainActions &a = Forma->Actions();
+    const MainActions &a = MainWindow().Actions();
     for (QAction *action : {a.markGroupAction, a.unmarkGroupAction, a.invertGroupAction}) {
         EXPECT_TRUE(action->text().contains(QStringLiteral("NUM ")));
         EXPECT_TRUE(action->shortcut().isEmpty());  // so the menu adds no "Num++" of its own

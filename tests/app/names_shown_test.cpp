@@ -22,9 +22,9 @@ TEST(NamesShown, BidirectionalControlsShowAsMarksInEveryPlace)
     OpenInCurrentView(inner);
     const QString marks = QStringLiteral("<U+202E>evil<U+200B>.txt");
     const QString shownPlaces[] = {
-        Forma->PathPanel().text(),
-        Forma->Actions().firstViewButton->toolTip(),
-        FmManazer->Panel1->text(),
+        MainWindow().PathPanel().text(),
+        MainWindow().Actions().firstViewButton->toolTip(),
+        FilePanel().Panel1->text(),
         LogTexts(logFrom).join(QLatin1Char('\n')),
     };
     for (const QString &shown : shownPlaces) {
@@ -32,10 +32,10 @@ TEST(NamesShown, BidirectionalControlsShowAsMarksInEveryPlace)
         EXPECT_FALSE(shown.contains(QChar(0x202E))) << shown.toStdString();
     }
     OpenInCurrentView(dir.Path());
-    Forma->ToggleFilePanel();
+    MainWindow().ToggleFilePanel();
     int row = IndexOfName(tricky);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(FmManazer->Grid->model()->index(row, 0).data().toString(), QLatin1Char('[') + marks + QLatin1Char(']'));
+    EXPECT_EQ(FilePanel().Grid->model()->index(row, 0).data().toString(), QLatin1Char('[') + marks + QLatin1Char(']'));
     StopApplication();
 }
 

@@ -64,16 +64,16 @@ std::vector<std::string> Listed(std::initializer_list<const char *> directories,
 TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories)
 {
     for (const Command &c : Commands) {
-        (Forma->Actions().*c.menuItem)->trigger();
+        (MainWindow().Actions().*c.menuItem)->trigger();
         EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
         EXPECT_EQ(Nav().SortKey(), c.key) << c.name;
-        EXPECT_TRUE((Forma->Actions().*c.menuItem)->isChecked()) << c.name;
-        EXPECT_TRUE((Forma->Actions().*c.button)->isChecked()) << c.name;
+        EXPECT_TRUE((MainWindow().Actions().*c.menuItem)->isChecked()) << c.name;
+        EXPECT_TRUE((MainWindow().Actions().*c.button)->isChecked()) << c.name;
         for (const Command &other : Commands) {
-            EXPECT_EQ(HeaderActive(FmManazer->*other.header), &other == &c) << c.name << " / " << other.name;
+            EXPECT_EQ(HeaderActive(FilePanel().*other.header), &other == &c) << c.name << " / " << other.name;
             if (&other != &c) {
-                EXPECT_FALSE((Forma->Actions().*other.menuItem)->isChecked()) << c.name << " / " << other.name;
-                EXPECT_FALSE((Forma->Actions().*other.button)->isChecked()) << c.name << " / " << other.name;
+                EXPECT_FALSE((MainWindow().Actions().*other.menuItem)->isChecked()) << c.name << " / " << other.name;
+                EXPECT_FALSE((MainWindow().Actions().*other.button)->isChecked()) << c.name << " / " << other.name;
             }
         }
     }
@@ -83,9 +83,9 @@ TEST_F(SortCommands, TheCurrentEntryStaysCurrentThroughASort)
 {
     Nav().SelectEntry(IndexOfName("c"));
     for (const Command &c : Commands) {
-        (Forma->Actions().*c.menuItem)->trigger();
+        (MainWindow().Actions().*c.menuItem)->trigger();
         EXPECT_EQ(CurrentName(), "c") << c.name;
-        EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex()) << c.name;
+        EXPECT_EQ(FilePanel().GridRow(), Nav().CurrentIndex()) << c.name;
     }
 }
 
@@ -93,43 +93,43 @@ TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
 {
     SettleObjects();
     int e = IndexOfName("e.big");
-    Vec3 before = Nav().Listing().items[size_t(e)]->drawPos;
-    Forma->Actions().sortByExtensionAction->trigger();  // e.big moves from the last cell to the second file cell
-    const DirEntry &moved = *Nav().Listing().items[size_t(IndexOfName("e.big"))];
+    Vec3 before = View().Places().entries[size_t(e)].drawPos;
+    MainWindow().Actions().sortByExtensionAction->trigger();  // e.big moves from the last cell to the second file cell
+    const EntryPlace &moved = View().Places().entries[size_t(IndexOfName("e.big"))];
     EXPECT_EQ(moved.drawPos, before);
     EXPECT_NE(moved.layoutPos, before);
 }
 
 TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 {
-    DirEntry &first = *Nav().Listing().items[3];
+    EntryPlace &first = View().Places().entries[3];
     first.layoutPos = {123, 456, 789};
-    Forma->Actions().sortByNameAction->trigger();
+    MainWindow().Actions().sortByNameAction->trigger();
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
-    ASSERT_TRUE(Forma->Actions().sortByNameButton->isEnabled());
-    Forma->Actions().sortByNameButton->trigger();  // the toolbar twin, through its real wiring
+    ASSERT_TRUE(MainWindow().Actions().sortByNameButton->isEnabled());
+    MainWindow().Actions().sortByNameButton->trigger();  // the toolbar twin, through its real wiring
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));
-    EXPECT_TRUE(Forma->Actions().sortByNameAction->isChecked());
-    EXPECT_TRUE(Forma->Actions().sortByNameButton->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortByNameAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortByNameButton->isChecked());
 }
 
 TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 {
-    Forma->Actions().sortBySizeAction->trigger();
+    MainWindow().Actions().sortBySizeAction->trigger();
     EXPECT_EQ(Nav().SortKey(), 2);
-    EXPECT_TRUE(Forma->Actions().sortBySizeAction->isChecked());
-    EXPECT_FALSE(Forma->Actions().sortByNameAction->isChecked());
-    EXPECT_TRUE(Forma->Actions().sortBySizeButton->isChecked());
-    Forma->Actions().sortByExtensionButton->trigger();
+    EXPECT_TRUE(MainWindow().Actions().sortBySizeAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().sortByNameAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortBySizeButton->isChecked());
+    MainWindow().Actions().sortByExtensionButton->trigger();
     EXPECT_EQ(Nav().SortKey(), 1);
-    EXPECT_TRUE(Forma->Actions().sortByExtensionAction->isChecked());
-    EXPECT_FALSE(Forma->Actions().sortBySizeAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortByExtensionAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().sortBySizeAction->isChecked());
     EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, Commands[0].files));
 }
 
 TEST_F(SortCommands, AReadOfAnotherDirectoryKeepsTheKey)
 {
-    Forma->Actions().sortBySizeAction->trigger();
+    MainWindow().Actions().sortBySizeAction->trigger();
     ScratchDir other;
     other.AddFile("big", 900);
     other.AddFile("small", 1);

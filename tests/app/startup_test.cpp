@@ -31,22 +31,22 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
     EXPECT_GT(success, 1);
     EXPECT_LE(success, 4);
 
-    EXPECT_EQ(Forma->windowTitle(), QStringLiteral("Orvanto 1.04"));
+    EXPECT_EQ(MainWindow().windowTitle(), QStringLiteral("Orvanto 1.04"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Orvanto"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("orvanto"));
     QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
-    EXPECT_EQ(Forma->ClientWidth(), 1024);
-    EXPECT_EQ(Forma->ClientHeight(), 768);
-    EXPECT_EQ(Forma->viewportHeight, 768 - Forma->SceneTop());
-    EXPECT_EQ(Forma->SceneTop(), 40);
-    EXPECT_FALSE(Forma->LogView().isVisible());
-    EXPECT_FALSE(Forma->Actions().logWindowAction->isChecked());
+    EXPECT_EQ(MainWindow().ClientWidth(), 1024);
+    EXPECT_EQ(MainWindow().ClientHeight(), 768);
+    EXPECT_EQ(View().Viewport().height, 768 - MainWindow().SceneTop());
+    EXPECT_EQ(MainWindow().SceneTop(), 40);
+    EXPECT_FALSE(MainWindow().LogView().isVisible());
+    EXPECT_FALSE(MainWindow().Actions().logWindowAction->isChecked());
     EXPECT_EQ(Nav().Depth(), 0);
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
-    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
-    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(MainWindow().Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
+    EXPECT_FALSE(FilePanel().isVisible());
     EXPECT_GE(Nav().Drives().driveCount, 1);
     EXPECT_EQ(Nav().Drives().root[0], "/");
 }
@@ -68,7 +68,7 @@ TEST(StartUp, OpensTheGivenDirectoryInTheFirstView)
     EXPECT_TRUE(Nav().ParentCurrent());
     ASSERT_EQ(Nav().Listing().count, 2);
     EXPECT_EQ(Nav().Listing().items[1]->name, "notes.txt");
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(path));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(path));
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(path)));
     StopApplication();
 }
@@ -82,26 +82,26 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
         QKeySequence shortcut;
         bool checked;
     } cases[] = {
-        {Forma->Actions().copyAction, "&Kopíruj", QKeySequence(Qt::Key_F5), false},
+        {MainWindow().Actions().copyAction, "&Kopíruj", QKeySequence(Qt::Key_F5), false},
         // the keypad key is written in the caption, not added by the toolkit
-        {Forma->Actions().markGroupAction, "&Označ skupinu       NUM +", QKeySequence(), false},
-        {Forma->Actions().firstViewAction, "&Prvý pohľad", QKeySequence(Qt::Key_F3), true},
-        {Forma->Actions().matrixLayoutAction, "&Maticové", QKeySequence(Qt::AltModifier | Qt::Key_F1), true},
-        {Forma->Actions().sortBySizeAction, "V&eľkosť", QKeySequence(Qt::AltModifier | Qt::Key_F8), false},
-        {Forma->Actions().autoLookAction, "Automatický pohľa&d", QKeySequence(Qt::Key_F12), true},
-        {Forma->Actions().size640x480Action, "640x480 v okne", QKeySequence(), false},
-        {Forma->Actions().linearFilterAction, "&Lineárne", QKeySequence(), true},
-        {Forma->Actions().blendingAction, "&Zapnuté", QKeySequence(Qt::AltModifier | Qt::Key_B), false},
+        {MainWindow().Actions().markGroupAction, "&Označ skupinu       NUM +", QKeySequence(), false},
+        {MainWindow().Actions().firstViewAction, "&Prvý pohľad", QKeySequence(Qt::Key_F3), true},
+        {MainWindow().Actions().matrixLayoutAction, "&Maticové", QKeySequence(Qt::AltModifier | Qt::Key_F1), true},
+        {MainWindow().Actions().sortBySizeAction, "V&eľkosť", QKeySequence(Qt::AltModifier | Qt::Key_F8), false},
+        {MainWindow().Actions().autoLookAction, "Automatický pohľa&d", QKeySequence(Qt::Key_F12), true},
+        {MainWindow().Actions().size640x480Action, "640x480 v okne", QKeySequence(), false},
+        {MainWindow().Actions().linearFilterAction, "&Lineárne", QKeySequence(), true},
+        {MainWindow().Actions().blendingAction, "&Zapnuté", QKeySequence(Qt::AltModifier | Qt::Key_B), false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(c.action->shortcut(), c.shortcut) << c.caption;
         EXPECT_EQ(c.action->isChecked(), c.checked) << c.caption;
     }
-    EXPECT_EQ(Forma->Actions().invertGroupButton->toolTip(), QStringLiteral("Inevrtuj výber"));
-    EXPECT_TRUE(Forma->Actions().matrixLayoutButton->isChecked());
-    EXPECT_FALSE(Forma->Actions().planetaryLayoutButton->isChecked());
-    EXPECT_TRUE(Forma->Actions().sortByNameButton->isChecked());
+    EXPECT_EQ(MainWindow().Actions().invertGroupButton->toolTip(), QStringLiteral("Inevrtuj výber"));
+    EXPECT_TRUE(MainWindow().Actions().matrixLayoutButton->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().planetaryLayoutButton->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortByNameButton->isChecked());
 }
 
 TEST(Commands, DirectoryCommandsAreDisabledAtTheDriveLevel)
@@ -109,14 +109,14 @@ TEST(Commands, DirectoryCommandsAreDisabledAtTheDriveLevel)
     StartApplication();
     Nav().ShowDriveLevel();
     for (QAction *action :
-         {Forma->Actions().markGroupAction, Forma->Actions().copyAction, Forma->Actions().moveAction,
-          Forma->Actions().deleteAction, Forma->Actions().makeDirectoryAction, Forma->Actions().attributesAction,
-          Forma->Actions().sortByNameButton, Forma->Actions().backButton, Forma->Actions().driveLevelButton,
-          Forma->Actions().filePanelAction})
+         {MainWindow().Actions().markGroupAction, MainWindow().Actions().copyAction, MainWindow().Actions().moveAction,
+          MainWindow().Actions().deleteAction, MainWindow().Actions().makeDirectoryAction, MainWindow().Actions().attributesAction,
+          MainWindow().Actions().sortByNameButton, MainWindow().Actions().backButton, MainWindow().Actions().driveLevelButton,
+          MainWindow().Actions().filePanelAction})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     for (QAction *action :
-         {Forma->Actions().sortByNameAction, Forma->Actions().sortBySizeAction, Forma->Actions().firstViewAction,
-          Forma->Actions().reReadAction, Forma->Actions().actButton})
+         {MainWindow().Actions().sortByNameAction, MainWindow().Actions().sortBySizeAction, MainWindow().Actions().firstViewAction,
+          MainWindow().Actions().reReadAction, MainWindow().Actions().actButton})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
@@ -130,12 +130,12 @@ TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
     dir.AddFile("file");
     OpenInCurrentView(dir.Path());
     auto expectEnabled = [](bool attributesAndDelete, bool move, bool copy, const char *situation) {
-        for (QAction *action : {Forma->Actions().attributesAction, Forma->Actions().attributesButton,
-                                Forma->Actions().deleteAction, Forma->Actions().deleteButton})
+        for (QAction *action : {MainWindow().Actions().attributesAction, MainWindow().Actions().attributesButton,
+                                MainWindow().Actions().deleteAction, MainWindow().Actions().deleteButton})
             EXPECT_EQ(action->isEnabled(), attributesAndDelete) << situation << ": " << action->text().toStdString();
-        for (QAction *action : {Forma->Actions().moveAction, Forma->Actions().moveButton})
+        for (QAction *action : {MainWindow().Actions().moveAction, MainWindow().Actions().moveButton})
             EXPECT_EQ(action->isEnabled(), move) << situation << ": " << action->text().toStdString();
-        for (QAction *action : {Forma->Actions().copyAction, Forma->Actions().copyButton})
+        for (QAction *action : {MainWindow().Actions().copyAction, MainWindow().Actions().copyButton})
             EXPECT_EQ(action->isEnabled(), copy) << situation << ": " << action->text().toStdString();
     };
 
@@ -158,58 +158,58 @@ TEST(Commands, FileCommandsFollowTheCurrentEntryTheMarksAndTheViews)
 TEST(Commands, ClickingACheckItemFlipsItOnce)
 {
     StartApplication();
-    bool before = Forma->Actions().skyAction->isChecked();
-    Forma->Actions().skyAction->trigger();
-    EXPECT_EQ(Forma->Actions().skyAction->isChecked(), !before);
-    Forma->Actions().skyAction->trigger();
-    EXPECT_EQ(Forma->Actions().skyAction->isChecked(), before);
+    bool before = MainWindow().Actions().skyAction->isChecked();
+    MainWindow().Actions().skyAction->trigger();
+    EXPECT_EQ(MainWindow().Actions().skyAction->isChecked(), !before);
+    MainWindow().Actions().skyAction->trigger();
+    EXPECT_EQ(MainWindow().Actions().skyAction->isChecked(), before);
 }
 
 TEST(Commands, ButtonAndMenuTwinStayInStep)
 {
     StartApplication();
-    bool before = Forma->Actions().autoMoveAction->isChecked();
-    Forma->Actions().autoMoveButton->trigger();
-    EXPECT_EQ(Forma->Actions().autoMoveAction->isChecked(), !before);
-    EXPECT_EQ(Forma->Actions().autoMoveButton->isChecked(), !before);
-    Forma->Actions().autoMoveAction->trigger();
-    EXPECT_EQ(Forma->Actions().autoMoveAction->isChecked(), before);
-    EXPECT_EQ(Forma->Actions().autoMoveButton->isChecked(), before);
+    bool before = MainWindow().Actions().autoMoveAction->isChecked();
+    MainWindow().Actions().autoMoveButton->trigger();
+    EXPECT_EQ(MainWindow().Actions().autoMoveAction->isChecked(), !before);
+    EXPECT_EQ(MainWindow().Actions().autoMoveButton->isChecked(), !before);
+    MainWindow().Actions().autoMoveAction->trigger();
+    EXPECT_EQ(MainWindow().Actions().autoMoveAction->isChecked(), before);
+    EXPECT_EQ(MainWindow().Actions().autoMoveButton->isChecked(), before);
 }
 
 TEST(Commands, RadioItemsSwitchAndExcludeEachOther)
 {
     StartApplication();
-    Forma->Actions().planetaryLayoutAction->trigger();
-    EXPECT_TRUE(Forma->Actions().planetaryLayoutAction->isChecked());
-    EXPECT_FALSE(Forma->Actions().matrixLayoutAction->isChecked());
-    EXPECT_FALSE(Forma->matrixLayout);
-    EXPECT_TRUE(Forma->Actions().planetaryLayoutButton->isChecked());
-    Forma->Actions().matrixLayoutAction->trigger();
-    EXPECT_TRUE(Forma->Actions().matrixLayoutAction->isChecked());
-    EXPECT_FALSE(Forma->Actions().planetaryLayoutAction->isChecked());
-    EXPECT_TRUE(Forma->matrixLayout);
-    EXPECT_TRUE(Forma->Actions().matrixLayoutButton->isChecked());
+    MainWindow().Actions().planetaryLayoutAction->trigger();
+    EXPECT_TRUE(MainWindow().Actions().planetaryLayoutAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().matrixLayoutAction->isChecked());
+    EXPECT_FALSE(View().Layout().matrixLayout);
+    EXPECT_TRUE(MainWindow().Actions().planetaryLayoutButton->isChecked());
+    MainWindow().Actions().matrixLayoutAction->trigger();
+    EXPECT_TRUE(MainWindow().Actions().matrixLayoutAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().planetaryLayoutAction->isChecked());
+    EXPECT_TRUE(View().Layout().matrixLayout);
+    EXPECT_TRUE(MainWindow().Actions().matrixLayoutButton->isChecked());
 }
 
 TEST(Commands, LogWindowToggleShowsEveryLineWrittenMeanwhile)
 {
     StartApplication();
-    Forma->Loguj(QStringLiteral("while hidden"));
-    Forma->Actions().logWindowAction->trigger();
-    EXPECT_TRUE(Forma->LogView().isVisible());
-    EXPECT_TRUE(Forma->Actions().logWindowAction->isChecked());
-    int last = Forma->LogLines().rowCount() - 1;
-    EXPECT_EQ(Forma->LogView().currentIndex().row(), last);
-    EXPECT_TRUE(Forma->LogLines().Line(last).endsWith(QStringLiteral(" : while hidden")));
-    Forma->Actions().logWindowAction->trigger();
-    EXPECT_FALSE(Forma->LogView().isVisible());
+    MainWindow().Loguj(QStringLiteral("while hidden"));
+    MainWindow().Actions().logWindowAction->trigger();
+    EXPECT_TRUE(MainWindow().LogView().isVisible());
+    EXPECT_TRUE(MainWindow().Actions().logWindowAction->isChecked());
+    int last = MainWindow().LogLines().rowCount() - 1;
+    EXPECT_EQ(MainWindow().LogView().currentIndex().row(), last);
+    EXPECT_TRUE(MainWindow().LogLines().Line(last).endsWith(QStringLiteral(" : while hidden")));
+    MainWindow().Actions().logWindowAction->trigger();
+    EXPECT_FALSE(MainWindow().LogView().isVisible());
 }
 
 TEST(Exit, AnsweringNoKeepsTheProgramRunning)
 {
     StartApplication();
-    int lines = Forma->LogLines().rowCount();
+    int lines = MainWindow().LogLines().rowCount();
     bool asked = false;
     QTimer::singleShot(200, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -220,10 +220,10 @@ TEST(Exit, AnsweringNoKeepsTheProgramRunning)
             }
         }
     });
-    Forma->AskToExit();
+    MainWindow().AskToExit();
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(Forma->isVisible());
-    EXPECT_EQ(Forma->LogLines().rowCount(), lines);
+    EXPECT_TRUE(MainWindow().isVisible());
+    EXPECT_EQ(MainWindow().LogLines().rowCount(), lines);
 }
 
 }  // namespace

@@ -17,20 +17,20 @@ bool Fits(const QLabel &panel, const QString &text)
 TEST(StatusBar, PanelsHoldTheirWholeTexts)
 {
     StartFreshApplication();
-    const QLabel &fps = Forma->StatusPanel(2), &summary = Forma->StatusPanel(3);
+    const QLabel &fps = MainWindow().StatusPanel(2), &summary = MainWindow().StatusPanel(3);
     EXPECT_GE(fps.width(), 45);
     EXPECT_TRUE(Fits(fps, QStringLiteral("1000 fps")));
-    EXPECT_EQ(Forma->StatusPanel(0).width(), 55);
-    EXPECT_EQ(Forma->StatusPanel(1).width(), 55);
+    EXPECT_EQ(MainWindow().StatusPanel(0).width(), 55);
+    EXPECT_EQ(MainWindow().StatusPanel(1).width(), 55);
     const QString ordinary = QStringLiteral("2401 kB z 5246718 kB v 3 z 12 označených položiek (4 adr, 8 súb)");
     for (auto [width, height] : {std::pair{1024, 768}, {640, 480}, {1600, 1200}}) {
-        Forma->SetClientSize(width, height);
+        MainWindow().SetClientSize(width, height);
         QCoreApplication::processEvents();
         const int x = summary.geometry().left();
-        EXPECT_EQ(summary.width(), std::max(300, Forma->ClientWidth() - x)) << width;  // the rest of the bar
+        EXPECT_EQ(summary.width(), std::max(300, MainWindow().ClientWidth() - x)) << width;  // the rest of the bar
         EXPECT_TRUE(Fits(summary, ordinary)) << width;
     }
-    Forma->SetClientSize(100, 100);  // the window's smallest size still leaves panel 3 its 300 pixels
+    MainWindow().SetClientSize(100, 100);  // the window's smallest size still leaves panel 3 its 300 pixels
     QCoreApplication::processEvents();
     EXPECT_GE(summary.width(), 300);
     StopApplication();

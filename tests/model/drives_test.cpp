@@ -19,15 +19,15 @@ struct Drives : ::testing::Test {
 
     void EnterFromDriveLevel(int drive)
     {
-        Forma->Actions().driveLevelButton->trigger();  // off, and so doing nothing, at the drive level
+        MainWindow().Actions().driveLevelButton->trigger();  // off, and so doing nothing, at the drive level
         Nav().SelectDrive(drive);
-        Forma->Actions().actButton->trigger();
+        MainWindow().Actions().actButton->trigger();
     }
 
     void PickInDriveBox(int drive)
     {
-        FmManazer->Drive->setCurrentIndex(drive);
-        FmManazer->DriveClick();
+        FilePanel().Drive->setCurrentIndex(drive);
+        FilePanel().DriveClick();
     }
 
     ScratchDir dir;
@@ -38,7 +38,7 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     dir.AddDir("deep");
     dir.AddFile("file");
     int drive = AddDrive(dir.Path());
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &drives = Nav().Drives();
     OpenInCurrentView(dir.Path());  // the root file system's drive is left there
 
     int logFrom = LogLineCount();
@@ -46,18 +46,18 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"deep", "file"}));
     EXPECT_EQ(drives.viewDrive[0], drive);
-    EXPECT_EQ(FmManazer->Drive->currentIndex(), drive);
+    EXPECT_EQ(FilePanel().Drive->currentIndex(), drive);
     EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(dir.Path())));
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->Actions().actButton->trigger();
+    MainWindow().Actions().actButton->trigger();
     ASSERT_EQ(drives.path[size_t(drive)], dir.Path() + "deep/");
     EnterFromDriveLevel(drive);
     EXPECT_EQ(drives.path[size_t(drive)], dir.Path()) << "entered at the root, not where it was left";
     EXPECT_EQ(Nav().Depth(), 1);
 
     Nav().SelectEntry(IndexOfName("deep"));
-    Forma->Actions().actButton->trigger();
+    MainWindow().Actions().actButton->trigger();
     PickInDriveBox(0);
     EXPECT_EQ(drives.viewDrive[0], 0);
     EXPECT_EQ(Nav().Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
@@ -66,20 +66,20 @@ TEST_F(Drives, ADriveIsEnteredAtItsRootAndTheDriveBoxReturnsWhereItWasLeft)
     EXPECT_EQ(drives.viewPath[0], dir.Path() + "deep/");
     EXPECT_EQ(Nav().Depth(), 2);
     EXPECT_EQ(Nav().CurrentIndex(), 0);
-    EXPECT_EQ(FmManazer->Panel2->text(), QStringLiteral(" [  ]"));
+    EXPECT_EQ(FilePanel().Panel2->text(), QStringLiteral(" [  ]"));
 
-    Forma->Actions().backButton->trigger();
+    MainWindow().Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 1);
-    Forma->Actions().backButton->trigger();
+    MainWindow().Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 0) << "Back at the new drive's root goes to the drive level";
 }
 
 TEST_F(Drives, DriveBoxListsEveryDriveRootInTableOrder)
 {
     const DriveTable &drives = Nav().Drives();
-    ASSERT_EQ(FmManazer->Drive->count(), drives.driveCount);
+    ASSERT_EQ(FilePanel().Drive->count(), drives.driveCount);
     for (int i = 0; i < drives.driveCount; ++i)
-        EXPECT_EQ(FmManazer->Drive->itemText(i), DisplayText(drives.root[size_t(i)]));
+        EXPECT_EQ(FilePanel().Drive->itemText(i), DisplayText(drives.root[size_t(i)]));
     EXPECT_EQ(drives.path[0], drives.root[0]);
 }
 

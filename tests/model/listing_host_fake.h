@@ -10,8 +10,6 @@ class FakeListingHost : public ListingHost {
 public:
     void Log(const QString &line) override { lines << line; }
     int SortKey() const override { return sortKey; }
-    int DirTexture() const override { return 7; }
-    int FileTexture() const override { return 9; }
     std::string WalkedDriveRoot() const override { return driveRoot; }
     void EntriesReset(int count) override { gridRows = count; }
     void CurrentSelected(int index) override { gridRow = index; }

@@ -47,8 +47,6 @@ TEST_F(ListingTest, SubdirectoryListsParentThenDirectoriesByNameThenFilesByKey)
     EXPECT_EQ(host.lines.back().toStdString(), "Vstup do adresára: " + dir.Path());
     EXPECT_EQ(listing.items[1]->attr & AttrHidden, uint32_t(AttrHidden));
     EXPECT_EQ(listing.items[0]->attr & AttrHidden, 0u);
-    EXPECT_EQ(listing.items[1]->texture, 7);
-    EXPECT_EQ(listing.items[4]->texture, 9);
 }
 
 TEST_F(ListingTest, DriveRootHasNoParentEntry)

@@ -37,7 +37,7 @@ TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
 
     TypeKey(Qt::Key_Z);
     ASSERT_EQ(CurrentName(), "zeta");
-    const Vec3 enteredAt = Nav().Current().layoutPos;
+    const Vec3 enteredAt = View().Places().entries[size_t(Nav().CurrentIndex())].layoutPos;
     int logFrom = LogLineCount();
     TypeKey(Qt::Key_Return);
 
@@ -46,45 +46,45 @@ TEST_F(Navigation, EnterAndLeaveWithTheKeysKeepsPathDepthTrailAndSelection)
     EXPECT_EQ(Nav().Drives().path[0], inner);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
     EXPECT_EQ(Nav().CurrentIndex(), 0);
-    EXPECT_EQ(FmManazer->GridRow(), 0);
+    EXPECT_EQ(FilePanel().GridRow(), 0);
     EXPECT_EQ(Nav().Listing().trail[size_t(depth)].name, "zeta");
-    EXPECT_EQ(Nav().Listing().trail[size_t(depth)].layoutPos, enteredAt);
+    EXPECT_EQ(View().Places().trail[size_t(depth)].layoutPos, enteredAt);
     QStringList lines = LogTexts(logFrom);
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Vstup do adresára..."));
     EXPECT_EQ(lines[1], QStringLiteral("Vstup do adresára: ") + QString::fromStdString(inner));
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(inner));
-    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QString::fromStdString(inner));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(inner));
+    EXPECT_EQ(MainWindow().Actions().firstViewButton->toolTip(), QString::fromStdString(inner));
 
     TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), depth);
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
     EXPECT_EQ(CurrentName(), "zeta");
-    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
+    EXPECT_EQ(FilePanel().GridRow(), Nav().CurrentIndex());
     // the directory just left stands at its place at once
-    EXPECT_EQ(Nav().Current().drawPos, Nav().Current().layoutPos);
+    EXPECT_EQ(View().Places().entries[size_t(Nav().CurrentIndex())].drawPos, View().Places().entries[size_t(Nav().CurrentIndex())].layoutPos);
 }
 
 TEST_F(Navigation, ParentEntryAndBackClimbToTheDriveLevel)
 {
     OpenInCurrentView("/tmp/");
     ASSERT_EQ(Nav().Depth(), 2);
-    FmManazer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
+    FilePanel().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FilePanel()));
 
-    Forma->Actions().backButton->trigger();
+    MainWindow().Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(Nav().Drives().path[0], "/");
     EXPECT_EQ(CurrentName(), "tmp");
     EXPECT_EQ(IndexOfName(".."), -1);  // a drive's root lists no ".."
 
-    Forma->Actions().backButton->trigger();
+    MainWindow().Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_TRUE(Nav().Drives().viewPath[0].empty());
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
-    EXPECT_EQ(Forma->Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(MainWindow().Actions().firstViewButton->toolTip(), QStringLiteral("Výber disku"));
     EXPECT_EQ(Nav().Drives().currentDrive, Nav().Drives().viewDrive[0]);
-    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_FALSE(FilePanel().isVisible());
 }
 
 TEST_F(Navigation, BackspaceAtADriveRootShowsTheDrivesAndEnterGoesBackIn)
@@ -95,7 +95,7 @@ TEST_F(Navigation, BackspaceAtADriveRootShowsTheDrivesAndEnterGoesBackIn)
     EXPECT_EQ(Nav().CurrentIndex(), 0);
     TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), 0);
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" Výber disku"));
 }
 
 TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
@@ -104,17 +104,17 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     dir.AddDir("beta");
     dir.AddFile("beta/inside");
     OpenInCurrentView(dir.Path() + "alpha/");
-    FmManazer->show();
+    FilePanel().show();
 
     Nav().SwitchToSecondView();  // the second view starts at the drive level
     EXPECT_EQ(Nav().Depth(), 0);
-    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_FALSE(FilePanel().isVisible());
     EXPECT_FALSE(Nav().Drives().firstActive);
-    EXPECT_TRUE(Forma->Actions().secondViewAction->isChecked());
-    EXPECT_TRUE(Forma->Actions().secondViewButton->isChecked());
-    EXPECT_FALSE(Forma->Actions().firstViewAction->isChecked());
-    EXPECT_TRUE(Forma->PathPanel().styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_TRUE(MainWindow().Actions().secondViewAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().secondViewButton->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().firstViewAction->isChecked());
+    EXPECT_TRUE(MainWindow().PathPanel().styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" Výber disku"));
 
     OpenInCurrentView(dir.Path() + "beta/");
     ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
@@ -123,14 +123,14 @@ TEST_F(Navigation, EachViewKeepsItsDirectoryAcrossSwitches)
     EXPECT_EQ(Nav().Depth(), DepthOf(dir.Path()) + 1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{".."});
     EXPECT_EQ(Nav().Drives().path[0], dir.Path() + "alpha/");
-    EXPECT_TRUE(Forma->PathPanel().styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
+    EXPECT_TRUE(MainWindow().PathPanel().styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")));
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" ") + QString::fromStdString(dir.Path() + "alpha/"));
     EXPECT_EQ(Nav().Listing().trail[size_t(Nav().Depth() - 1)].name, "alpha");
 
     int logFrom = LogLineCount();
     Nav().SwitchToFirstView();  // already current: nothing is read
     EXPECT_TRUE(LogTexts(logFrom).isEmpty());
-    EXPECT_TRUE(Forma->Actions().firstViewAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().firstViewAction->isChecked());
 
     Nav().SwitchToSecondView();
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "inside"}));
@@ -155,12 +155,12 @@ TEST_F(Navigation, EachViewKeepsItsOwnDriveAndItsDepthOnThatDrive)
     ASSERT_EQ(Nav().Depth(), 2);
 
     Nav().SwitchToFirstView();
-    EXPECT_EQ(FmManazer->Drive->currentIndex(), 0);
+    EXPECT_EQ(FilePanel().Drive->currentIndex(), 0);
     EXPECT_EQ(Nav().Depth(), 2);
     EXPECT_EQ(Nav().Listing().trail[1].name, "tmp");
 
     Nav().SwitchToSecondView();
-    EXPECT_EQ(FmManazer->Drive->currentIndex(), scratchDrive);
+    EXPECT_EQ(FilePanel().Drive->currentIndex(), scratchDrive);
     // walked on the scratch drive: its root, then alpha
     EXPECT_EQ(Nav().Depth(), 2);
     EXPECT_EQ(Nav().Listing().trail[0].name, dir.Path().substr(0, dir.Path().size() - 1));
@@ -178,9 +178,9 @@ TEST_F(Navigation, ReReadPutsTheSelectionOnTheFirstEntry)
     dir.AddDir("c");
     OpenInCurrentView(dir.Path());
     Nav().SelectEntry(IndexOfName("c"));
-    Forma->Actions().reReadAction->trigger();
+    MainWindow().Actions().reReadAction->trigger();
     EXPECT_EQ(Nav().CurrentIndex(), 0);
-    EXPECT_EQ(FmManazer->GridRow(), 0);
+    EXPECT_EQ(FilePanel().GridRow(), 0);
     EXPECT_TRUE(Nav().Drives().firstActive);
 }
 
@@ -193,15 +193,15 @@ TEST_F(Navigation, ReturningToTheApplicationReadsTheViewAgainKeepingTheSelectedN
     ASSERT_EQ(Nav().CurrentIndex(), 2);
 
     ASSERT_TRUE(DeactivateApplication());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Forma->frameLoop.reloadDone; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !View().Loop().reloadDone; }, 5000));
     dir.AddDir("a");  // made meanwhile by another program; sorts first
     ASSERT_TRUE(ReactivateApplication());
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->frameLoop.reloadDone; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return View().Loop().reloadDone; }, 5000));
 
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "a", "b", "c"}));
     EXPECT_EQ(CurrentName(), "c");
-    EXPECT_EQ(FmManazer->GridRow(), 3);
-    EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(FilePanel().GridRow(), 3);
+    EXPECT_EQ(MainWindow().cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(Navigation, TrailIsNeverDeeperThanItHolds)
@@ -235,7 +235,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     int logFrom = LogLineCount();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Insert, Qt::Key_Down, Qt::Key_Right, Qt::Key_A})
         TypeKey(key);
-    Forma->Actions().actButton->trigger();
+    MainWindow().Actions().actButton->trigger();
     EXPECT_EQ(Nav().Depth(), depth);
     EXPECT_EQ(Nav().Listing().markedCount, 0);
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
@@ -244,7 +244,7 @@ TEST_F(Navigation, EmptyListingHasNothingToActOnButBackStillClimbs)
     TypeKey(Qt::Key_Backspace);
     EXPECT_EQ(Nav().Depth(), depth - 1);
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
-    Forma->Actions().backButton->trigger();
+    MainWindow().Actions().backButton->trigger();
     EXPECT_EQ(Nav().Depth(), depth - 2);
 }
 
@@ -256,18 +256,18 @@ TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLe
     dir.AddFile("dva.txt", 2048);
     dir.AddFile("tri.txt", 4096);
     OpenInCurrentView(dir.Path());
-    EXPECT_EQ(Forma->StatusPanel(3).text(),
+    EXPECT_EQ(MainWindow().StatusPanel(3).text(),
               QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
 
     Nav().SelectEntry(IndexOfName("jeden.txt"));
     TypeKey(Qt::Key_Insert);
     const QString marked = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
-    EXPECT_EQ(Forma->StatusPanel(3).text(), marked);
-    EXPECT_EQ(FmManazer->Stav->text(), marked);
+    EXPECT_EQ(MainWindow().StatusPanel(3).text(), marked);
+    EXPECT_EQ(FilePanel().Stav->text(), marked);
 
-    Forma->Actions().driveLevelButton->trigger();
-    EXPECT_EQ(Forma->StatusPanel(3).text(), QString());
-    EXPECT_EQ(FmManazer->Stav->text(), marked);
+    MainWindow().Actions().driveLevelButton->trigger();
+    EXPECT_EQ(MainWindow().StatusPanel(3).text(), QString());
+    EXPECT_EQ(FilePanel().Stav->text(), marked);
 }
 
 }  // namespace

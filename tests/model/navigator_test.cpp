@@ -3,26 +3,31 @@
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/test_drives.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 
-class FakeNavigatorHost : public NavigatorHost {
+// What a navigator asks of the views that show it: layouts of the entries
+// (whether they fly out of the anchor), drive layouts, trail records
+// entered, and waits begun and ended.
+class Requests {
 public:
-    void LayoutEntries(bool fromAnchor) override { entryLayouts.push_back(fromAnchor); }
-    void LayoutDrives(bool) override { ++driveLayouts; }
-    Vec3 ViewAnchor(int view) const override { return anchors[size_t(view)]; }
-    TrailGeometry TrailLayout() const override { return {}; }
-    int DirTexture() const override { return 7; }
-    int FileTexture() const override { return 9; }
-    void BeginWait() override { ++waits; }
-    void EndWait() override { --waits; }
+    explicit Requests(Navigator &nav)
+    {
+        QObject::connect(&nav, &Navigator::layoutWanted,
+                         [this](Arrival arrival) { entryLayouts.push_back(arrival != Arrival::Glide); });
+        QObject::connect(&nav, &Navigator::drivesFound, [this] { ++driveLayouts; });
+        QObject::connect(&nav, &Navigator::trailRecordEntered, [this](int level) { enteredLevels.push_back(level); });
+        QObject::connect(&nav, &Navigator::waitStarted, [this] { ++waits; });
+        QObject::connect(&nav, &Navigator::waitEnded, [this] { --waits; });
+    }
 
     std::vector<bool> entryLayouts;
     int driveLayouts = 0;
-    std::array<Vec3, 2> anchors{Vec3{1, 2, 3}, Vec3{4, 5, 6}};
+    std::vector<int> enteredLevels;
     int waits = 0;
 };
 
@@ -63,14 +68,14 @@ struct NavigatorTest : ::testing::Test {
     }
 
     ScratchDir dir;
-    FakeNavigatorHost host;
-    Navigator nav{host};
+    Navigator nav{TestDrives()};
+    Requests host{nav};
 };
 
 TEST_F(NavigatorTest, DrivesAreFoundWithBothViewsAtTheDriveLevel)
 {
-    FakeNavigatorHost freshHost;
-    Navigator fresh(freshHost);
+    Navigator fresh(TestDrives());
+    Requests freshHost(fresh);
     QSignalSpy locations(&fresh, &Navigator::locationShown);
     QSignalSpy walked(&fresh, &Navigator::walkedDriveChanged);
     QSignalSpy found(&fresh, &Navigator::drivesFound);
@@ -101,15 +106,13 @@ TEST_F(NavigatorTest, EnteringAndLeavingReportsEachChangeAndRestoresTheDirectory
     EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "inner", "a.txt", "b.txt"}));
     EXPECT_TRUE(nav.ParentCurrent());
     EXPECT_EQ(host.waits, 0) << "every wait begun has ended";
-    EXPECT_EQ(nav.Listing().items[1]->texture, 7);
-    EXPECT_EQ(nav.Listing().items[2]->texture, 9);
 
     nav.SelectEntry(IndexOf(nav, "inner"));
-    host.anchors[0] = {10, 20, 30};
     nav.ActOnCurrentObject();
     EXPECT_EQ(nav.Depth(), depth + 1);
     EXPECT_EQ(nav.Listing().trail[size_t(depth)].name, "inner");
-    EXPECT_EQ(nav.Listing().trail[size_t(depth)].layoutPos, (Vec3{10, 20, 30}));
+    ASSERT_FALSE(host.enteredLevels.empty());
+    EXPECT_EQ(host.enteredLevels.back(), depth) << "the view places the record entered";
     EXPECT_TRUE(host.entryLayouts.back()) << "the entries fly out of the anchor";
 
     QSignalSpy current(&nav, &Navigator::currentChanged);
@@ -185,17 +188,6 @@ void PrintTo(const WalkedState &s, std::ostream *out)
         *out << " [" << name << "]";
 }
 
-// Adds a drive whose root is root (ending in "/"), as a mount there would be.
-int AddDrive(Navigator &nav, const std::string &root)
-{
-    DriveTable &drives = nav.Drives();
-    size_t drive = size_t(drives.driveCount++);
-    drives.root[drive] = root;
-    drives.path[drive] = root;
-    drives.kind[drive] = 3;
-    return int(drive);
-}
-
 // Walks from the drive level into below (relative to the drive's root, each
 // name ending in "/") one directory at a time.
 void WalkOnDrive(Navigator &nav, int drive, const std::string &below)
@@ -214,15 +206,14 @@ TEST_F(NavigatorTest, OpeningADirectoryEndsWhereWalkingThereDoes)
     dir.AddFile("inner/deeper/c.txt");
     for (bool onOwnDrive : {false, true}) {
         SCOPED_TRACE(onOwnDrive ? "the directory's own drive, mounted below /" : "the root file system");
-        FakeNavigatorHost walkHost, openHost;
-        Navigator walker(walkHost), opener(openHost);
+        const std::vector<std::string> roots = onOwnDrive ? std::vector<std::string>{dir.Path()} : std::vector<std::string>{};
+        Navigator walker(TestDrives(roots)), opener(TestDrives(roots));
         walker.FindDrives();
         opener.FindDrives();
         int drive = 0;
         std::string below = dir.Path().substr(1) + "inner/deeper/";
         if (onOwnDrive) {
-            drive = AddDrive(walker, dir.Path());
-            AddDrive(opener, dir.Path());
+            drive = 1;
             below = "inner/deeper/";
         }
         WalkOnDrive(walker, drive, below);
@@ -241,7 +232,9 @@ TEST_F(NavigatorTest, OpeningADirectoryEndsWhereWalkingThereDoes)
 // after a walk on another drive left its own root's name there.
 TEST_F(NavigatorTest, EnteringADriveNamesTheTrailsFirstRecordAfterItsRoot)
 {
-    int scratchDrive = AddDrive(nav, dir.Path());
+    Navigator walker(TestDrives({dir.Path()}));
+    walker.FindDrives();
+    const int scratchDrive = 1;  // after the root file system
     const std::string scratchRoot = dir.Path().substr(0, dir.Path().size() - 1);
     struct Case {
         int drive;
@@ -249,11 +242,11 @@ TEST_F(NavigatorTest, EnteringADriveNamesTheTrailsFirstRecordAfterItsRoot)
     };
     for (const Case &c : {Case{scratchDrive, scratchRoot}, Case{0, "/"}, Case{scratchDrive, scratchRoot}}) {
         SCOPED_TRACE(c.recordName);
-        nav.ShowDriveLevel();
-        WalkOnDrive(nav, c.drive, "");
-        ASSERT_EQ(nav.Depth(), 1);
-        EXPECT_EQ(nav.Listing().trail[0].name, c.recordName);
-        EXPECT_EQ(nav.Listing().trail[0].attr, AttrDirectory);
+        walker.ShowDriveLevel();
+        WalkOnDrive(walker, c.drive, "");
+        ASSERT_EQ(walker.Depth(), 1);
+        EXPECT_EQ(walker.Listing().trail[0].name, c.recordName);
+        EXPECT_EQ(walker.Listing().trail[0].attr, AttrDirectory);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(RunFile, ProgramIsStartedItselfInItsDirectoryAndLogged)
     QStringList lines = LogTexts(logFrom);
     EXPECT_TRUE(lines.contains(QStringLiteral("Vstup do adresára...")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Spustený súbor: ") + QString::fromStdString(dir.Path() + name)));
-    EXPECT_EQ(Forma->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(MainWindow().cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Nav().Depth(), int(std::count(dir.Path().begin(), dir.Path().end(), '/')));
 }
 

@@ -26,7 +26,7 @@ TEST_P(TrailRecords, RecordZeroIsTheWalkedDriveRootAndDepthCountsTheRecords)
 {
     const TrailCase &c = GetParam();
     std::array<DirEntry, 100> trail{};
-    int depth = BuildTrail(trail, c.driveRoot, c.path, {});
+    int depth = BuildTrail(trail, c.driveRoot, c.path);
     EXPECT_EQ(depth, int(c.records.size()));
     EXPECT_EQ(NamesOf(trail, depth), c.records);
 }
@@ -42,27 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // bytes of odd names are kept as they are
                       TrailCase{"/", "/-rf/a b/line\nbreak/\xff\xfe/", {"/", "-rf", "a b", "line\nbreak", "\xff\xfe"}}));
 
-TEST(Trail, RecordsAreDirectoriesStandingOneLevelApartAlongTheLayout)
+TEST(Trail, RecordsAreDirectories)
 {
     std::array<DirEntry, 100> trail{};
-    ASSERT_EQ(BuildTrail(trail, "/", "/a/b/", {true, 20.0f}), 3);
-    for (int k = 0; k < 3; ++k) {
+    ASSERT_EQ(BuildTrail(trail, "/", "/a/b/"), 3);
+    for (int k = 0; k < 3; ++k)
         EXPECT_EQ(trail[size_t(k)].attr, uint32_t(AttrDirectory));
-        EXPECT_EQ(trail[size_t(k)].layoutPos, (Vec3{0, 0, -20.0f * float(k)}));
-        EXPECT_EQ(trail[size_t(k)].drawPos, trail[size_t(k)].layoutPos);
-    }
-    ASSERT_EQ(BuildTrail(trail, "/", "/a/b/", {false, 20.0f}), 3);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(trail[size_t(k)].layoutPos, (Vec3{0, -20.0f * float(k), 0}));
-        EXPECT_EQ(trail[size_t(k)].drawPos, trail[size_t(k)].layoutPos);
-    }
 }
 
 TEST(Trail, EmptyPathLeavesTheTrailAlone)
 {
     std::array<DirEntry, 100> trail{};
     trail[0].name = "kept";
-    EXPECT_EQ(BuildTrail(trail, "/", "", {}), 0);
+    EXPECT_EQ(BuildTrail(trail, "/", ""), 0);
     EXPECT_EQ(trail[0].name, "kept");
 }
 
@@ -73,7 +65,7 @@ TEST(Trail, PathDeeperThanTheTrailNeverWritesPastIt)
     std::string path = "/";
     for (int k = 1; k <= 150; ++k)
         path += "d" + std::to_string(k) + "/";
-    int depth = BuildTrail(std::span(storage).first(100), "/", path, {});
+    int depth = BuildTrail(std::span(storage).first(100), "/", path);
     EXPECT_EQ(depth, 100);
     EXPECT_EQ(storage[99].name, "d99");
     EXPECT_EQ(storage[100].name, "beyond");

@@ -35,23 +35,23 @@ struct FilePanel : ::testing::Test {
         dir.AddFile("c.dat", 1234567);
         dir.AddFile("d.iso", 5LL << 30);  // sparse
         OpenInCurrentView(dir.Path());
-        Forma->UpdateCommandAvailability();
-        Forma->ToggleFilePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FmManazer));
+        MainWindow().UpdateCommandAvailability();
+        MainWindow().ToggleFilePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&::FilePanel()));
         ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", ".hid", "a.txt", "b.bin", "c.dat", "d.iso"}));
     }
     void TearDown() override { StopApplication(); }
 
-    static FileGrid &Grid() { return *FmManazer->Grid; }
+    static FileGrid &Grid() { return *::FilePanel().Grid; }
 
     // The panel as the screen shows it.
     static QImage Shown()
     {
         QTest::qWait(50);
-        return QGuiApplication::primaryScreen()->grabWindow(FmManazer->winId()).toImage();
+        return QGuiApplication::primaryScreen()->grabWindow(::FilePanel().winId()).toImage();
     }
     // A point of the table (viewport coordinates) in the panel's picture.
-    static QPoint InPanel(int x, int y) { return Grid().viewport()->mapTo(FmManazer, QPoint(x, y)); }
+    static QPoint InPanel(int x, int y) { return Grid().viewport()->mapTo(&::FilePanel(), QPoint(x, y)); }
     static int RowTop(int row) { return row * FileGrid::RowHeight; }
 
     // The colours of a cell's pixels, column by column from x0 to x1.
@@ -153,43 +153,43 @@ TEST_F(FilePanel, CellTextsAndTheirPlaces)
 TEST_F(FilePanel, HeaderCellsSortAndShowTheKey)
 {
     auto active = [](HeaderCell *cell) { return cell->palette().color(QPalette::Window) == HeaderCell::ActiveBackground; };
-    EXPECT_TRUE(active(FmManazer->PMeno));
-    QTest::mouseClick(FmManazer->PVelkost, Qt::LeftButton);
+    EXPECT_TRUE(active(::FilePanel().PMeno));
+    QTest::mouseClick(::FilePanel().PVelkost, Qt::LeftButton);
     EXPECT_EQ(Nav().SortKey(), SortBySize);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", "a.txt", "b.bin", ".hid", "c.dat", "d.iso"}));
-    EXPECT_TRUE(active(FmManazer->PVelkost));
-    EXPECT_FALSE(active(FmManazer->PMeno));
-    EXPECT_TRUE(Forma->Actions().sortBySizeAction->isChecked());
-    EXPECT_TRUE(Forma->Actions().sortBySizeButton->isChecked());
+    EXPECT_TRUE(active(::FilePanel().PVelkost));
+    EXPECT_FALSE(active(::FilePanel().PMeno));
+    EXPECT_TRUE(MainWindow().Actions().sortBySizeAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().sortBySizeButton->isChecked());
 
     Nav().SelectEntry(5);
-    QTest::mouseClick(FmManazer->PVelkost, Qt::LeftButton);  // the active header: nothing
+    QTest::mouseClick(::FilePanel().PVelkost, Qt::LeftButton);  // the active header: nothing
     EXPECT_EQ(Nav().CurrentIndex(), 5);
     EXPECT_EQ(Nav().SortKey(), SortBySize);
 
-    Forma->Actions().sortByTimeAction->trigger();  // from the menu, the highlight moves too
-    EXPECT_TRUE(active(FmManazer->PDatum));
-    EXPECT_FALSE(active(FmManazer->PVelkost));
-    QTest::mouseClick(FmManazer->PAtrib, Qt::LeftButton);
+    MainWindow().Actions().sortByTimeAction->trigger();  // from the menu, the highlight moves too
+    EXPECT_TRUE(active(::FilePanel().PDatum));
+    EXPECT_FALSE(active(::FilePanel().PVelkost));
+    QTest::mouseClick(::FilePanel().PAtrib, Qt::LeftButton);
     EXPECT_EQ(Nav().SortKey(), SortByExtension);
-    EXPECT_TRUE(active(FmManazer->PAtrib));
+    EXPECT_TRUE(active(::FilePanel().PAtrib));
 }
 
 TEST_F(FilePanel, SplittersResizeTheColumns)
 {
-    const int name = FmManazer->PMeno->width(), size = FmManazer->PVelkost->width();
+    const int name = ::FilePanel().PMeno->width(), size = ::FilePanel().PVelkost->width();
     EXPECT_EQ(Grid().columnWidth(0), name);
     EXPECT_EQ(Grid().columnWidth(1), size + 1);
-    EXPECT_EQ(Grid().columnWidth(2), FmManazer->PDatum->width() + 1);
+    EXPECT_EQ(Grid().columnWidth(2), ::FilePanel().PDatum->width() + 1);
     EXPECT_EQ(Grid().columnWidth(3), FileGrid::AttributeColumnWidth);
     // drag the splitter between the name and the size cells 30 pixels left
-    QSplitterHandle *handle = FmManazer->Panel->findChild<QSplitter *>()->handle(1);
+    QSplitterHandle *handle = ::FilePanel().Panel->findChild<QSplitter *>()->handle(1);
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(0, 8));
     QTest::mouseMove(handle, QPoint(-30, 8));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-30, 8));
-    const int moved = name - FmManazer->PMeno->width();
+    const int moved = name - ::FilePanel().PMeno->width();
     EXPECT_NEAR(moved, 30, 3);
-    EXPECT_EQ(FmManazer->PVelkost->width(), size + moved);
+    EXPECT_EQ(::FilePanel().PVelkost->width(), size + moved);
     EXPECT_EQ(Grid().columnWidth(0), name - moved);
     EXPECT_EQ(Grid().columnWidth(1), size + moved + 1);
 }
@@ -197,7 +197,7 @@ TEST_F(FilePanel, SplittersResizeTheColumns)
 TEST_F(FilePanel, InsertMarksAndStepsOnButNotPastTheLastRowAndNotOnTheParent)
 {
     Grid().setFocus();
-    QWindow *panel = FmManazer->windowHandle();
+    QWindow *panel = ::FilePanel().windowHandle();
     Nav().SelectEntry(6);
     QTest::keyClick(panel, Qt::Key_Insert);
     EXPECT_TRUE(Nav().Listing().items[6]->marked);
@@ -212,8 +212,8 @@ TEST_F(FilePanel, InsertMarksAndStepsOnButNotPastTheLastRowAndNotOnTheParent)
     EXPECT_EQ(Nav().CurrentIndex(), 2);
     EXPECT_EQ(Nav().Listing().markedCount, 2);
     EXPECT_TRUE(Nav().Listing().markedSize == (5LL << 30));
-    EXPECT_EQ(FmManazer->Stav->text(), Forma->StatusPanel(3).text());
-    EXPECT_TRUE(FmManazer->Stav->text().startsWith(QStringLiteral("5242880 kB z ")));
+    EXPECT_EQ(::FilePanel().Stav->text(), MainWindow().StatusPanel(3).text());
+    EXPECT_TRUE(::FilePanel().Stav->text().startsWith(QStringLiteral("5242880 kB z ")));
 }
 
 TEST_F(FilePanel, RightButtonMarksTheRowUnderThePointer)
@@ -239,7 +239,7 @@ TEST_F(FilePanel, RightButtonMarksTheRowUnderThePointer)
 TEST_F(FilePanel, TableRowAndCurrentEntryMoveTogether)
 {
     Grid().setFocus();
-    QWindow *panel = FmManazer->windowHandle();
+    QWindow *panel = ::FilePanel().windowHandle();
     Nav().SelectEntry(2);
     QTest::keyClick(panel, Qt::Key_Down);  // the table's own navigation
     EXPECT_EQ(Nav().CurrentIndex(), 3);
@@ -272,16 +272,16 @@ TEST_F(FilePanel, EnterOpensTheRowsDirectoryAndTheDriveLevelHidesThePanel)
 {
     Grid().setFocus();
     Nav().SelectEntry(1);
-    QTest::keyClick(FmManazer->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(::FilePanel().windowHandle(), Qt::Key_Return);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{".."}));
-    EXPECT_EQ(FmManazer->Stav->text(), QStringLiteral("0 kB z 0 kB v 0 z 0 označených položiek (0 adr, 0 súb)"));
-    Forma->ShowDriveLevel();
-    EXPECT_FALSE(FmManazer->isVisible());
-    EXPECT_FALSE(Forma->Actions().filePanelAction->isChecked());
-    EXPECT_FALSE(FmManazer->Stav->text().isEmpty());  // the panel keeps the last summary
-    EXPECT_TRUE(Forma->StatusPanel(3).text().isEmpty());
-    Forma->ToggleFilePanel();  // at the drive level it does not show
-    EXPECT_FALSE(FmManazer->isVisible());
+    EXPECT_EQ(::FilePanel().Stav->text(), QStringLiteral("0 kB z 0 kB v 0 z 0 označených položiek (0 adr, 0 súb)"));
+    MainWindow().ShowDriveLevel();
+    EXPECT_FALSE(::FilePanel().isVisible());
+    EXPECT_FALSE(MainWindow().Actions().filePanelAction->isChecked());
+    EXPECT_FALSE(::FilePanel().Stav->text().isEmpty());  // the panel keeps the last summary
+    EXPECT_TRUE(MainWindow().StatusPanel(3).text().isEmpty());
+    MainWindow().ToggleFilePanel();  // at the drive level it does not show
+    EXPECT_FALSE(::FilePanel().isVisible());
 }
 
 TEST_F(FilePanel, WithoutItsPicturesTheTableDrawsNoIcons)
@@ -297,13 +297,13 @@ TEST_F(FilePanel, WithoutItsPicturesTheTableDrawsNoIcons)
 
 TEST_F(FilePanel, AltF1OpensAndClosesTheDriveListAndEnterOrALetterOpensIt)
 {
-    DriveBox &drive = *FmManazer->Drive;
-    Forma->ShowPlanetaryLayout();
+    DriveBox &drive = *::FilePanel().Drive;
+    MainWindow().ShowPlanetaryLayout();
     Grid().setFocus();
-    QTest::keyClick(FmManazer->windowHandle(), Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(::FilePanel().windowHandle(), Qt::Key_F1, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return drive.view()->isVisible(); }, 2000));
     EXPECT_TRUE(drive.hasFocus());
-    EXPECT_TRUE(Forma->Actions().planetaryLayoutAction->isChecked());  // not the main menu's Alt+F1
+    EXPECT_TRUE(MainWindow().Actions().planetaryLayoutAction->isChecked());  // not the main menu's Alt+F1
     QTest::keyClick(drive.view(), Qt::Key_F1, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !drive.view()->isVisible(); }, 2000));
     EXPECT_TRUE(Grid().hasFocus());

@@ -3,7 +3,9 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "panel/fmmanazer.h"
+#include "tests/support/test_drives.h"
 #include "tests/support/tree_support.h"
+#include "view3d/sceneview.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -12,30 +14,69 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void StartApplication(const std::string &startDirectory)
+namespace {
+
+std::unique_ptr<ProgramWindows> running;
+std::vector<std::string> addedDrives;  // the drives of the running application beyond the root file system
+
+}  // namespace
+
+void StartApplication(const std::string &startDirectory, const std::vector<std::string> &driveRoots)
 {
-    if (Forma)
+    if (running)
         return;
-    CreateWindows(startDirectory);
-    if (!QTest::qWaitForWindowExposed(Forma))
+    addedDrives = driveRoots;
+    running = std::make_unique<ProgramWindows>(startDirectory, TestDrives(driveRoots));
+    TForma &form = MainWindow();
+    if (!QTest::qWaitForWindowExposed(&form))
         throw std::runtime_error("main window not exposed");
-    Forma->activateWindow();
-    Forma->windowHandle()->requestActivate();
-    (void)QTest::qWaitForWindowActive(Forma);
-    if (!QTest::qWaitFor([] { return Forma->frameLoop.firstPaintDone; }, 10000))
+    form.activateWindow();
+    form.windowHandle()->requestActivate();
+    (void)QTest::qWaitForWindowActive(&form);
+    if (!QTest::qWaitFor([] { return View().Loop().firstPaintDone; }, 10000))
         throw std::runtime_error("first paint not done");
     // Until the first buffer swaps the scene window's buffers are not yet
     // sized for drawing and reading back.
-    if (!QTest::qWaitFor([] { return Forma->framesDrawn > 2; }, 10000))
+    if (!QTest::qWaitFor([] { return View().FramesDrawn() > 2; }, 10000))
         throw std::runtime_error("no frames drawn");
 }
 
 void StopApplication()
 {
-    if (!Forma)
+    if (!running)
         return;
-    DestroyWindows();
+    running.reset();
+    addedDrives.clear();
     QCoreApplication::processEvents();
+}
+
+bool ApplicationRunning() { return running != nullptr; }
+
+ProgramWindows &Windows()
+{
+    if (!running)
+        throw std::runtime_error("the application is not running");
+    return *running;
+}
+
+TForma &MainWindow() { return Windows().Main(); }
+SceneView &View() { return MainWindow().View(); }
+TFmManazer &FilePanel() { return Windows().FilePanel(); }
+TfmVyber &SelectionDialog() { return Windows().Selection(); }
+TFmAttr &AttributeDialog() { return Windows().Attributes(); }
+TFmDialog &InputDialog() { return Windows().Input(); }
+
+int AddDrive(const std::string &root)
+{
+    std::vector<std::string> roots = addedDrives;
+    roots.push_back(root);
+    StopApplication();
+    StartApplication(std::string(), roots);
+    const DriveTable &drives = Nav().Drives();
+    for (int i = 0; i < drives.driveCount; ++i)
+        if (drives.root[size_t(i)] == root)
+            return i;
+    throw std::runtime_error("no drive at " + root);
 }
 
 void StartFreshApplication()
@@ -44,21 +85,17 @@ void StartFreshApplication()
     StartApplication();
 }
 
-Navigator &Nav() { return Forma->Nav(); }
+Navigator &Nav() { return MainWindow().Nav(); }
 
 void OpenInCurrentView(const std::string &path)
 {
-    DriveTable &drives = Nav().Drives();
-    int view = drives.ActiveView();
-    drives.viewPath[size_t(view)] = path;
-    drives.viewPathDrive[size_t(view)] = 0;
-    drives.viewDrive[size_t(view)] = 0;
-    Forma->ReReadView();
+    if (!Nav().OpenDirectoryOn(0, path))
+        throw std::runtime_error("cannot open " + path);
 }
 
 void RunFrames(int milliseconds)
 {
-    Forma->RequestFrame();
+    View().RequestFrame();
     QTest::qWait(milliseconds);
 }
 

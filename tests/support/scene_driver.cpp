@@ -19,21 +19,21 @@
 QStringList LogTexts(int from)
 {
     QStringList lines;
-    for (int i = from; i < Forma->LogLines().rowCount(); ++i)
-        lines << Forma->LogLines().Line(i).section(QStringLiteral(" : "), 1);
+    for (int i = from; i < MainWindow().LogLines().rowCount(); ++i)
+        lines << MainWindow().LogLines().Line(i).section(QStringLiteral(" : "), 1);
     return lines;
 }
 
-int LogLineCount() { return Forma->LogLines().rowCount(); }
+int LogLineCount() { return MainWindow().LogLines().rowCount(); }
 
 uint16_t PressKey(int virtualKey, ShiftState shift)
 {
     uint16_t key = uint16_t(virtualKey);
-    Forma->FormKeyDown(key, shift);
+    View().KeyDown(key, shift);
     return key;
 }
 
-void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Forma->glSurface, key, modifiers); }
+void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(View().Surface(), key, modifiers); }
 
 std::string CurrentName() { return Nav().HasCurrent() ? Nav().Current().name : std::string(); }
 
@@ -55,10 +55,10 @@ int IndexOfName(const std::string &name)
 
 void StepFrames(int frames)
 {
-    Forma->MakeGlCurrent();
+    View().MakeGlCurrent();
     for (int i = 0; i < frames; ++i) {
-        Forma->StepScene();
-        Forma->DrawScene(RenderPass);
+        View().StepScene();
+        View().DrawScene(RenderPass);
     }
 }
 
@@ -71,13 +71,13 @@ bool Near(Vec3 a, Vec3 b)
 
 bool AllSettled()
 {
-    const DriveTable &drives = Nav().Drives();
-    for (int i = 0; i < drives.driveCount; ++i)
-        if (!Near(drives.drawPos[size_t(i)], drives.layoutPos[size_t(i)]))
+    const ScenePlaces &places = View().Places();
+    for (int i = 0; i < Nav().Drives().driveCount; ++i)
+        if (!Near(places.drives.drawPos[size_t(i)], places.drives.layoutPos[size_t(i)]))
             return false;
     if (Nav().Depth() > 0)
         for (int i = 0; i < Nav().Listing().count; ++i)
-            if (!Near(Nav().Listing().items[size_t(i)]->drawPos, Nav().Listing().items[size_t(i)]->layoutPos))
+            if (!Near(places.entries[size_t(i)].drawPos, places.entries[size_t(i)].layoutPos))
                 return false;
     return true;
 }
@@ -102,27 +102,28 @@ void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch)
 
 void FreezeCamera(Vec3 position, float yaw, float pitch)
 {
-    if (Forma->Actions().autoMoveAction->isChecked())
-        Forma->ToggleAutoMove();
-    if (Forma->Actions().autoLookAction->isChecked())
-        Forma->ToggleAutoLook();
-    Forma->scene.camera.liftSpeed = Forma->scene.camera.depthSpeed = Forma->scene.camera.strafeSpeed = Forma->scene.camera.forwardSpeed = Forma->scene.camera.turnSpeed =
-        Forma->scene.camera.tiltSpeed = Forma->scene.camera.flySpeed = 0;
-    Forma->scene.camera.cameraPos = position;
-    Forma->scene.camera.heading.yaw = yaw;
-    Forma->scene.camera.heading.pitch = pitch;
+    if (MainWindow().Actions().autoMoveAction->isChecked())
+        MainWindow().ToggleAutoMove();
+    if (MainWindow().Actions().autoLookAction->isChecked())
+        MainWindow().ToggleAutoLook();
+    CameraState &camera = View().State().camera;
+    camera.liftSpeed = camera.depthSpeed = camera.strafeSpeed = camera.forwardSpeed = camera.turnSpeed =
+        camera.tiltSpeed = camera.flySpeed = 0;
+    camera.cameraPos = position;
+    camera.heading.yaw = yaw;
+    camera.heading.pitch = pitch;
     StepFrames(1);
 }
 
 QPoint ClientPointOf(Vec3 world)
 {
-    Forma->MakeGlCurrent();
+    View().MakeGlCurrent();
     GLdouble modelView[16], projection[16];
     GLint viewport[4];
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    const ViewVectors &v = Forma->scene.camera.view;
+    const ViewVectors &v = View().State().camera.view;
     gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glPopMatrix();
@@ -132,8 +133,8 @@ QPoint ClientPointOf(Vec3 world)
     gluProject(world.x, world.y, world.z, modelView, projection, viewport, &wx, &wy, &wz);
     // The viewport counts device pixels, several per client pixel on a
     // screen of high density.
-    const qreal ratio = Forma->glSurface->devicePixelRatio();
-    QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    const qreal ratio = View().Surface()->devicePixelRatio();
+    QPoint sceneTop = View().ClientOrigin();
     const int column = int(std::floor(wx)), row = viewport[3] - 1 - int(std::floor(wy));  // from the top
     return sceneTop + QPoint(int(std::floor(column / ratio)), int(std::floor(row / ratio)));
 }
@@ -142,29 +143,16 @@ namespace {
 
 QPoint ScenePoint(QPoint clientPoint)
 {
-    return clientPoint - Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    return clientPoint - View().ClientOrigin();
 }
 
 }  // namespace
 
-void ClickScene(QPoint clientPoint) { QTest::mouseClick(Forma->glSurface, Qt::LeftButton, {}, ScenePoint(clientPoint)); }
+void ClickScene(QPoint clientPoint) { QTest::mouseClick(View().Surface(), Qt::LeftButton, {}, ScenePoint(clientPoint)); }
 
 void DoubleClickScene(QPoint clientPoint)
 {
-    QTest::mouseDClick(Forma->glSurface, Qt::LeftButton, {}, ScenePoint(clientPoint));
-}
-
-int AddDrive(const std::string &root)
-{
-    DriveTable &drives = Nav().Drives();
-    size_t i = size_t(drives.driveCount++);
-    drives.root[i] = root;
-    drives.path[i] = root;
-    drives.kind[i] = 3;
-    drives.volume[i].clear();
-    FmManazer->Drive->addItem(QString::fromStdString(root));
-    Forma->LayoutDrives(true);
-    return int(i);
+    QTest::mouseDClick(View().Surface(), Qt::LeftButton, {}, ScenePoint(clientPoint));
 }
 
 namespace {
@@ -243,7 +231,7 @@ bool DeactivateApplication()
 // own with the time of the last event it saw.
 bool ReactivateApplication()
 {
-    if (!SetInputFocus(xcb_window_t(Forma->glSurface->winId())))
+    if (!SetInputFocus(xcb_window_t(View().Surface()->winId())))
         return false;
     const bool active =
         QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000);
@@ -253,7 +241,7 @@ bool ReactivateApplication()
 
 bool GiveKeyboardToMainWindow()
 {
-    if (!SetInputFocus(xcb_window_t(Forma->winId())))
+    if (!SetInputFocus(xcb_window_t(MainWindow().winId())))
         return false;
-    return QTest::qWaitFor([] { return QGuiApplication::focusWindow() == Forma->windowHandle(); }, 5000);
+    return QTest::qWaitFor([] { return QGuiApplication::focusWindow() == MainWindow().windowHandle(); }, 5000);
 }

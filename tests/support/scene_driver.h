@@ -2,6 +2,7 @@
 
 #include "app/forma.h"
 #include "model/vec3.h"
+#include "view3d/sceneview.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -41,10 +42,6 @@ QPoint ClientPointOf(Vec3 world);
 // Real left-button clicks on the scene window at a client point.
 void ClickScene(QPoint clientPoint);
 void DoubleClickScene(QPoint clientPoint);
-
-// Adds a drive whose root is an existing directory ending in "/"; returns
-// its index in the drive table and the drive box.
-int AddDrive(const std::string &root);
 
 // Takes the keyboard away from every window of the application by giving
 // it to a window of another X client, so that the application becomes

@@ -1,6 +1,7 @@
 #include "tests/support/window_events.h"
 
 #include "app/forma.h"
+#include "tests/support/app_fixture.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +19,7 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *window = static_cast<QWidget *>(watched);
-            if (window->isWindow() && window != Forma && window->windowType() != Qt::Popup
+            if (window->isWindow() && window != &MainWindow() && window->windowType() != Qt::Popup
                 && window->windowType() != Qt::ToolTip) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, window, [window, then = std::move(then_)] { then(*window); });

@@ -4,7 +4,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "view3d/cp1250.h"
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 #include "view3d/glyphs.h"
 
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         StartApplication();
-        ASSERT_TRUE(Forma->MakeGlCurrent());
+        ASSERT_TRUE(View().MakeGlCurrent());
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glViewport(0, 0, Side, Side);
         glMatrixMode(GL_PROJECTION);
@@ -62,7 +62,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
         glColor3f(1, 1, 1);
         glLoadIdentity();
-        Forma->DrawText(mode, text);
+        View().Resources().DrawText(mode, text);
         glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
         const std::vector<unsigned char> pixels = ReadSquare();
         LitArea lit;
@@ -88,7 +88,7 @@ protected:
         return pixels;
     }
 
-    static float Width(const std::string &text) { return BreakTextLines(text, Forma->glyphAdvance)[0].width; }
+    static float Width(const std::string &text) { return BreakTextLines(text, View().Resources().glyphAdvance)[0].width; }
 
     GLfloat matrix[16] = {};
 };
@@ -96,7 +96,7 @@ protected:
 TEST_F(TextDrawing, CentredTextStandsOnBothSidesOfTheOriginAndIsLeftPastIt)
 {
     const std::string text = "MOM";
-    ASSERT_EQ(BreakTextLines(text, Forma->glyphAdvance).size(), 1u);
+    ASSERT_EQ(BreakTextLines(text, View().Resources().glyphAdvance).size(), 1u);
     const LitArea lit = Draw(1, text);
     ASSERT_GT(lit.count, 0);
     const float halfWidth = Width(text) / 2 * 0.45f * PixelsPerUnit;
@@ -126,7 +126,7 @@ TEST_F(TextDrawing, RightAlignedTextEndsAtTheOrigin)
 TEST_F(TextDrawing, ALongTextWrapsOntoALineLowerDown)
 {
     const std::string text(16, 'M');
-    const auto lines = BreakTextLines(text, Forma->glyphAdvance);
+    const auto lines = BreakTextLines(text, View().Resources().glyphAdvance);
     ASSERT_EQ(lines.size(), 2u);
     const LitArea lit = Draw(1, text);
     const float lineDrop = 1.2f * 0.45f * PixelsPerUnit;
@@ -145,8 +145,8 @@ void DrawThreeCopiesOfEveryStroke(int mode, const std::string &text)
     glScalef(0.45f, 0.45f, 0);
     float penX = 0;
     glBegin(GL_LINES);
-    for (const PlacedGlyph &glyph : LayOutText(text, Forma->glyphAdvance, mode, penX)) {
-        for (const GlyphSegment &s : Forma->glyphStrokes[size_t(glyph.code)]) {
+    for (const PlacedGlyph &glyph : LayOutText(text, View().Resources().glyphAdvance, mode, penX)) {
+        for (const GlyphSegment &s : View().Resources().glyphStrokes[size_t(glyph.code)]) {
             for (const float shift : {0.0f, 0.025f, -0.025f}) {
                 glVertex2f(glyph.x + s.x1 + shift, glyph.y + s.y1);
                 glVertex2f(glyph.x + s.x2 + shift, glyph.y + s.y2);
@@ -177,7 +177,7 @@ TEST_F(TextDrawing, GlyphsLightThePixelsOfTheirThreeCopiesOfEveryStroke)
             glClearColor(0, 0, 0, 0);
             glColor3f(1, 1, 1);
             const std::vector<unsigned char> fromLists =
-                draw([](int mode, const std::string &t) { Forma->DrawText(mode, t); });
+                draw([](int mode, const std::string &t) { View().Resources().DrawText(mode, t); });
             const std::vector<unsigned char> lineByLine = draw(DrawThreeCopiesOfEveryStroke);
             int lit = 0, differing = 0;
             for (size_t i = 0; i < fromLists.size(); i += 4) {
@@ -203,14 +203,14 @@ TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
     QTemporaryDir emptyData;
     ASSERT_TRUE(emptyData.isValid());
     SetDataRoot(emptyData.path());
-    Forma->LoadFont();
+    View().Resources().LoadFont();
     const LitArea lit = Draw(1, "MOM");
     SetDataRoot({});
-    Forma->LoadFont();
+    View().Resources().LoadFont();
 
     EXPECT_EQ(lit.count, 0);
     EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-6);  // all advances 0: W = 0.1
-    EXPECT_GT(Forma->glyphAdvance['M'], 0.0f);
+    EXPECT_GT(View().Resources().glyphAdvance['M'], 0.0f);
     EXPECT_GT(Draw(1, "MOM").count, 0);
 }
 

@@ -27,7 +27,7 @@ bool Active()
 // The frame loop sleeps once nothing on screen can change any more.
 bool WaitForRest()
 {
-    return QTest::qWaitFor([] { return !Forma->framePacer->Awake(); }, 20000);
+    return QTest::qWaitFor([] { return !View().Pacer().Awake(); }, 20000);
 }
 
 class FrameLoop : public ::testing::Test {
@@ -45,12 +45,12 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
     MakeActive();
     if (Nav().Depth() > 0)
         Nav().ShowDriveLevel();
-    const int before = Forma->framesDrawn;
+    const int before = View().FramesDrawn();
     QElapsedTimer clock;
     clock.start();
     RunFrames(1000);
-    const int drawn = Forma->framesDrawn - before;
-    const double refresh = Forma->glSurface->screen()->refreshRate();
+    const int drawn = View().FramesDrawn() - before;
+    const double refresh = View().Surface()->screen()->refreshRate();
     EXPECT_GT(drawn, 10);
     EXPECT_LE(drawn, clock.elapsed() * (refresh > 0 ? refresh : 60) / 1000 + 1);
 }
@@ -58,59 +58,57 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
 // The flags are set by hand: nothing here waits for the window system.
 TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 {
-    TForma &f = *Forma;
     // The clock panel is marked to see whether a frame writes it.
-    auto &clockPanel = const_cast<QLabel &>(f.StatusPanel(1));
-    const int before = f.framesDrawn;
+    auto &clockPanel = const_cast<QLabel &>(MainWindow().StatusPanel(1));
+    const int before = View().FramesDrawn();
 
     clockPanel.setText(QStringLiteral("x"));
-    f.redrawRequested = false;
-    f.frameLoop.frameDue = true;
-    f.DrawFrame();
-    EXPECT_EQ(f.framesDrawn, before);
+    View().Loop().redrawRequested = false;
+    View().Loop().frameDue = true;
+    View().DrawFrame();
+    EXPECT_EQ(View().FramesDrawn(), before);
     EXPECT_EQ(clockPanel.text(), QStringLiteral("x"));
 
-    f.redrawRequested = true;
-    f.frameLoop.frameDue = false;
-    f.DrawFrame();
-    EXPECT_EQ(f.framesDrawn, before);
+    View().Loop().redrawRequested = true;
+    View().Loop().frameDue = false;
+    View().DrawFrame();
+    EXPECT_EQ(View().FramesDrawn(), before);
     EXPECT_NE(clockPanel.text(), QStringLiteral("x"));
-    EXPECT_FALSE(f.redrawRequested);
+    EXPECT_FALSE(View().Loop().redrawRequested);
 
-    ASSERT_TRUE(f.glSurface->isExposed());
-    f.redrawRequested = true;
-    f.frameLoop.frameDue = true;
-    f.DrawFrame();
-    EXPECT_EQ(f.framesDrawn, before + 1);
-    EXPECT_FALSE(f.frameLoop.frameDue);
-    EXPECT_FALSE(f.redrawRequested);
+    ASSERT_TRUE(View().Surface()->isExposed());
+    View().Loop().redrawRequested = true;
+    View().Loop().frameDue = true;
+    View().DrawFrame();
+    EXPECT_EQ(View().FramesDrawn(), before + 1);
+    EXPECT_FALSE(View().Loop().frameDue);
+    EXPECT_FALSE(View().Loop().redrawRequested);
 }
 
 TEST_F(FrameLoop, ClockShowsHoursMinutesAndSeconds)
 {
     MakeActive();
     RunFrames(50);
-    const QString text = Forma->StatusPanel(1).text();
+    const QString text = MainWindow().StatusPanel(1).text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(text).hasMatch()) << text.toStdString();
 }
 
 TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
 {
     MakeActive();
-    TForma &f = *Forma;
     if (Nav().Depth() > 0)
         Nav().ShowDriveLevel();
-    f.framesAtLastTick = f.framesDrawn - 7;
-    f.TimerEverySecondTimer();
-    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("7 fps"));
-    EXPECT_EQ(f.framesAtLastTick, f.framesDrawn);
-    f.TimerEverySecondTimer();
-    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("0 fps"));
+    View().Loop().framesAtLastTick = View().FramesDrawn() - 7;
+    View().TimerEverySecondTimer();
+    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("7 fps"));
+    EXPECT_EQ(View().Loop().framesAtLastTick, View().FramesDrawn());
+    View().TimerEverySecondTimer();
+    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
 
     // The running timer shows the rate of the frames actually drawn.
-    const_cast<QLabel &>(f.StatusPanel(2)).clear();
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.StatusPanel(2).text().isEmpty(); }, 2000));
-    const QString text = f.StatusPanel(2).text();
+    const_cast<QLabel &>(MainWindow().StatusPanel(2)).clear();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainWindow().StatusPanel(2).text().isEmpty(); }, 2000));
+    const QString text = MainWindow().StatusPanel(2).text();
     ASSERT_TRUE(text.endsWith(QStringLiteral(" fps"))) << text.toStdString();
     EXPECT_GT(text.chopped(4).toInt(), 0);
 }
@@ -122,31 +120,30 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
 TEST_F(FrameLoop, ASceneAtRestDrawsNoFrameUntilInputMovesIt)
 {
     MakeActive();
-    TForma &f = *Forma;
     ScratchDir dir;
     for (const char *name : {"a", "b", "c"})
         dir.AddFile(name);
     OpenInCurrentView(dir.Path());
     ASSERT_TRUE(WaitForRest());
-    const int frames = f.framesDrawn;
-    const QString clock = f.StatusPanel(1).text();
+    const int frames = View().FramesDrawn();
+    const QString clock = MainWindow().StatusPanel(1).text();
     // The first tick after the rest began may still count frames before it.
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
+    EXPECT_TRUE(QTest::qWaitFor([] { return MainWindow().StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
     QTest::qWait(1100);
-    EXPECT_EQ(f.framesDrawn, frames);
-    EXPECT_EQ(f.StatusPanel(2).text(), QStringLiteral("0 fps"));
-    EXPECT_NE(f.StatusPanel(1).text(), clock) << "the clock stopped";
+    EXPECT_EQ(View().FramesDrawn(), frames);
+    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
+    EXPECT_NE(MainWindow().StatusPanel(1).text(), clock) << "the clock stopped";
 
     TypeKey(Qt::Key_Right);
     EXPECT_EQ(CurrentName(), "a");
-    EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames + 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames + 10; }, 5000));
     ASSERT_TRUE(WaitForRest());
 
-    QTest::keyPress(f.glSurface, Qt::Key_Shift);
-    const int held = f.framesDrawn;
+    QTest::keyPress(View().Surface(), Qt::Key_Shift);
+    const int held = View().FramesDrawn();
     QTest::qWait(300);
-    EXPECT_GT(f.framesDrawn, held + 5);
-    QTest::keyRelease(f.glSurface, Qt::Key_Shift);
+    EXPECT_GT(View().FramesDrawn(), held + 5);
+    QTest::keyRelease(View().Surface(), Qt::Key_Shift);
     EXPECT_TRUE(WaitForRest());
     Nav().ShowDriveLevel();
 }
@@ -155,27 +152,25 @@ TEST_F(FrameLoop, ASceneAtRestDrawsNoFrameUntilInputMovesIt)
 TEST_F(FrameLoop, AHiddenWindowGetsNoFrame)
 {
     MakeActive();
-    TForma &f = *Forma;
     if (Nav().Depth() > 0)
         Nav().ShowDriveLevel();
-    f.hide();
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.glSurface->isExposed(); }, 5000));
+    MainWindow().hide();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !View().Surface()->isExposed(); }, 5000));
     QTest::qWait(100);
-    const int frames = f.framesDrawn;
+    const int frames = View().FramesDrawn();
     RunFrames(300);
-    EXPECT_EQ(f.framesDrawn, frames);
-    EXPECT_FALSE(f.framePacer->Awake()) << "the loop turns for a window off the screen";
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.glSurface));
+    EXPECT_EQ(View().FramesDrawn(), frames);
+    EXPECT_FALSE(View().Pacer().Awake()) << "the loop turns for a window off the screen";
+    MainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(View().Surface()));
     MakeActive();
-    EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames + 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames + 5; }, 5000));
 }
 
 // Another instance of the program takes the focus while it starts.
 TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsReadOnReturn)
 {
     MakeActive();
-    TForma &f = *Forma;
     ScratchDir dir;
     dir.AddFile("first.txt");
     OpenInCurrentView(dir.Path());
@@ -187,16 +182,16 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     const bool lostFocus = QTest::qWaitFor([] { return !Active(); }, 20000);
     if (lostFocus) {
         RunFrames(100);
-        const int frames = f.framesDrawn;
-        const QString clock = f.StatusPanel(1).text();
+        const int frames = View().FramesDrawn();
+        const QString clock = MainWindow().StatusPanel(1).text();
         dir.AddFile("second.txt");
         // The tick after the focus went shows the frames before it; the
         // next one the frames since.
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
-        EXPECT_EQ(f.framesDrawn, frames);
-        EXPECT_EQ(f.StatusPanel(1).text(), clock);
-        EXPECT_FALSE(f.frameLoop.reloadDone);
-        EXPECT_FALSE(f.framePacer->Awake());
+        EXPECT_TRUE(QTest::qWaitFor([] { return MainWindow().StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
+        EXPECT_EQ(View().FramesDrawn(), frames);
+        EXPECT_EQ(MainWindow().StatusPanel(1).text(), clock);
+        EXPECT_FALSE(View().Loop().reloadDone);
+        EXPECT_FALSE(View().Pacer().Awake());
         EXPECT_EQ(Nav().Listing().count, 2);
     }
     other.kill();
@@ -204,9 +199,9 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     ASSERT_TRUE(lostFocus) << "the other program did not take the focus";
 
     MakeActive();
-    const int frames = f.framesDrawn;
-    EXPECT_TRUE(QTest::qWaitFor([&f, frames] { return f.framesDrawn > frames; }));
-    EXPECT_TRUE(f.frameLoop.reloadDone);
+    const int frames = View().FramesDrawn();
+    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames; }));
+    EXPECT_TRUE(View().Loop().reloadDone);
     EXPECT_EQ(Nav().Listing().count, 3);
     Nav().ShowDriveLevel();
 }

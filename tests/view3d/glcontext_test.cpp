@@ -1,7 +1,7 @@
 // The rendering context made by FormCreate and the OpenGL state of the
 // first paint, as the started program has them.
 #include "app/forma.h"
-#include "panel/aboutbox.h"
+#include "app/aboutbox.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
@@ -24,22 +24,22 @@ TEST(RenderingContext, StartUpLogsItsCreationBetweenTheFirstLineAndTheFirstPaint
     EXPECT_TRUE(log.filter(QStringLiteral("Nemôžem vytvoriť")).isEmpty());
 
     // The display lists follow the textures, then the line-width range.
-    ASSERT_TRUE(Forma->MakeGlCurrent());
+    ASSERT_TRUE(View().MakeGlCurrent());
     GLfloat lineWidths[2] = {0, 0};
     glGetFloatv(GL_LINE_WIDTH_RANGE, lineWidths);
     const int summary = int(log.indexOf(QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: 8 z 8")));
     ASSERT_GT(summary, 2);
     ASSERT_LT(summary + 1, log.size());
     EXPECT_EQ(log[summary + 1], QStringLiteral("Max line width = %1").arg(double(lineWidths[1])));
-    EXPECT_EQ(Forma->windowTitle(), QStringLiteral("Orvanto 1.04"));
+    EXPECT_EQ(MainWindow().windowTitle(), QStringLiteral("Orvanto 1.04"));
 }
 
 TEST(RenderingContext, OffersEightBitsPerColourADepthBufferAndTwoBuffers)
 {
     StartApplication();
-    ASSERT_TRUE(Forma->glContext && Forma->glContext->isValid());
-    EXPECT_EQ(QOpenGLContext::currentContext(), Forma->glContext);
-    EXPECT_EQ(Forma->glContext->format().profile(), QSurfaceFormat::CompatibilityProfile);
+    ASSERT_TRUE(View().Context() && View().Context()->isValid());
+    EXPECT_EQ(QOpenGLContext::currentContext(), View().Context());
+    EXPECT_EQ(View().Context()->format().profile(), QSurfaceFormat::CompatibilityProfile);
     GLint red = 0, green = 0, blue = 0, depth = 0;
     GLboolean doubleBuffered = GL_FALSE;
     glGetIntegerv(GL_RED_BITS, &red);
@@ -57,7 +57,7 @@ TEST(RenderingContext, OffersEightBitsPerColourADepthBufferAndTwoBuffers)
 TEST(FirstPaint, SetsTheOneTimeOpenGLState)
 {
     StartApplication();
-    ASSERT_TRUE(Forma->MakeGlCurrent());
+    ASSERT_TRUE(View().MakeGlCurrent());
     auto floats = [](GLenum what, int n) {
         std::vector<GLfloat> values(4);
         glGetFloatv(what, values.data());
@@ -100,9 +100,9 @@ TEST(FirstPaint, SetsTheOneTimeOpenGLState)
 TEST(FirstPaint, HidesTheLogAndTheSplash)
 {
     StartApplication();
-    EXPECT_TRUE(Forma->frameLoop.firstPaintDone);
-    EXPECT_FALSE(Forma->LogView().isVisible());
-    EXPECT_FALSE(Forma->splash->isVisible());
+    EXPECT_TRUE(View().Loop().firstPaintDone);
+    EXPECT_FALSE(MainWindow().LogView().isVisible());
+    EXPECT_FALSE(MainWindow().Splash().isVisible());
 }
 
 } // namespace

@@ -23,8 +23,8 @@ protected:
     {
         StartApplication();
         if (Nav().Depth() > 0)
-            Forma->ShowDriveLevel();
-        Forma->scene.heldKeys.Forget();
+            MainWindow().ShowDriveLevel();
+        View().State().heldKeys.Forget();
         // The camera flies back to the drive after what other tests did and
         // comes to rest there.
         std::optional<QPoint> before;
@@ -43,21 +43,20 @@ protected:
         // A drag lasts until the pointer moves without the button, as a
         // user's hand does after letting go.
         QTest::mouseMove(Scene(), QPoint(500, 300));
-        Forma->scene.heldKeys.Forget();
+        View().State().heldKeys.Forget();
         if (Nav().Depth() > 0)
-            Forma->ShowDriveLevel();
+            MainWindow().ShowDriveLevel();
     }
 
-    static GlSurface *Scene() { return Forma->glSurface; }
+    static GlSurface *Scene() { return View().Surface(); }
 
     // A point of the scene window on the object with this pick identifier,
     // found in a picking pass drawn like the click's own.
     static std::optional<QPoint> PointOnObject(int id)
     {
-        TForma &f = *Forma;
-        EXPECT_TRUE(f.MakeGlCurrent());
-        f.DrawScene(PickingPass);
-        f.DrawScene(PickingPass);
+        EXPECT_TRUE(View().MakeGlCurrent());
+        View().DrawScene(PickingPass);
+        View().DrawScene(PickingPass);
         const int width = Scene()->width(), height = Scene()->height();
         std::vector<unsigned char> pixels(size_t(width * height * 4));
         glReadBuffer(GL_BACK);
@@ -96,8 +95,8 @@ TEST_F(SceneWindowEvents, MousePositionsCountFromTheTopOfTheClientArea)
 {
     const int from = LogLineCount();
     QTest::mousePress(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
-    EXPECT_EQ(Forma->scene.pointer.mouseX, 10);
-    EXPECT_EQ(Forma->scene.pointer.mouseY, 20 + Forma->SceneTop());
+    EXPECT_EQ(View().State().pointer.mouseX, 10);
+    EXPECT_EQ(View().State().pointer.mouseY, 20 + MainWindow().SceneTop());
     EXPECT_TRUE(LogTexts(from).contains(QStringLiteral("Mouse down, X = 10, Y = 60")));
     QTest::mouseRelease(Scene(), Qt::LeftButton, {}, QPoint(10, 20));
 }
@@ -107,12 +106,12 @@ TEST_F(SceneWindowEvents, AClickPicksTheObjectUnderThePointer)
     int from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, *drive);
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 1")});
-    EXPECT_EQ(Forma->scene.pointer.pickedIndex, 0);
+    EXPECT_EQ(View().State().pointer.pickedIndex, 0);
 
     from = LogLineCount();
     QTest::mouseClick(Scene(), Qt::LeftButton, {}, QPoint(3, 3));  // the sky
     EXPECT_EQ(LogTexts(from).filter(QStringLiteral("Id picked = ")), QStringList{QStringLiteral("Id picked = 0")});
-    EXPECT_EQ(Forma->scene.pointer.pickedIndex, -1);
+    EXPECT_EQ(View().State().pointer.pickedIndex, -1);
 }
 
 TEST_F(SceneWindowEvents, ADragTurnsTheCameraAndIsNoClick)
@@ -172,33 +171,33 @@ TEST_F(SceneWindowEvents, KeysMoveTheSelectionByTheirNumbers)
 TEST_F(SceneWindowEvents, HeldKeysIgnoreAutoRepeatAndAreForgottenWhenTheApplicationLosesTheKeyboard)
 {
     QTest::keyPress(Scene(), Qt::Key_PageUp);
-    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
+    EXPECT_TRUE(View().State().heldKeys.KeyHeld(VK_PRIOR));
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_PageUp, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(Scene(), &repeatedRelease);
-    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
+    EXPECT_TRUE(View().State().heldKeys.KeyHeld(VK_PRIOR));
     QTest::keyRelease(Scene(), Qt::Key_PageUp);
-    EXPECT_FALSE(Forma->scene.heldKeys.KeyHeld(VK_PRIOR));
+    EXPECT_FALSE(View().State().heldKeys.KeyHeld(VK_PRIOR));
 
     QTest::keyPress(Scene(), Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_TRUE(Forma->scene.heldKeys.KeyHeld(VK_ADD));
+    EXPECT_TRUE(View().State().heldKeys.KeyHeld(VK_ADD));
     ASSERT_TRUE(DeactivateApplication());
-    EXPECT_FALSE(Forma->scene.heldKeys.KeyHeld(VK_ADD));
-    EXPECT_FALSE(Forma->scene.heldKeys.AnyKeyHeld());
+    EXPECT_FALSE(View().State().heldKeys.KeyHeld(VK_ADD));
+    EXPECT_FALSE(View().State().heldKeys.AnyKeyHeld());
     ASSERT_TRUE(ReactivateApplication());
 }
 
 TEST_F(SceneWindowEvents, CtrlIsHeldFromItsOwnPressOrAsOtherEventsReportIt)
 {
     QTest::keyPress(Scene(), Qt::Key_Control);
-    EXPECT_TRUE(Forma->scene.heldKeys.CtrlHeld());
+    EXPECT_TRUE(View().State().heldKeys.CtrlHeld());
     QTest::keyRelease(Scene(), Qt::Key_Control, Qt::ControlModifier);  // reports the state before it
-    EXPECT_FALSE(Forma->scene.heldKeys.CtrlHeld());
+    EXPECT_FALSE(View().State().heldKeys.CtrlHeld());
 
     QTest::keyPress(Scene(), Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_TRUE(Forma->scene.heldKeys.CtrlHeld());
+    EXPECT_TRUE(View().State().heldKeys.CtrlHeld());
     QTest::keyRelease(Scene(), Qt::Key_PageDown, Qt::ControlModifier);
     QTest::mouseMove(Scene(), QPoint(50, 50));  // no modifier any more
-    EXPECT_FALSE(Forma->scene.heldKeys.CtrlHeld());
+    EXPECT_FALSE(View().State().heldKeys.CtrlHeld());
 }
 
 } // namespace

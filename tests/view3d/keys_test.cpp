@@ -35,9 +35,9 @@ struct Keys : ::testing::Test {
 void Wheel(int angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QPointF inside(100, 100);
-    QWheelEvent event(inside, Forma->glSurface->mapToGlobal(inside), QPoint(), QPoint(0, angle), Qt::NoButton,
+    QWheelEvent event(inside, View().Surface()->mapToGlobal(inside), QPoint(), QPoint(0, angle), Qt::NoButton,
                       modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(Forma->glSurface, &event);
+    QCoreApplication::sendEvent(View().Surface(), &event);
 }
 
 TEST_F(Keys, LetterVisitsTheEntriesBeginningWithItInTurn)
@@ -52,7 +52,7 @@ TEST_F(Keys, LetterVisitsTheEntriesBeginningWithItInTurn)
         visited.push_back(CurrentName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"a1", "a2", "A3", "a1"}));
-    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
+    EXPECT_EQ(FilePanel().GridRow(), Nav().CurrentIndex());
     TypeKey(Qt::Key_9);  // matches nothing
     EXPECT_EQ(CurrentName(), "a1");
     TypeKey(Qt::Key_B);
@@ -78,7 +78,7 @@ TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
         Nav().SelectEntry(c.from);
         PressKey(c.key);
         EXPECT_EQ(Nav().CurrentIndex(), c.to) << "key " << c.key << " from " << c.from;
-        EXPECT_EQ(FmManazer->GridRow(), c.to);
+        EXPECT_EQ(FilePanel().GridRow(), c.to);
     }
     Nav().SelectEntry(18);
     TypeKey(Qt::Key_Down);
@@ -90,7 +90,7 @@ TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
 TEST_F(Keys, PlanetaryLayoutUsesTheSameRowArithmetic)
 {
     OpenThirtyEntries();
-    Forma->ShowPlanetaryLayout();
+    MainWindow().ShowPlanetaryLayout();
     Nav().SelectEntry(3);
     PressKey(VK_DOWN);
     EXPECT_EQ(Nav().CurrentIndex(), 14);
@@ -101,21 +101,21 @@ TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
     OpenThirtyEntries();
     Nav().SelectEntry(18);
     StepFrames(1);
-    EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
-    EXPECT_TRUE(Forma->Actions().upButton->isEnabled());
-    Forma->Actions().downButton->trigger();
+    EXPECT_TRUE(MainWindow().Actions().downButton->isEnabled());
+    EXPECT_TRUE(MainWindow().Actions().upButton->isEnabled());
+    MainWindow().Actions().downButton->trigger();
     EXPECT_EQ(Nav().CurrentIndex(), 29);
     StepFrames(1);
-    EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
-    EXPECT_FALSE(Forma->Actions().rightButton->isEnabled());
-    EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
-    Forma->MoveLeft();
-    Forma->MoveUp();
+    EXPECT_FALSE(MainWindow().Actions().downButton->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().rightButton->isEnabled());
+    EXPECT_TRUE(MainWindow().Actions().leftButton->isEnabled());
+    MainWindow().MoveLeft();
+    MainWindow().MoveUp();
     EXPECT_EQ(Nav().CurrentIndex(), 17);
     Nav().SelectEntry(10);
     StepFrames(1);
-    EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
-    Forma->MoveRight();
+    EXPECT_FALSE(MainWindow().Actions().upButton->isEnabled());
+    MainWindow().MoveRight();
     EXPECT_EQ(Nav().CurrentIndex(), 11);
 }
 
@@ -124,12 +124,12 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     OpenThirtyEntries();
     Nav().SelectEntry(5);
     SettleObjects();
-    Vec3 wall = Nav().Current().drawPos;
+    Vec3 wall = View().Places().entries[size_t(Nav().CurrentIndex())].drawPos;
     FreezeCamera({wall.x, wall.y, wall.z - 30}, 180, 0);  // behind, looking along +z
-    ASSERT_LT(Forma->scene.camera.view.eye.z, wall.z);
+    ASSERT_LT(View().State().camera.view.eye.z, wall.z);
     EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
-    Forma->MoveLeft();
+    MainWindow().MoveLeft();
     EXPECT_EQ(Nav().CurrentIndex(), 7);
     EXPECT_EQ(PressKey(VK_RIGHT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
@@ -139,7 +139,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 5);
 
-    Forma->ShowPlanetaryLayout();  // no wall in the Planetary layout
+    MainWindow().ShowPlanetaryLayout();  // no wall in the Planetary layout
     FreezeCamera({0, -200, -500}, 0, 0);
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 4);
@@ -160,7 +160,7 @@ TEST_F(Keys, InsertMarksAndStepsOnButNeverMarksTheParent)
     TypeKey(Qt::Key_Insert);  // the last entry: marked, and the selection stays
     EXPECT_TRUE(Nav().Listing().items[2]->marked);
     EXPECT_EQ(Nav().CurrentIndex(), 2);
-    EXPECT_EQ(FmManazer->GridRow(), 2);
+    EXPECT_EQ(FilePanel().GridRow(), 2);
     EXPECT_EQ(Nav().Listing().markedCount, 1);
     EXPECT_EQ(Nav().Listing().markedSize, 250);
 
@@ -193,7 +193,7 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
 {
     AddDrive(dir.Path());
     AddDrive(dir.AddDir("second"));
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &drives = Nav().Drives();
     ASSERT_GE(drives.driveCount, 3);
     ASSERT_EQ(drives.currentDrive, 0);
     // Matrix: a column
@@ -208,18 +208,18 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     PressKey(VK_UP);
     EXPECT_EQ(drives.currentDrive, 0);
     StepFrames(1);
-    EXPECT_FALSE(Forma->Actions().upButton->isEnabled());
-    EXPECT_TRUE(Forma->Actions().downButton->isEnabled());
-    EXPECT_FALSE(Forma->Actions().leftButton->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().upButton->isEnabled());
+    EXPECT_TRUE(MainWindow().Actions().downButton->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().leftButton->isEnabled());
     // Planetary: a circle; the wheel does nothing there
-    Forma->ShowPlanetaryLayout();
+    MainWindow().ShowPlanetaryLayout();
     PressKey(VK_RIGHT);
     EXPECT_EQ(drives.currentDrive, 1);
     Wheel(-120);
     EXPECT_EQ(drives.currentDrive, 1);
     StepFrames(1);
-    EXPECT_TRUE(Forma->Actions().leftButton->isEnabled());
-    EXPECT_FALSE(Forma->Actions().downButton->isEnabled());
+    EXPECT_TRUE(MainWindow().Actions().leftButton->isEnabled());
+    EXPECT_FALSE(MainWindow().Actions().downButton->isEnabled());
     EXPECT_EQ(Nav().Depth(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,20 +18,26 @@ void ExpectNear(Vec3 actual, Vec3 expected, const std::string &what)
     EXPECT_NEAR(actual.z, expected.z, Tolerance) << what;
 }
 
-// A listing of n entries, the first named ".." when withParent.
+// A listing of n entries, the first named ".." when withParent, and their
+// places.
 struct Entries {
-    Entries(int n, bool withParent)
+    Entries(int n, bool withParent) : places(size_t(n))
     {
         for (int i = 0; i < n; ++i) {
             records.push_back(std::make_unique<DirEntry>());
             records.back()->name = i == 0 && withParent ? ".." : "entry" + std::to_string(i);
-            records.back()->drawPos = {100.0f + i, 200, 300};
+            places[size_t(i)].drawPos = {100.0f + i, 200, 300};
             pointers.push_back(records.back().get());
         }
     }
-    DirEntry &operator[](int i) { return *records[i]; }
+    EntryPlace &operator[](int i) { return places[size_t(i)]; }
+    void Layout(const LayoutSettings &settings, bool fromAnchor, Vec3 anchor)
+    {
+        LayoutEntryPositions(settings, pointers, places, fromAnchor, anchor);
+    }
     std::vector<std::unique_ptr<DirEntry>> records;
     std::vector<DirEntry *> pointers;
+    std::vector<EntryPlace> places;
 };
 
 LayoutSettings AtDepth(int depth, bool matrix)
@@ -65,7 +72,7 @@ TEST(EntryLayout, GivesTheWorkedPlacesAtDepthOne)
     };
     for (const PlaceCase &c : cases) {
         Entries entries(12, c.withParent);
-        LayoutEntryPositions(AtDepth(1, c.matrix), entries.pointers, false, {});
+        entries.Layout(AtDepth(1, c.matrix), false, {});
         ExpectNear(entries[c.index].layoutPos, c.expected,
                    std::string(c.matrix ? "matrix" : "planetary") + (c.withParent ? " with .." : "") + " index " +
                        std::to_string(c.index));
@@ -75,9 +82,9 @@ TEST(EntryLayout, GivesTheWorkedPlacesAtDepthOne)
 TEST(EntryLayout, DeeperLevelsStandFurtherBackRightAndLower)
 {
     Entries entries(2, true);
-    LayoutEntryPositions(AtDepth(3, true), entries.pointers, false, {});
+    entries.Layout(AtDepth(3, true), false, {});
     ExpectNear(entries[1].layoutPos, {5.8f + 6, 0, -60}, "matrix depth 3");
-    LayoutEntryPositions(AtDepth(3, false), entries.pointers, false, {});
+    entries.Layout(AtDepth(3, false), false, {});
     ExpectNear(entries[0].layoutPos, {0, -65, -1}, "planetary .. depth 3");
     ExpectNear(entries[1].layoutPos, {5.136f, -67.700f, -14.518f}, "planetary first depth 3");
 }
@@ -87,7 +94,7 @@ TEST(EntryLayout, RowLengthFollowsTheLastColumnSetting)
     Entries entries(5, false);
     LayoutSettings s = AtDepth(1, true);
     s.matrixLastColumn = 1;  // rows of two
-    LayoutEntryPositions(s, entries.pointers, false, {});
+    entries.Layout(s, false, {});
     ExpectNear(entries[2].layoutPos, {2, -5.8f, -20}, "index 2 starts row 1");
     ExpectNear(entries[4].layoutPos, {2, -11.6f, -20}, "index 4 starts row 2");
 }
@@ -97,12 +104,12 @@ TEST(EntryLayout, FromAnchorStartsEveryEntryAtTheAnchorOtherwiseDrawnPlacesStay)
     const Vec3 anchor{7, 8, 9};
     for (bool matrix : {true, false}) {
         Entries fresh(13, true);
-        LayoutEntryPositions(AtDepth(2, matrix), fresh.pointers, true, anchor);
-        for (DirEntry *e : fresh.pointers)
-            EXPECT_EQ(e->drawPos, anchor) << e->name;
+        fresh.Layout(AtDepth(2, matrix), true, anchor);
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(fresh[i].drawPos, anchor) << fresh.records[size_t(i)]->name;
 
         Entries gliding(13, true);
-        LayoutEntryPositions(AtDepth(2, matrix), gliding.pointers, false, anchor);
+        gliding.Layout(AtDepth(2, matrix), false, anchor);
         for (int i = 0; i < 13; ++i) {
             EXPECT_EQ(gliding[i].drawPos, (Vec3{100.0f + i, 200, 300})) << i;
             EXPECT_EQ(gliding[i].layoutPos, fresh[i].layoutPos) << i;
@@ -113,12 +120,31 @@ TEST(EntryLayout, FromAnchorStartsEveryEntryAtTheAnchorOtherwiseDrawnPlacesStay)
 TEST(EntryLayout, EmptyListingIsLeftUntouched)
 {
     Entries stale(3, true);
-    for (DirEntry *e : stale.pointers)
-        e->layoutPos = {1, 2, 3};
-    LayoutEntryPositions(AtDepth(1, true), std::span(stale.pointers.data(), 0), true, {9, 9, 9});
-    for (DirEntry *e : stale.pointers) {
-        EXPECT_EQ(e->layoutPos, (Vec3{1, 2, 3}));
-        EXPECT_NE(e->drawPos, (Vec3{9, 9, 9}));
+    for (EntryPlace &e : stale.places)
+        e.layoutPos = {1, 2, 3};
+    LayoutEntryPositions(AtDepth(1, true), std::span(stale.pointers.data(), 0), std::span(stale.places.data(), 0), true,
+                         {9, 9, 9});
+    for (const EntryPlace &e : stale.places) {
+        EXPECT_EQ(e.layoutPos, (Vec3{1, 2, 3}));
+        EXPECT_NE(e.drawPos, (Vec3{9, 9, 9}));
+    }
+}
+
+TEST(TrailLayout, RecordsStandOneLevelApartAlongTheLayout)
+{
+    std::array<Place, 3> trail{};
+    LayoutSettings s = AtDepth(2, true);
+    s.levelGap = 20.0f;
+    LayoutTrailPositions(s, trail);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(trail[size_t(k)].layoutPos, (Vec3{0, 0, -20.0f * float(k)}));
+        EXPECT_EQ(trail[size_t(k)].drawPos, trail[size_t(k)].layoutPos);
+    }
+    s.matrixLayout = false;
+    LayoutTrailPositions(s, trail);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(trail[size_t(k)].layoutPos, (Vec3{0, -20.0f * float(k), 0}));
+        EXPECT_EQ(trail[size_t(k)].drawPos, trail[size_t(k)].layoutPos);
     }
 }
 

@@ -40,14 +40,16 @@ struct Picking : ::testing::Test {
         FreezeCamera(from, yaw, pitch);
     }
 
-    static Vec3 EntryPos(const std::string &name) { return Nav().Listing().items[size_t(IndexOfName(name))]->drawPos; }
-    static Vec3 DrivePos(int drive) { return Nav().Drives().drawPos[size_t(drive)]; }
+    static Vec3 EntryPos(const std::string &name) { return ::View().Places().entries[size_t(IndexOfName(name))].drawPos; }
+    static Vec3 DrivePos(int drive) { return ::View().Places().drives.drawPos[size_t(drive)]; }
 
-    // Adds a drive at the inner directory and, everything settled, puts the
-    // camera in front of it; returns the drive's index.
+    // Starts the application again with a drive at the inner directory and
+    // the scratch directory open and, everything settled, puts the camera in
+    // front of that drive; returns the drive's index.
     int FaceNewDrive() const
     {
         int added = AddDrive(inner);
+        OpenInCurrentView(dir.Path());
         SettleObjects();
         Vec3 drive = DrivePos(added);
         View(drive + Vec3{0, 2, 20}, drive);
@@ -71,12 +73,12 @@ TEST_F(Picking, ClickOnAnEntryMakesItCurrent)
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(f2));
     EXPECT_EQ(CurrentName(), "f2");
-    EXPECT_EQ(FmManazer->GridRow(), Nav().CurrentIndex());
-    const DrawnCounts &drawn = Forma->scene.pointer.picked;
+    EXPECT_EQ(FilePanel().GridRow(), Nav().CurrentIndex());
+    const DrawnCounts &drawn = ::View().State().pointer.picked;
     int id = drawn.drives + drawn.trail + IndexOfName("f2") + 1;
     EXPECT_EQ(drawn.trail, Depth() - 1);
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(id)));
-    EXPECT_EQ(Forma->scene.pointer.pickedIndex, id - 1);
+    EXPECT_EQ(::View().State().pointer.pickedIndex, id - 1);
 
     ClickScene(ClientPointOf(d1));
     EXPECT_EQ(CurrentName(), "d1");
@@ -89,20 +91,20 @@ TEST_F(Picking, AClickSelectsWithoutMovingTheScene)
 {
     Vec3 f2 = EntryPos("f2");
     View(f2 + Vec3{0, 0, 30}, f2);
-    DirEntry &f5 = *Nav().Listing().items[size_t(IndexOfName("f5"))];
+    EntryPlace &f5 = ::View().Places().entries[size_t(IndexOfName("f5"))];
     f5.drawPos = f5.layoutPos + Vec3{0, 30, 0};  // still flying
-    const Scene before = Forma->scene;
+    const Scene before = ::View().State();
     const Vec3 flying = f5.drawPos, drive = DrivePos(0);
-    Forma->scene.pointer.mouseX = ClientPointOf(f2).x();
-    Forma->scene.pointer.mouseY = ClientPointOf(f2).y();
-    Forma->FormClick();
+    ::View().State().pointer.mouseX = ClientPointOf(f2).x();
+    ::View().State().pointer.mouseY = ClientPointOf(f2).y();
+    ::View().Click();
     EXPECT_EQ(CurrentName(), "f2");
     EXPECT_EQ(f5.drawPos, flying);
     EXPECT_EQ(DrivePos(0), drive);
-    EXPECT_EQ(Forma->scene.spinAngle, before.spinAngle);
-    EXPECT_EQ(Forma->scene.camera.cameraPos, before.camera.cameraPos);
-    EXPECT_EQ(Forma->scene.camera.heading.yaw, before.camera.heading.yaw);
-    EXPECT_EQ(Forma->scene.camera.view.lookAt, before.camera.view.lookAt);
+    EXPECT_EQ(::View().State().spinAngle, before.spinAngle);
+    EXPECT_EQ(::View().State().camera.cameraPos, before.camera.cameraPos);
+    EXPECT_EQ(::View().State().camera.heading.yaw, before.camera.heading.yaw);
+    EXPECT_EQ(::View().State().camera.view.lookAt, before.camera.view.lookAt);
 }
 
 TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
@@ -111,8 +113,8 @@ TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
     ClickScene(ClientPointOf(DrivePos(added)));
     EXPECT_EQ(Nav().Depth(), 0);
     EXPECT_EQ(Nav().Drives().currentDrive, added);
-    EXPECT_EQ(Forma->scene.pointer.pickedIndex, added);
-    EXPECT_EQ(Forma->PathPanel().text(), QStringLiteral(" Výber disku"));
+    EXPECT_EQ(::View().State().pointer.pickedIndex, added);
+    EXPECT_EQ(MainWindow().PathPanel().text(), QStringLiteral(" Výber disku"));
 
     ClickScene(ClientPointOf(DrivePos(0)));
     EXPECT_EQ(Nav().Depth(), 0);
@@ -124,7 +126,7 @@ TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
 TEST_F(Picking, ClickOnATrailBoxReadsThatDirectory)
 {
     ASSERT_EQ(Nav().Listing().trail[1].name, "tmp");
-    Vec3 tmpBox = Nav().Listing().trail[1].drawPos;
+    Vec3 tmpBox = ::View().Places().trail[1].drawPos;
     View({40, 12, -30}, {0, 0, -30});
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(tmpBox));
@@ -134,7 +136,7 @@ TEST_F(Picking, ClickOnATrailBoxReadsThatDirectory)
     EXPECT_EQ(Nav().Drives().viewPath[0], "/tmp/");
     EXPECT_EQ(CurrentName(), "..");
     EXPECT_TRUE(Nav().Drives().firstActive);
-    EXPECT_TRUE(Forma->Actions().firstViewAction->isChecked());
+    EXPECT_TRUE(MainWindow().Actions().firstViewAction->isChecked());
 }
 
 TEST_F(Picking, ClickOnTheCurrentDirectorysOwnBoxReadsItAgainFromItsFirstEntry)
@@ -145,7 +147,7 @@ TEST_F(Picking, ClickOnTheCurrentDirectorysOwnBoxReadsItAgainFromItsFirstEntry)
     Nav().SelectEntry(IndexOfName("x"));
     int level = Nav().Depth() - 1;
     ASSERT_EQ(Nav().Listing().trail[size_t(level)].name, "inner");
-    Vec3 box = Nav().Listing().trail[size_t(level)].drawPos;
+    Vec3 box = ::View().Places().trail[size_t(level)].drawPos;
     View(box + Vec3{30, 10, 5}, box);
     ClickScene(ClientPointOf(box));
     EXPECT_EQ(Nav().Drives().path[0], inner);
@@ -159,13 +161,13 @@ TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
     Nav().SelectEntry(IndexOfName("f3"));
     Vec3 f3 = EntryPos("f3");
     View(f3 + Vec3{0, 0, 30}, f3);
-    QPoint corner = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(3, 3));
+    QPoint corner = (::View().ClientOrigin() + QPoint(3, 3));
     int logFrom = LogLineCount();
     ClickScene(corner);
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0)));
-    EXPECT_EQ(Forma->scene.pointer.pickedIndex, -1);
+    EXPECT_EQ(::View().State().pointer.pickedIndex, -1);
     EXPECT_EQ(CurrentName(), "f3");
-    Forma->FormDblClick();
+    ::View().DoubleClick();
     EXPECT_EQ(Nav().Depth(), Depth());
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
 }
@@ -174,14 +176,14 @@ TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
 TEST_F(Picking, ClickOnAConnectionLineSelectsNothing)
 {
     Nav().SelectEntry(IndexOfName("d2"));
-    Vec3 between = (Nav().Listing().trail[1].drawPos + Nav().Listing().trail[2].drawPos) * 0.5f;
+    Vec3 between = (::View().Places().trail[1].drawPos + ::View().Places().trail[2].drawPos) * 0.5f;
     View({40, 12, -30}, {0, 0, -30});
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(between));
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0xFFFFFF)));
     EXPECT_EQ(CurrentName(), "d2");
     EXPECT_EQ(Nav().Depth(), Depth());
-    Forma->FormDblClick();  // acts on nothing either
+    ::View().DoubleClick();  // acts on nothing either
     EXPECT_EQ(Nav().Depth(), Depth());
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
 }
@@ -201,19 +203,19 @@ TEST_F(Picking, DoubleClickOnADriveFromADirectoryEntersThatDrive)
     DoubleClickScene(ClientPointOf(DrivePos(added)));
     EXPECT_EQ(Nav().Depth(), 1);
     EXPECT_EQ(Nav().Drives().path[size_t(added)], inner);
-    EXPECT_EQ(FmManazer->Drive->currentIndex(), added);
+    EXPECT_EQ(FilePanel().Drive->currentIndex(), added);
 }
 
 TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
 {
     Vec3 f4 = EntryPos("f4");
     View(f4 + Vec3{0, 0, 30}, f4);
-    Forma->frameLoop.drawingInProgress = true;  // left behind by a pass cut short
+    ::View().Loop().drawingInProgress = true;  // left behind by a pass cut short
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(f4));
     EXPECT_EQ(LogTexts(logFrom).count(QStringLiteral("Waiting for end of drawing...")), 1);
     EXPECT_EQ(CurrentName(), "f4");
-    EXPECT_FALSE(Forma->frameLoop.drawingInProgress);
+    EXPECT_FALSE(::View().Loop().drawingInProgress);
 }
 
 // The row read is exactly the one under the pointer: at the top edge of a
@@ -221,12 +223,12 @@ TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
 // and the row above it does not.
 TEST_F(Picking, PickReadsThePixelUnderThePointer)
 {
-    Vec3 tmpBox = Nav().Listing().trail[1].drawPos;
+    Vec3 tmpBox = ::View().Places().trail[1].drawPos;
     View({40, 12, -30}, {0, 0, -30});
-    Forma->MakeGlCurrent();
+    ::View().MakeGlCurrent();
     glDrawBuffer(GL_BACK);
-    Forma->DrawScene(PickingPass);
-    Forma->DrawScene(PickingPass);
+    ::View().DrawScene(PickingPass);
+    ::View().DrawScene(PickingPass);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const int width = viewport[2], height = viewport[3];
@@ -240,7 +242,7 @@ TEST_F(Picking, PickReadsThePixelUnderThePointer)
     };
     const int boxId = Nav().Drives().driveCount + 1;
     QPoint centre = ClientPointOf(tmpBox);
-    QPoint sceneTop = Forma->sceneArea->mapTo(Forma->centralWidget(), QPoint(0, 0));
+    QPoint sceneTop = ::View().ClientOrigin();
     int x = centre.x() - sceneTop.x();
     int row = height - 1 - (centre.y() - sceneTop.y());
     ASSERT_EQ(idAt(x, row), boxId);
@@ -265,8 +267,8 @@ struct HighDensityScreen : Picking {};
 
 TEST_F(HighDensityScreen, AClickPicksTheEntryUnderThePointer)
 {
-    Forma->SetClientSize(800, 500);  // within the screen also at twice the density
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 500; }, 5000));
+    MainWindow().SetClientSize(800, 500);  // within the screen also at twice the density
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 500; }, 5000));
     Vec3 first = EntryPos(ListedNames().front()), last = EntryPos(ListedNames().back());
     Vec3 middle = (first + last) * 0.5f;
     View(middle + Vec3{0, 0, 40}, middle);
@@ -274,7 +276,7 @@ TEST_F(HighDensityScreen, AClickPicksTheEntryUnderThePointer)
         ClickScene(ClientPointOf(EntryPos(name)));
         EXPECT_EQ(CurrentName(), name);
     }
-    Forma->SetClientSize(1024, 768);
+    MainWindow().SetClientSize(1024, 768);
 }
 
 }  // namespace

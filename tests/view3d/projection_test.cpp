@@ -44,20 +44,19 @@ protected:
     void SetUp() override
     {
         StartApplication();
-        ASSERT_TRUE(Forma->MakeGlCurrent());
+        ASSERT_TRUE(View().MakeGlCurrent());
     }
 
-    void TearDown() override { Forma->RecomputeViewport(); }
+    void TearDown() override { MainWindow().RecomputeViewport(); }
 };
 
 TEST_F(Projection, TheViewportSpansTheSceneWindowBelowThePathPanel)
 {
-    TForma &f = *Forma;
-    f.RecomputeViewport();
-    const int width = f.ClientWidth(), height = f.ClientHeight() - f.SceneTop();
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("%1,%2").arg(width).arg(height));
+    MainWindow().RecomputeViewport();
+    const int width = MainWindow().ClientWidth(), height = MainWindow().ClientHeight() - MainWindow().SceneTop();
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("%1,%2").arg(width).arg(height));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, width, height}));
-    EXPECT_EQ(f.glSurface->size(), QSize(width, height));
+    EXPECT_EQ(View().Surface()->size(), QSize(width, height));
     const auto [xScale, yScale] = ProjectionScales();
     EXPECT_NEAR(yScale, FocalScale, 1e-6);
     EXPECT_NEAR(xScale, FocalScale * height / width, 1e-6);
@@ -65,59 +64,53 @@ TEST_F(Projection, TheViewportSpansTheSceneWindowBelowThePathPanel)
 
 TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
 {
-    TForma &f = *Forma;
-    f.viewportX = 0, f.viewportY = 0, f.viewportWidth = 1024, f.viewportHeight = 0;
-    f.SetupProjection();
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,0"));
-    EXPECT_EQ(f.viewportHeight, 1.0f);
+    View().SetViewport({0, 0, 1024, 0});
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,0"));
+    EXPECT_EQ(View().Viewport().height, 1.0f);
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 1024, 1}));
     const auto [xScale, yScale] = ProjectionScales();
     EXPECT_NEAR(yScale, FocalScale, 1e-6);
     EXPECT_NEAR(xScale, FocalScale / 1024, 1e-9);
 
     // The height counts from viewportY.
-    f.viewportY = 10, f.viewportHeight = 10;
-    f.SetupProjection();
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,10"));
+    View().SetViewport({0, 10, 1024, 10});
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,10"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 10, 1024, 11}));
     EXPECT_NEAR(ProjectionScales().first, FocalScale / 1024, 1e-9);
 }
 
 TEST_F(Projection, PanelZeroWritesFractionsShortest)
 {
-    TForma &f = *Forma;
-    f.viewportX = 0, f.viewportY = 0, f.viewportWidth = 640.5f, f.viewportHeight = 480;
-    f.SetupProjection();
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("640.5,480"));
+    View().SetViewport({0, 0, 640.5f, 480});
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("640.5,480"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 640, 480}));  // truncated for OpenGL
 }
 
 TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
 {
-    TForma &f = *Forma;
-    f.SetClientSize(800, 600);
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.ClientWidth() == 800 && f.ClientHeight() == 600; }));
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.glSurface->height() == 560; }));
-    EXPECT_EQ(f.viewportWidth, 800.0f);
-    EXPECT_EQ(f.viewportHeight, 560.0f);
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("800,560"));
-    EXPECT_EQ(f.LogView().height(), 150);
-    f.MakeGlCurrent();
+    MainWindow().SetClientSize(800, 600);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientWidth() == 800 && MainWindow().ClientHeight() == 600; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return View().Surface()->height() == 560; }));
+    EXPECT_EQ(View().Viewport().width, 800.0f);
+    EXPECT_EQ(View().Viewport().height, 560.0f);
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("800,560"));
+    EXPECT_EQ(MainWindow().LogView().height(), 150);
+    View().MakeGlCurrent();
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 800, 560}));
-    EXPECT_EQ(f.glSurface->size(), QSize(800, 560));
+    EXPECT_EQ(View().Surface()->size(), QSize(800, 560));
 
     // Shown, the log has that height and lies over the lower part of the
     // scene, which keeps its viewport.
-    f.ToggleLogWindow();
-    EXPECT_TRUE(f.LogView().isVisible());
-    EXPECT_EQ(f.LogView().height(), 150);
-    EXPECT_EQ(f.viewportHeight, 560.0f);
-    f.ToggleLogWindow();
-    EXPECT_FALSE(f.LogView().isVisible());
+    MainWindow().ToggleLogWindow();
+    EXPECT_TRUE(MainWindow().LogView().isVisible());
+    EXPECT_EQ(MainWindow().LogView().height(), 150);
+    EXPECT_EQ(View().Viewport().height, 560.0f);
+    MainWindow().ToggleLogWindow();
+    EXPECT_FALSE(MainWindow().LogView().isVisible());
 
-    f.SetClientSize(1024, 768);
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.ClientHeight() == 768 && f.glSurface->height() == 728; }));
-    EXPECT_EQ(f.StatusPanel(0).text(), QStringLiteral("1024,728"));
+    MainWindow().SetClientSize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 768 && View().Surface()->height() == 728; }));
+    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,728"));
 }
 
 // On a screen of high density (run with QT_SCALE_FACTOR=2 as well) the
@@ -126,12 +119,11 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
 TEST(HighDensityScreenProjection, TheSceneFillsItsWindowAtFullResolution)
 {
     StartApplication();
-    TForma &f = *Forma;
-    f.SetClientSize(800, 500);  // within the screen also at twice the density
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.ClientHeight() == 500; }, 5000));
-    ASSERT_TRUE(f.MakeGlCurrent());
-    const qreal ratio = f.glSurface->devicePixelRatio();
-    const QSize device = f.glSurface->size() * ratio;
+    MainWindow().SetClientSize(800, 500);  // within the screen also at twice the density
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 500; }, 5000));
+    ASSERT_TRUE(View().MakeGlCurrent());
+    const qreal ratio = View().Surface()->devicePixelRatio();
+    const QSize device = View().Surface()->size() * ratio;
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, device.width(), device.height()}));
     StepFrames(1);
     // The sky covers the whole scene; the clear colour would show black.
@@ -142,7 +134,7 @@ TEST(HighDensityScreenProjection, TheSceneFillsItsWindowAtFullResolution)
         glReadPixels(corner.x(), corner.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         EXPECT_GT(rgba[0] + rgba[1] + rgba[2], 0) << "corner " << corner.x() << "," << corner.y();
     }
-    f.SetClientSize(1024, 768);
+    MainWindow().SetClientSize(1024, 768);
 }
 
 } // namespace

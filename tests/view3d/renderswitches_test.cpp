@@ -36,15 +36,15 @@ struct LabelSwitch {
     const char *name;
     Control item, button;
     Handler handler;
-    bool TForma::*shown;
+    bool ::RenderSwitches::*shown;
 };
 
 const LabelSwitch LabelSwitches[] = {
-    {"names", &MainActions::namesAction, &MainActions::namesButton, &TForma::ToggleNames, &TForma::showNames},
-    {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &TForma::ToggleSizes, &TForma::showSizes},
-    {"dates", &MainActions::datesAction, &MainActions::datesButton, &TForma::ToggleDates, &TForma::showDates},
+    {"names", &MainActions::namesAction, &MainActions::namesButton, &TForma::ToggleNames, &::RenderSwitches::showNames},
+    {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &TForma::ToggleSizes, &::RenderSwitches::showSizes},
+    {"dates", &MainActions::datesAction, &MainActions::datesButton, &TForma::ToggleDates, &::RenderSwitches::showDates},
     {"attributes", &MainActions::attributeLabelsAction, &MainActions::attributeLabelsButton,
-     &TForma::ToggleAttributeLabels, &TForma::showAttributes},
+     &TForma::ToggleAttributeLabels, &::RenderSwitches::showAttributes},
 };
 
 class RenderSwitches : public ::testing::Test {
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         StartApplication();
-        ASSERT_TRUE(Forma->MakeGlCurrent());
+        ASSERT_TRUE(View().MakeGlCurrent());
     }
 
     // The three ways to use a switch: its handler, a click on its menu item
@@ -61,21 +61,20 @@ protected:
                                                                            Handler handler)
     {
         std::vector<std::pair<const char *, std::function<void()>>> uses = {
-            {"handler", [handler] { (Forma->*handler)(); }},
-            {"menu", [item] { (Forma->Actions().*item)->trigger(); }},
+            {"handler", [handler] { (MainWindow().*handler)(); }},
+            {"menu", [item] { (MainWindow().Actions().*item)->trigger(); }},
         };
         if (button)
-            uses.push_back({"button", [button] { (Forma->Actions().*button)->trigger(); }});
+            uses.push_back({"button", [button] { (MainWindow().Actions().*button)->trigger(); }});
         return uses;
     }
 };
 
 TEST_F(RenderSwitches, CapabilitiesFollowTheirItemAndButton)
 {
-    TForma &f = *Forma;
     for (const CapabilitySwitch &s : CapabilitySwitches) {
-        QAction *item = f.Actions().*s.item;
-        QAction *button = s.button ? f.Actions().*s.button : nullptr;
+        QAction *item = MainWindow().Actions().*s.item;
+        QAction *button = s.button ? MainWindow().Actions().*s.button : nullptr;
         ASSERT_EQ(item->isChecked(), s.checkedAtStart) << s.name;
         for (const auto &[way, use] : Uses(s.item, s.button, s.handler)) {
             for (int click = 1; click <= 2; ++click) {
@@ -96,14 +95,13 @@ TEST_F(RenderSwitches, CapabilitiesFollowTheirItemAndButton)
 
 TEST_F(RenderSwitches, LabelFlagsFollowTheirItemAndButton)
 {
-    TForma &f = *Forma;
     for (const LabelSwitch &s : LabelSwitches) {
         for (const auto &[way, use] : Uses(s.item, s.button, s.handler)) {
             for (const bool shown : {false, true}) {
                 use();
-                EXPECT_EQ(f.*s.shown, shown) << s.name << " by " << way;
-                EXPECT_EQ((f.Actions().*s.item)->isChecked(), shown) << s.name << " by " << way;
-                EXPECT_EQ((f.Actions().*s.button)->isChecked(), shown) << s.name << " by " << way;
+                EXPECT_EQ(View().Switches().*s.shown, shown) << s.name << " by " << way;
+                EXPECT_EQ((MainWindow().Actions().*s.item)->isChecked(), shown) << s.name << " by " << way;
+                EXPECT_EQ((MainWindow().Actions().*s.button)->isChecked(), shown) << s.name << " by " << way;
             }
         }
     }
@@ -111,13 +109,12 @@ TEST_F(RenderSwitches, LabelFlagsFollowTheirItemAndButton)
 
 TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
 {
-    TForma &f = *Forma;
     auto polygonModes = [] {
         GLint modes[2] = {0, 0};  // front, back
         glGetIntegerv(GL_POLYGON_MODE, modes);
         return std::pair(modes[0], modes[1]);
     };
-    ASSERT_TRUE(f.Actions().facesAction->isChecked());
+    ASSERT_TRUE(MainWindow().Actions().facesAction->isChecked());
     EXPECT_EQ(polygonModes(), std::pair(GL_FILL, GL_LINE));
     struct Step {
         const char *way;
@@ -125,45 +122,44 @@ TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
         bool outlined;
     };
     const Step steps[] = {
-        {"ShowEdges", [&] { f.ShowEdges(); }, true},
-        {"ShowFaces", [&] { f.ShowFaces(); }, false},
-        {"edges button", [&] { f.Actions().edgesButton->trigger(); }, true},
-        {"faces menu item", [&] { f.Actions().facesAction->trigger(); }, false},
-        {"edges menu item", [&] { f.Actions().edgesAction->trigger(); }, true},
-        {"faces button", [&] { f.Actions().facesButton->trigger(); }, false},
+        {"ShowEdges", [&] { MainWindow().ShowEdges(); }, true},
+        {"ShowFaces", [&] { MainWindow().ShowFaces(); }, false},
+        {"edges button", [&] { MainWindow().Actions().edgesButton->trigger(); }, true},
+        {"faces menu item", [&] { MainWindow().Actions().facesAction->trigger(); }, false},
+        {"edges menu item", [&] { MainWindow().Actions().edgesAction->trigger(); }, true},
+        {"faces button", [&] { MainWindow().Actions().facesButton->trigger(); }, false},
     };
     for (const Step &step : steps) {
         step.use();
-        EXPECT_EQ(f.Actions().edgesAction->isChecked(), step.outlined) << step.way;
-        EXPECT_EQ(f.Actions().facesAction->isChecked(), !step.outlined) << step.way;
-        EXPECT_EQ(f.Actions().edgesButton->isChecked(), step.outlined) << step.way;
-        EXPECT_EQ(f.Actions().facesButton->isChecked(), !step.outlined) << step.way;
+        EXPECT_EQ(MainWindow().Actions().edgesAction->isChecked(), step.outlined) << step.way;
+        EXPECT_EQ(MainWindow().Actions().facesAction->isChecked(), !step.outlined) << step.way;
+        EXPECT_EQ(MainWindow().Actions().edgesButton->isChecked(), step.outlined) << step.way;
+        EXPECT_EQ(MainWindow().Actions().facesButton->isChecked(), !step.outlined) << step.way;
         EXPECT_EQ(polygonModes(), std::pair(step.outlined ? GL_LINE : GL_FILL, GL_LINE)) << step.way;
     }
 }
 
 TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
 {
-    TForma &f = *Forma;
     auto shadeModel = [] {
         GLint model = 0;
         glGetIntegerv(GL_SHADE_MODEL, &model);
         return model;
     };
-    ASSERT_TRUE(f.Actions().smoothShadingAction->isChecked());
-    f.Actions().flatShadingAction->trigger();
-    EXPECT_TRUE(f.Actions().flatShadingAction->isChecked());
-    EXPECT_FALSE(f.Actions().smoothShadingAction->isChecked());
+    ASSERT_TRUE(MainWindow().Actions().smoothShadingAction->isChecked());
+    MainWindow().Actions().flatShadingAction->trigger();
+    EXPECT_TRUE(MainWindow().Actions().flatShadingAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().smoothShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_FLAT);
-    f.UseSmoothShading();
-    EXPECT_FALSE(f.Actions().flatShadingAction->isChecked());
+    MainWindow().UseSmoothShading();
+    EXPECT_FALSE(MainWindow().Actions().flatShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_SMOOTH);
 
-    ASSERT_GT(f.textureCount, 0);
-    auto everyTextureFiltered = [&f](GLint filter) {
-        for (int slot = 0; slot < f.textureCount; ++slot) {
+    ASSERT_GT(View().Resources().textureCount, 0);
+    auto everyTextureFiltered = [](GLint filter) {
+        for (int slot = 0; slot < View().Resources().textureCount; ++slot) {
             GLint mag = 0, min = 0;
-            glBindTexture(GL_TEXTURE_2D, f.textureNames[size_t(slot)]);
+            glBindTexture(GL_TEXTURE_2D, View().Resources().textureNames[size_t(slot)]);
             glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
             glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
             if (mag != filter || min != filter)
@@ -171,17 +167,17 @@ TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
         }
         return true;
     };
-    ASSERT_TRUE(f.Actions().linearFilterAction->isChecked());
-    f.Actions().nearestFilterAction->trigger();
-    EXPECT_TRUE(f.Actions().nearestFilterAction->isChecked());
-    EXPECT_FALSE(f.Actions().linearFilterAction->isChecked());
+    ASSERT_TRUE(MainWindow().Actions().linearFilterAction->isChecked());
+    MainWindow().Actions().nearestFilterAction->trigger();
+    EXPECT_TRUE(MainWindow().Actions().nearestFilterAction->isChecked());
+    EXPECT_FALSE(MainWindow().Actions().linearFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_NEAREST));
-    f.UseLinearFilter();
-    EXPECT_FALSE(f.Actions().nearestFilterAction->isChecked());
+    MainWindow().UseLinearFilter();
+    EXPECT_FALSE(MainWindow().Actions().nearestFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_LINEAR));
     // Back to how the program starts: the item checked, the textures nearest.
-    f.UseNearestFilter();
-    f.Actions().linearFilterAction->setChecked(true);
+    MainWindow().UseNearestFilter();
+    MainWindow().Actions().linearFilterAction->setChecked(true);
 }
 
 } // namespace

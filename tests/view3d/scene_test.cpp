@@ -34,12 +34,11 @@ struct WindowPoint {
 // step, and the projection and viewport in use.
 WindowPoint Project(Vec3 world)
 {
-    TForma &f = *Forma;
     GLdouble modelView[16], projection[16];
     GLint viewport[4];
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    const ViewVectors &v = f.scene.camera.view;
+    const ViewVectors &v = View().State().camera.view;
     gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glPopMatrix();
@@ -91,7 +90,7 @@ int CountPixels(Vec3 corner1, Vec3 corner2, Rgb colour)
 void SetChecked(QAction *item, void (TForma::*toggle)(), bool checked)
 {
     if (item->isChecked() != checked)
-        (Forma->*toggle)();
+        (MainWindow().*toggle)();
     ASSERT_EQ(item->isChecked(), checked);
 }
 
@@ -123,26 +122,32 @@ protected:
         ASSERT_EQ(Nav().Depth(), 3);
         ASSERT_EQ(Nav().Listing().count, 6);
         ASSERT_EQ(Nav().Listing().items[0]->name, "..");
-        ASSERT_TRUE(Forma->MakeGlCurrent());
+        ASSERT_TRUE(View().MakeGlCurrent());
         SettleEverything();
     }
 
     void TearDown() override
     {
-        SetChecked(Forma->Actions().texturingAction, &TForma::ToggleTexturing, true);
-        SetChecked(Forma->Actions().lightingAction, &TForma::ToggleLighting, true);
-        Forma->showNames = Forma->showAttributes = Forma->showSizes = Forma->showDates = true;
+        SetChecked(MainWindow().Actions().texturingAction, &TForma::ToggleTexturing, true);
+        SetChecked(MainWindow().Actions().lightingAction, &TForma::ToggleLighting, true);
+        ShowLabels({RenderSwitch::Names, RenderSwitch::Attributes, RenderSwitch::Sizes, RenderSwitch::Dates}, true);
+    }
+
+    static void ShowLabels(std::initializer_list<RenderSwitch> labels, bool shown)
+    {
+        for (RenderSwitch label : labels)
+            View().SetSwitch(label, shown);
     }
 
     static void SettleEverything()
     {
-        DriveTable &drives = Nav().Drives();
-        for (int i = 0; i < drives.driveCount; ++i)
+        ScenePlaces::Drives &drives = View().Places().drives;
+        for (int i = 0; i < Nav().Drives().driveCount; ++i)
             drives.drawPos[i] = drives.layoutPos[i];
         for (int k = 0; k < Nav().Depth(); ++k)
-            Nav().Listing().trail[k].drawPos = Nav().Listing().trail[k].layoutPos;
+            View().Places().trail[k].drawPos = View().Places().trail[k].layoutPos;
         for (int i = 0; i < Nav().Listing().count; ++i)
-            Nav().Listing().items[i]->drawPos = Nav().Listing().items[i]->layoutPos;
+            View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
     }
 
     // The camera offset from a point, looking along -z (front) or straight
@@ -156,8 +161,8 @@ protected:
 
     static void PureColours()
     {
-        SetChecked(Forma->Actions().texturingAction, &TForma::ToggleTexturing, false);
-        SetChecked(Forma->Actions().lightingAction, &TForma::ToggleLighting, false);
+        SetChecked(MainWindow().Actions().texturingAction, &TForma::ToggleTexturing, false);
+        SetChecked(MainWindow().Actions().lightingAction, &TForma::ToggleLighting, false);
     }
 
     static std::unique_ptr<ScratchDir> scratch;
@@ -167,7 +172,8 @@ std::unique_ptr<ScratchDir> ScenePass::scratch;
 
 TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour)
 {
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &drives = Nav().Drives();
+    const ScenePlaces::Drives &drivePlaces = View().Places().drives;
     struct Object {
         Vec3 place;
         Viewpoint viewpoint;  // trail objects are seen from above, clear of the lines joining them
@@ -176,16 +182,16 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
     std::vector<Object> objects;
     int id = 0;
     for (int i = 0; i < drives.driveCount; ++i)
-        objects.push_back({drives.layoutPos[i], Front, ++id});
+        objects.push_back({drivePlaces.layoutPos[i], Front, ++id});
     for (int k = 1; k < Nav().Depth(); ++k)
-        objects.push_back({Nav().Listing().trail[k].layoutPos, Above, ++id});
+        objects.push_back({View().Places().trail[k].layoutPos, Above, ++id});
     for (int i = 0; i < Nav().Listing().count; ++i)
-        objects.push_back({Nav().Listing().items[i]->layoutPos, Front, ++id});
+        objects.push_back({View().Places().entries[i].layoutPos, Front, ++id});
 
     for (const Object &object : objects) {
         LookAt(object.place, object.viewpoint);
-        Forma->DrawScene(PickingPass);
-        Forma->DrawScene(PickingPass);
+        View().DrawScene(PickingPass);
+        View().DrawScene(PickingPass);
         WindowPoint p = Project(object.place);
         ASSERT_TRUE(p.inside) << "object " << object.id;
         EXPECT_EQ(Identifier(ReadPixel(p)), object.id) << "object " << object.id;
@@ -195,10 +201,10 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
 TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
 {
     int id = Nav().Drives().driveCount + Nav().Depth() - 1 + 4;  // entry 3
-    Vec3 place = Nav().Listing().items[3]->layoutPos;
+    Vec3 place = View().Places().entries[3].layoutPos;
     LookAt(place, Front);
-    Forma->DrawScene(PickingPass);
-    Forma->DrawScene(PickingPass);
+    View().DrawScene(PickingPass);
+    View().DrawScene(PickingPass);
     const Rgb own{id % 256, id / 256 % 256, id / 65536};
     EXPECT_GT(CountPixels(place + Vec3{-2, 1.3f, 0}, place + Vec3{2, 2.0f, 0}, own), 10) << "date label";
     EXPECT_GT(CountPixels(place + Vec3{1.3f, -1, 0}, place + Vec3{1.9f, 1, 0}, own), 10) << "attribute column";
@@ -224,17 +230,17 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
     PureColours();
     Nav().SelectEntry(1);
     DirEntry &e = *Nav().Listing().items[4];
-    LookAt(e.layoutPos, Front, 6);
+    LookAt(View().Places().entries[4].layoutPos, Front, 6);
     for (int pass : {RenderPass, PickingPass}) {
         e.size += 1000;  // new texts: the lists built for the old ones no longer serve
-        ASSERT_EQ(Forma->labelLists.Find(4, e), nullptr);
-        Forma->DrawScene(pass);
-        Forma->DrawScene(pass);
+        ASSERT_EQ(View().Resources().labelLists.Find(4, e), nullptr);
+        View().DrawScene(pass);
+        View().DrawScene(pass);
         const std::vector<unsigned char> glyphByGlyph = ReadFrame();
-        Forma->PrepareLabels();
-        ASSERT_NE(Forma->labelLists.Find(4, e), nullptr);
-        Forma->DrawScene(pass);
-        Forma->DrawScene(pass);
+        View().PrepareLabels();
+        ASSERT_NE(View().Resources().labelLists.Find(4, e), nullptr);
+        View().DrawScene(pass);
+        View().DrawScene(pass);
         const std::vector<unsigned char> fromLists = ReadFrame();
         int lit = 0, differing = 0;
         for (size_t i = 0; i < fromLists.size(); i += 4) {
@@ -251,23 +257,23 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
 // its entry's colour whichever entry is current.
 TEST_F(ScenePass, ANameLessThanAPixelHighIsLeftOut)
 {
-    Forma->showNames = Forma->showAttributes = Forma->showSizes = Forma->showDates = false;
-    Forma->SetClientSize(500, 300);  // the smallest window: a viewport about 260 pixels high
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 300; }, 5000));
-    ASSERT_TRUE(Forma->MakeGlCurrent());
+    ShowLabels({RenderSwitch::Names, RenderSwitch::Attributes, RenderSwitch::Sizes, RenderSwitch::Dates}, false);
+    MainWindow().SetClientSize(500, 300);  // the smallest window: a viewport about 260 pixels high
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 300; }, 5000));
+    ASSERT_TRUE(View().MakeGlCurrent());
     GLfloat projection[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const float pixelsPerUnitAtOne = projection[5] * float(viewport[3]) / 2;
-    const DirEntry &e = *Nav().Listing().items[2];
+    const EntryPlace &e = View().Places().entries[2];
     const int id = Nav().Drives().driveCount + Nav().Depth() - 1 + 3;
     // Pixels in the entry's colour with it current, less those without.
     auto namePixels = [&](float glyphPixels) {
         LookAt(e.layoutPos, Front, 0.45f * pixelsPerUnitAtOne / glyphPixels);
         auto count = [&] {
-            Forma->DrawScene(PickingPass);
-            Forma->DrawScene(PickingPass);
+            View().DrawScene(PickingPass);
+            View().DrawScene(PickingPass);
             const std::vector<unsigned char> frame = ReadFrame();
             int n = 0;
             for (size_t i = 0; i < frame.size(); i += 4)
@@ -281,43 +287,45 @@ TEST_F(ScenePass, ANameLessThanAPixelHighIsLeftOut)
     };
     EXPECT_GT(namePixels(1.5f), 0);
     EXPECT_EQ(namePixels(0.7f), 0);
-    Forma->SetClientSize(1024, 768);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Forma->ClientHeight() == 768; }, 5000));
+    MainWindow().SetClientSize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 768; }, 5000));
 }
 
 TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
 {
     PureColours();
     Nav().SelectEntry(1);
-    DirEntry &current = *Nav().Listing().items[1], &marked = *Nav().Listing().items[2], &plain = *Nav().Listing().items[3];
+    DirEntry &current = *Nav().Listing().items[1], &marked = *Nav().Listing().items[2];
+    const std::vector<EntryPlace> &places = View().Places().entries;
     marked.marked = true;
-    LookAt(Nav().Listing().items[2]->layoutPos, Front, 20);
-    Forma->DrawScene(RenderPass);
-    EXPECT_TRUE(Near(ReadPixel(Project(current.layoutPos)), {128, 128, 255}));
-    EXPECT_TRUE(Near(ReadPixel(Project(marked.layoutPos)), {255, 255, 38}));
-    EXPECT_TRUE(Near(ReadPixel(Project(plain.layoutPos)), {255, 255, 255}));
+    LookAt(View().Places().entries[2].layoutPos, Front, 20);
+    View().DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(places[1].layoutPos)), {128, 128, 255}));
+    EXPECT_TRUE(Near(ReadPixel(Project(places[2].layoutPos)), {255, 255, 38}));
+    EXPECT_TRUE(Near(ReadPixel(Project(places[3].layoutPos)), {255, 255, 255}));
 
     current.marked = true;
-    Forma->DrawScene(RenderPass);
-    EXPECT_TRUE(Near(ReadPixel(Project(current.layoutPos)), {128, 255, 128}));
+    View().DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(places[1].layoutPos)), {128, 255, 128}));
     current.marked = marked.marked = false;
 }
 
 TEST_F(ScenePass, CurrentDriveIsLightYellowAtTheDriveLevel)
 {
     PureColours();
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &drives = Nav().Drives();
+    const ScenePlaces::Drives &drivePlaces = View().Places().drives;
     Nav().ShowDriveLevel();
-    LookAt(drives.layoutPos[drives.currentDrive], Front);
-    Forma->DrawScene(RenderPass);
-    EXPECT_TRUE(Near(ReadPixel(Project(drives.layoutPos[drives.currentDrive])), {255, 255, 128}));
+    LookAt(drivePlaces.layoutPos[drives.currentDrive], Front);
+    View().DrawScene(RenderPass);
+    EXPECT_TRUE(Near(ReadPixel(Project(drivePlaces.layoutPos[drives.currentDrive])), {255, 255, 128}));
 }
 
 TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
 {
     PureColours();
     Nav().SelectEntry(0);
-    DirEntry &e = *Nav().Listing().items[4];
+    EntryPlace &e = View().Places().entries[4];
     const Rgb dateColour{64, 191, 64};
     // Where the date label of an entry drawn at p stands.
     auto datePixels = [&](Vec3 p) {
@@ -330,11 +338,11 @@ TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
     // Below its place, and still more than levelGap / 2 away after this pass's step.
     Vec3 flying = place + Vec3{0, -11, 0};
     e.drawPos = flying;
-    Forma->DrawScene(RenderPass);
+    View().DrawScene(RenderPass);
     EXPECT_EQ(datePixels(flying), 0);
 
     e.drawPos = place + Vec3{0, -0.5f, 0};
-    Forma->DrawScene(RenderPass);
+    View().DrawScene(RenderPass);
     EXPECT_GT(datePixels(place + Vec3{0, -0.5f, 0}), 10);
 }
 
@@ -342,14 +350,14 @@ TEST_F(ScenePass, LabelsReachingIntoTheViewAreDrawnThoughTheirEntryIsOutside)
 {
     PureColours();
     Nav().SelectEntry(0);
-    Vec3 place = Nav().Listing().items[1]->layoutPos;
+    Vec3 place = View().Places().entries[1].layoutPos;
     GLfloat projection[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     const float distance = 10, halfWidth = distance / projection[0];
     // The entry's centre 0.8 units left of the view, its attribute column
     // (1.5 to its right) 0.7 units inside.
     LookAt(place + Vec3{halfWidth + 0.8f, 0, 0}, Front, distance);
-    Forma->DrawScene(RenderPass);
+    View().DrawScene(RenderPass);
     ASSERT_FALSE(Project(place).inside);
     ASSERT_TRUE(Project(place + Vec3{1.2f, 0, 0}).inside);
     EXPECT_GT(CountPixels(place + Vec3{1.2f, -1.2f, 0}, place + Vec3{2.0f, 1.2f, 0}, {191, 64, 64}), 10);
@@ -358,31 +366,31 @@ TEST_F(ScenePass, LabelsReachingIntoTheViewAreDrawnThoughTheirEntryIsOutside)
 TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
 {
     PureColours();
-    Forma->showAttributes = Forma->showSizes = Forma->showDates = false;
-    Forma->showNames = false;
+    ShowLabels({RenderSwitch::Attributes, RenderSwitch::Sizes, RenderSwitch::Dates}, false);
+    ShowLabels({RenderSwitch::Names}, false);
     Nav().SelectEntry(1);
-    auto namePixels = [](const DirEntry &e) {
+    auto namePixels = [](const EntryPlace &e) {
         return CountPixels(e.layoutPos + Vec3{-2.5f, -2.3f, 0}, e.layoutPos + Vec3{2.5f, -1.6f, 0}, {255, 255, 255});
     };
-    LookAt(Nav().Listing().items[1]->layoutPos, Front, 20);
-    Forma->DrawScene(RenderPass);
-    EXPECT_EQ(namePixels(*Nav().Listing().items[2]), 0);
-    EXPECT_GT(CountPixels(Nav().Listing().items[1]->layoutPos + Vec3{-2.5f, -2.3f, 0},
-                          Nav().Listing().items[1]->layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
+    LookAt(View().Places().entries[1].layoutPos, Front, 20);
+    View().DrawScene(RenderPass);
+    EXPECT_EQ(namePixels(View().Places().entries[2]), 0);
+    EXPECT_GT(CountPixels(View().Places().entries[1].layoutPos + Vec3{-2.5f, -2.3f, 0},
+                          View().Places().entries[1].layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
               5);
-    Forma->showNames = true;
-    Forma->DrawScene(RenderPass);
-    EXPECT_GT(namePixels(*Nav().Listing().items[2]), 5);
+    ShowLabels({RenderSwitch::Names}, true);
+    View().DrawScene(RenderPass);
+    EXPECT_GT(namePixels(View().Places().entries[2]), 5);
 }
 
 TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 {
-    DriveTable &drives = Nav().Drives();
+    ScenePlaces::Drives &drives = View().Places().drives;
     for (int round = 0; round < 20; ++round) {
-        DirEntry &e = *Nav().Listing().items[5];
+        EntryPlace &e = View().Places().entries[5];
         e.drawPos = e.layoutPos + Vec3{46, -23, 69};
         drives.drawPos[0] = drives.layoutPos[0] + Vec3{-23, 46, 0};
-        Forma->StepScene();
+        View().StepScene();
         // The share of the distance that is left after the step.
         float entryShare = (e.layoutPos - e.drawPos).x / -46;
         float driveShare = (drives.layoutPos[0] - drives.drawPos[0]).y / -46;
@@ -398,23 +406,24 @@ TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 // objects, the camera, the spin, the anchor and the settled flag stay.
 TEST_F(ScenePass, PassesMoveNothing)
 {
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &driveTable = Nav().Drives();
+    ScenePlaces::Drives &drives = View().Places().drives;
     Nav().SelectEntry(2);
-    DirEntry &current = *Nav().Listing().items[2];
+    EntryPlace &current = View().Places().entries[2];
     current.drawPos = current.layoutPos + Vec3{0, 0, 30};
     drives.drawPos[0] = drives.layoutPos[0] + Vec3{5, 5, 5};
-    Forma->viewAnchor[size_t(drives.ActiveView())] = {1, 2, 3};
-    Forma->scene.camera.forwardSpeed = 0.5f;
-    if (!Forma->Actions().autoMoveAction->isChecked())
-        Forma->ToggleAutoMove();
-    const Scene before = Forma->scene;
+    View().ViewAnchor(driveTable.ActiveView()) = {1, 2, 3};
+    View().State().camera.forwardSpeed = 0.5f;
+    if (!MainWindow().Actions().autoMoveAction->isChecked())
+        MainWindow().ToggleAutoMove();
+    const Scene before = View().State();
     const Vec3 entryBefore = current.drawPos, driveBefore = drives.drawPos[0];
     for (int pass : {RenderPass, PickingPass, PickingPass, RenderPass})
-        Forma->DrawScene(pass);
-    const Scene &after = Forma->scene;
+        View().DrawScene(pass);
+    const Scene &after = View().State();
     EXPECT_EQ(current.drawPos, entryBefore);
     EXPECT_EQ(drives.drawPos[0], driveBefore);
-    EXPECT_EQ(Forma->viewAnchor[size_t(drives.ActiveView())], (Vec3{1, 2, 3}));
+    EXPECT_EQ(View().ViewAnchor(driveTable.ActiveView()), (Vec3{1, 2, 3}));
     EXPECT_EQ(after.spinAngle, before.spinAngle);
     EXPECT_EQ(after.objectsSettled, before.objectsSettled);
     EXPECT_EQ(after.camera.cameraPos, before.camera.cameraPos);
@@ -422,48 +431,48 @@ TEST_F(ScenePass, PassesMoveNothing)
     EXPECT_EQ(after.camera.heading.pitch, before.camera.heading.pitch);
     EXPECT_EQ(after.camera.view.eye, before.camera.view.eye);
     EXPECT_EQ(after.camera.forwardSpeed, 0.5f);
-    Forma->scene.camera.forwardSpeed = 0;
+    View().State().camera.forwardSpeed = 0;
 }
 
 TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 {
-    DriveTable &drives = Nav().Drives();
+    const DriveTable &drives = Nav().Drives();
     int view = drives.ActiveView();
     Nav().SelectEntry(2);
-    DirEntry &current = *Nav().Listing().items[2];
+    EntryPlace &current = View().Places().entries[2];
 
     // Still beyond levelGap / 1.5 also after its own easing step.
     current.drawPos = current.layoutPos + Vec3{0, 0, 15};
-    Forma->StepScene();
-    EXPECT_FALSE(Forma->scene.objectsSettled);
-    EXPECT_EQ(Forma->viewAnchor[view], current.layoutPos);
+    View().StepScene();
+    EXPECT_FALSE(View().State().objectsSettled);
+    EXPECT_EQ(View().ViewAnchor(view), current.layoutPos);
 
     current.drawPos = current.layoutPos + Vec3{0, 13, 0};
-    Forma->StepScene();
-    EXPECT_TRUE(Forma->scene.objectsSettled);
+    View().StepScene();
+    EXPECT_TRUE(View().State().objectsSettled);
 
     Nav().ShowDriveLevel();
     current.drawPos = current.layoutPos + Vec3{0, 0, 40};
-    Forma->scene.objectsSettled = false;
-    Forma->StepScene();
-    EXPECT_TRUE(Forma->scene.objectsSettled);
-    EXPECT_EQ(Forma->viewAnchor[view], drives.layoutPos[drives.currentDrive]);
+    View().State().objectsSettled = false;
+    View().StepScene();
+    EXPECT_TRUE(View().State().objectsSettled);
+    EXPECT_EQ(View().ViewAnchor(view), View().Places().drives.layoutPos[drives.currentDrive]);
 }
 
 TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
 {
     Nav().Listing().items[3]->time = 0;
     Nav().SelectEntry(3);
-    LookAt(Nav().Listing().items[3]->layoutPos, Front);
-    int logLines = Forma->LogLines().rowCount();
+    LookAt(View().Places().entries[3].layoutPos, Front);
+    int logLines = MainWindow().LogLines().rowCount();
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
     for (int pass : {RenderPass, PickingPass, RenderPass}) {
-        EXPECT_TRUE(Forma->DrawScene(pass));
-        EXPECT_FALSE(Forma->frameLoop.drawingInProgress);
+        EXPECT_TRUE(View().DrawScene(pass));
+        EXPECT_FALSE(View().Loop().drawingInProgress);
     }
-    Forma->StepScene();
-    EXPECT_EQ(Forma->LogLines().rowCount(), logLines);
+    View().StepScene();
+    EXPECT_EQ(MainWindow().LogLines().rowCount(), logLines);
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackAfter);
     EXPECT_EQ(stackAfter, stackBefore);
 }

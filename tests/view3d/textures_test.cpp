@@ -4,7 +4,7 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 #include "view3d/texturepicture.h"
 
 #include <QDir>
@@ -27,9 +27,8 @@ struct Slots {
 
 Slots CurrentSlots()
 {
-    const TForma &f = *Forma;
-    return {f.backgroundTexture, f.removableTexture, f.fixedTexture, f.cdTexture, f.dirTexture, f.fileTexture,
-            f.exeTexture};
+    return {View().Resources().backgroundTexture, View().Resources().removableTexture, View().Resources().fixedTexture, View().Resources().cdTexture, View().Resources().dirTexture, View().Resources().fileTexture,
+            View().Resources().exeTexture};
 }
 
 // The texture lines of the log, in order, with the texture names and the
@@ -88,13 +87,12 @@ protected:
     // The log lines the loading wrote.
     QStringList Reload()
     {
-        TForma &f = *Forma;
-        f.textureNames.fill(0);
-        f.backgroundTexture = f.removableTexture = f.fixedTexture = f.cdTexture = 0;
-        f.dirTexture = f.fileTexture = f.exeTexture = 0;
+        View().Resources().textureNames.fill(0);
+        View().Resources().backgroundTexture = View().Resources().removableTexture = View().Resources().fixedTexture = View().Resources().cdTexture = 0;
+        View().Resources().dirTexture = View().Resources().fileTexture = View().Resources().exeTexture = 0;
         const int from = LogLineCount();
-        EXPECT_TRUE(f.MakeGlCurrent());
-        f.LoadTextures();
+        EXPECT_TRUE(View().MakeGlCurrent());
+        View().Resources().LoadTextures();
         return LogTexts(from);
     }
 
@@ -122,10 +120,10 @@ TEST(Textures, StartUpLoadsAllEightPicturesIntoSlotsZeroToSeven)
     expected << QStringLiteral("Id textúry pre disk = <name>") << LoadedLines({0, 1, 2, 3, 4, 5, 6, 7}).mid(4)
              << QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: 8 z 8");
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(Forma->textureCount, 8);
+    EXPECT_EQ(View().Resources().textureCount, 8);
     EXPECT_EQ(CurrentSlots(), (Slots{0, 1, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(LogTexts().contains(
-        QStringLiteral("Id textúry pre disk = %1").arg(Forma->textureNames[size_t(Forma->fixedTexture)])));
+        QStringLiteral("Id textúry pre disk = %1").arg(View().Resources().textureNames[size_t(View().Resources().fixedTexture)])));
 }
 
 TEST_F(TextureSlots, TheUploadedTexelsAreThoseOfThePicture)
@@ -135,11 +133,11 @@ TEST_F(TextureSlots, TheUploadedTexelsAreThoseOfThePicture)
         int slot;
         std::optional<TexturePixels> picture;
     };
-    const Case cases[] = {{Forma->backgroundTexture, DecodeBitmapTexture(Picture(0))},
-                          {Forma->fileTexture, DecodeIconTexture(Picture(6))}};
+    const Case cases[] = {{View().Resources().backgroundTexture, DecodeBitmapTexture(Picture(0))},
+                          {View().Resources().fileTexture, DecodeIconTexture(Picture(6))}};
     for (const Case &c : cases) {
         ASSERT_TRUE(c.picture.has_value());
-        const GLuint name = Forma->textureNames[size_t(c.slot)];
+        const GLuint name = View().Resources().textureNames[size_t(c.slot)];
         ASSERT_TRUE(glIsTexture(name));
         glBindTexture(GL_TEXTURE_2D, name);
         GLint width = 0, magFilter = 0, minFilter = 0;
@@ -167,7 +165,7 @@ TEST_F(TextureSlots, WithoutTheFileIconFilesFallBackToSlotZero)
              << QStringLiteral("Pripojená textúra č.6 : <name> : <data>/bitmaps/Icons/Traff.ico")
              << QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: 7 z 8");
     EXPECT_EQ(ReloadFromCopy(), expected);
-    EXPECT_EQ(Forma->textureCount, 7);
+    EXPECT_EQ(View().Resources().textureCount, 7);
     EXPECT_EQ(CurrentSlots(), (Slots{0, 1, 3, 4, 5, 0, 6}));
 
     ScratchDir dir;
@@ -176,9 +174,9 @@ TEST_F(TextureSlots, WithoutTheFileIconFilesFallBackToSlotZero)
     OpenInCurrentView(dir.Path());
     for (int i = 0; i < Nav().Listing().count; ++i) {
         const DirEntry &entry = *Nav().Listing().items[size_t(i)];
-        EXPECT_EQ(entry.texture, entry.IsDirectory() ? 5 : 0) << entry.name;
+        EXPECT_EQ(View().Places().entries[size_t(i)].texture, entry.IsDirectory() ? 5 : 0) << entry.name;
     }
-    Forma->ShowDriveLevel();
+    MainWindow().ShowDriveLevel();
 }
 
 TEST_F(TextureSlots, ABrokenPictureFailsLikeAMissingOne)
@@ -206,9 +204,9 @@ TEST_F(TextureSlots, WithNoPictureAtAllEveryObjectIsUntextured)
     EXPECT_EQ(lines.filter(QStringLiteral("Nepodarilo sa otvoriť súbor : 0> ")).size(), 8);
     EXPECT_TRUE(rawLines.contains(QStringLiteral("Id textúry pre disk = 0")));
     EXPECT_EQ(lines.back(), QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: 0 z 8"));
-    EXPECT_EQ(Forma->textureCount, 0);
+    EXPECT_EQ(View().Resources().textureCount, 0);
     EXPECT_EQ(CurrentSlots(), (Slots{0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Forma->textureNames[0], 0u);
+    EXPECT_EQ(View().Resources().textureNames[0], 0u);
 }
 
 } // namespace

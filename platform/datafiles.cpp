@@ -1,4 +1,4 @@
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,6 @@
-#include "panel/aboutbox.h"
+#include "app/aboutbox.h"
 
-#include "app/forma.h"
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,18 +59,4 @@ THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &THelpDialog::OKBtnClick);
     move(screen()->availableGeometry().center() - rect().center());
-}
-
-void TForma::ShowHelp()
-{
-    auto *help = new THelpDialog(this);
-    help->show();
-    help->repaint();
-}
-
-void TForma::ShowAbout()
-{
-    splash->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    splash->ButtonClose->show();
-    splash->exec();
 }

@@ -1,0 +1,84 @@
+// The switches of the OpenGL, Objekty and camera menus and their toolbar
+// twins. Each command sets the scene view's switch; the menu item and its
+// button follow the switch's state.
+#include "app/forma.h"
+
+#include "view3d/sceneview.h"
+
+#include <QAction>
+
+namespace {
+
+// The items that show a switch: the menu item and its button (null where
+// there is none) that are checked while it is on, and for a choice of two
+// the item and button checked while it is off.
+struct SwitchItems {
+    RenderSwitch which;
+    QAction *MainActions::*onItem;
+    QAction *MainActions::*onButton;
+    QAction *MainActions::*offItem;
+    QAction *MainActions::*offButton;
+};
+
+using A = MainActions;
+constexpr SwitchItems SwitchTable[] = {
+    {RenderSwitch::Texturing, &A::texturingAction, &A::texturingButton, nullptr, nullptr},
+    {RenderSwitch::Lighting, &A::lightingAction, &A::lightingButton, nullptr, nullptr},
+    {RenderSwitch::Blending, &A::blendingAction, nullptr, nullptr, nullptr},
+    {RenderSwitch::BackFaces, &A::backFacesAction, &A::backFacesButton, nullptr, nullptr},
+    {RenderSwitch::Edges, &A::edgesAction, &A::edgesButton, &A::facesAction, &A::facesButton},
+    {RenderSwitch::LinearFilter, &A::linearFilterAction, nullptr, &A::nearestFilterAction, nullptr},
+    {RenderSwitch::SmoothShading, &A::smoothShadingAction, nullptr, &A::flatShadingAction, nullptr},
+    {RenderSwitch::Sky, &A::skyAction, nullptr, nullptr, nullptr},
+    {RenderSwitch::AutoMove, &A::autoMoveAction, &A::autoMoveButton, nullptr, nullptr},
+    {RenderSwitch::AutoLook, &A::autoLookAction, &A::autoLookButton, nullptr, nullptr},
+    {RenderSwitch::Names, &A::namesAction, &A::namesButton, nullptr, nullptr},
+    {RenderSwitch::Sizes, &A::sizesAction, &A::sizesButton, nullptr, nullptr},
+    {RenderSwitch::Dates, &A::datesAction, &A::datesButton, nullptr, nullptr},
+    {RenderSwitch::Attributes, &A::attributeLabelsAction, &A::attributeLabelsButton, nullptr, nullptr},
+};
+
+// A choice of two is shown by checking the chosen one; its group unchecks
+// the other.
+void ShowState(const MainActions &actions, QAction *MainActions::*onItem, QAction *MainActions::*offItem, bool on)
+{
+    if (!onItem)
+        return;
+    if (offItem)
+        (actions.*(on ? onItem : offItem))->setChecked(true);
+    else
+        (actions.*onItem)->setChecked(on);
+}
+
+}  // namespace
+
+void TForma::ShowSwitch(RenderSwitch which)
+{
+    const bool on = SwitchOn(View().Switches(), which);
+    for (const SwitchItems &items : SwitchTable) {
+        if (items.which != which)
+            continue;
+        ShowState(actions_, items.onItem, items.offItem, on);
+        ShowState(actions_, items.onButton, items.offButton, on);
+    }
+}
+
+void TForma::Toggle(RenderSwitch which) { View().SetSwitch(which, !SwitchOn(View().Switches(), which)); }
+
+void TForma::ToggleTexturing() { Toggle(RenderSwitch::Texturing); }
+void TForma::ToggleLighting() { Toggle(RenderSwitch::Lighting); }
+void TForma::ToggleBlending() { Toggle(RenderSwitch::Blending); }
+void TForma::ToggleBackFaces() { Toggle(RenderSwitch::BackFaces); }
+void TForma::ToggleSky() { Toggle(RenderSwitch::Sky); }
+void TForma::ToggleAutoMove() { Toggle(RenderSwitch::AutoMove); }
+void TForma::ToggleAutoLook() { Toggle(RenderSwitch::AutoLook); }
+void TForma::ToggleNames() { Toggle(RenderSwitch::Names); }
+void TForma::ToggleSizes() { Toggle(RenderSwitch::Sizes); }
+void TForma::ToggleDates() { Toggle(RenderSwitch::Dates); }
+void TForma::ToggleAttributeLabels() { Toggle(RenderSwitch::Attributes); }
+void TForma::UseNearestFilter() { View().SetSwitch(RenderSwitch::LinearFilter, false); }
+void TForma::UseLinearFilter() { View().SetSwitch(RenderSwitch::LinearFilter, true); }
+void TForma::UseFlatShading() { View().SetSwitch(RenderSwitch::SmoothShading, false); }
+void TForma::UseSmoothShading() { View().SetSwitch(RenderSwitch::SmoothShading, true); }
+void TForma::ShowEdges() { View().SetSwitch(RenderSwitch::Edges, true); }
+void TForma::ShowFaces() { View().SetSwitch(RenderSwitch::Edges, false); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "view3d/glyphs.h"
+#include "view3d/labellists.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+constexpr int TextureSlotCount = 1500;
+constexpr int GlyphFirst = 32;
+constexpr int GlyphLast = 200;
+
+// What the scene draws with in OpenGL: the texture slots of its pictures,
+// the display lists of its shapes and glyphs, the glyph tables of the
+// stroke font and each entry's label lists. Loading makes the scene's
+// context current first; the log gets a line for every picture loaded.
+class SceneResources {
+public:
+    using Log = std::function<void(const QString &line)>;
+    using MakeCurrent = std::function<bool()>;
+    SceneResources(Log log, MakeCurrent makeCurrent);
+
+    // --- textures (view3d/textures.cpp)
+    void LoadTextures();
+    enum TextureKind { BitmapPicture, IconPicture };
+    bool LoadTexture(TextureKind kind, const QString &path);
+    unsigned TextureOfSlot(int slot) const { return textureNames[size_t(slot)]; }
+
+    // --- display lists and font (view3d/displaylists.cpp, view3d/font.cpp)
+    void BuildDisplayLists();
+    void LoadFont();
+    void DrawText(int mode, const std::string &text) const;  // text in cp1250 bytes
+    StrokeFont Font() const { return {glyphAdvance, glyphStrokes}; }
+
+    // texture slots, in load order
+    std::array<unsigned, TextureSlotCount> textureNames{};
+    int textureCount = 0;
+    int backgroundTexture = 0, removableTexture = 0, fixedTexture = 0, cdTexture = 0;
+    int dirTexture = 0, fileTexture = 0, exeTexture = 0;
+    // display lists and font
+    unsigned boxList = 0, skyList = 0, floppyList = 0, cdList = 0;
+    unsigned glyphListBase = 0;  // list of glyph code GlyphFirst; the others follow
+    std::array<float, GlyphLast + 1> glyphAdvance{};
+    std::array<std::vector<GlyphSegment>, GlyphLast + 1> glyphStrokes;  // the strokes of each glyph list
+    // each entry's labels as display lists, built as they first show
+    LabelLists labelLists;
+
+private:
+    Log log_;
+    MakeCurrent makeCurrent_;
+};

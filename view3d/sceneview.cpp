@@ -1,0 +1,95 @@
+// The scene view's parts and how it follows the navigator: the places of
+// the entries, the drives and the trail are kept beside the navigator's
+// records, and whatever the navigator changes wakes the frame loop.
+#include "view3d/sceneview.h"
+
+#include "view3d/framepacer.h"
+#include "view3d/glsurface.h"
+#include "view3d/layout.h"
+
+#include <QOpenGLContext>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+SceneView::SceneView(Navigator &navigator, QWidget &client)
+    : QObject(&client), navigator_(navigator), resources_([this](const QString &line) { emit logLine(line); }, [this] { return MakeGlCurrent(); })
+{
+    surface_ = new GlSurface(*this, client.window()->cursor());
+    area_ = QWidget::createWindowContainer(surface_, &client);
+    area_->setFocusPolicy(Qt::StrongFocus);
+    timerEverySecond_ = new QTimer(this);
+    timerEverySecond_->setInterval(1000);
+    connect(timerEverySecond_, &QTimer::timeout, this, &SceneView::TimerEverySecondTimer);
+    timerEverySecond_->start();
+    BuildFrameLoop();
+    ConnectNavigator();
+}
+
+SceneView::~SceneView() { ReleaseContext(); }
+
+QPoint SceneView::ClientOrigin() const { return area_->pos(); }
+
+void SceneView::ConnectNavigator()
+{
+    Navigator &nav = navigator_;
+    connect(&nav, &Navigator::entriesReset, this, &SceneView::FollowEntries);
+    connect(&nav, &Navigator::entriesReordered, this, &SceneView::Reorder);
+    connect(&nav, &Navigator::layoutWanted, this, &SceneView::LayoutEntries);
+    connect(&nav, &Navigator::drivesFound, this, [this] { LayoutDrives(true); });
+    connect(&nav, &Navigator::trailRecordEntered, this, &SceneView::EnterTrailRecord);
+    connect(&nav, &Navigator::trailRebuilt, this, &SceneView::PlaceTrailRecords);
+    connect(&nav, &Navigator::activeViewChanged, this, &SceneView::PlaceCameraForView);
+    // Whatever the navigator changes shows in the scene.
+    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
+                        &Navigator::currentDriveChanged, &Navigator::activeViewChanged})
+        connect(&nav, change, this, &SceneView::RequestFrame);
+    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound})
+        connect(&nav, change, this, &SceneView::RequestFrame);
+    connect(&nav, &Navigator::entryChanged, this, &SceneView::RequestFrame);
+}
+
+// A read refills the records from the first one; each entry read gets the
+// texture of its kind. Places beyond the read stay for the records there.
+void SceneView::FollowEntries(int count)
+{
+    if (int(places_.entries.size()) < count)
+        places_.entries.resize(size_t(count));
+    const ListingModel &listing = navigator_.Listing();
+    for (int i = 0; i < count; ++i)
+        places_.entries[size_t(i)].texture =
+            listing.items[size_t(i)]->IsDirectory() ? resources_.dirTexture : resources_.fileTexture;
+}
+
+// A sort moves each entry with its place and texture.
+void SceneView::Reorder(const std::vector<int> &previousIndex)
+{
+    const std::vector<EntryPlace> before(places_.entries.begin(),
+                                         places_.entries.begin() + long(previousIndex.size()));
+    for (size_t i = 0; i < previousIndex.size(); ++i)
+        places_.entries[i] = before[size_t(previousIndex[i])];
+}
+
+// The directory entered stands on the trail at the view's anchor, drawn
+// where its entry was drawn.
+void SceneView::EnterTrailRecord(int level)
+{
+    Place &record = places_.trail[size_t(level)];
+    record.drawPos = places_.entries[size_t(navigator_.CurrentIndex())].drawPos;
+    record.layoutPos = viewAnchor_[size_t(navigator_.ActiveView())];
+}
+
+void SceneView::PlaceTrailRecords(int records)
+{
+    LayoutTrailPositions(layout_, std::span(places_.trail.data(), size_t(records)));
+}
+
+// With auto-move the camera starts from a fixed point of overview, else
+// just beside and in front of the object the view was at.
+void SceneView::PlaceCameraForView(int view)
+{
+    if (switches_.autoMove)
+        scene_.camera.cameraPos = {25, 25, 50};
+    else
+        scene_.camera.cameraPos = viewAnchor_[size_t(view)] + Vec3{2, 2, layout_.levelGap};
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "model/navigator.h"
+#include "model/vec3.h"
+#include "view3d/keymap.h"
+#include "view3d/layout.h"
+#include "view3d/renderswitches.h"
+#include "view3d/scene.h"
+#include "view3d/sceneplaces.h"
+#include "view3d/sceneresources.h"
+#include "view3d/selection_moves.h"
+
+#include <QCursor>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class FramePacer;
+class GlSurface;
+class QOpenGLContext;
+class QTimer;
+class QWidget;
+
+// Mouse buttons as the mouse handlers see them.
+enum class MouseButton { Left, Right, Middle };
+
+// The pass kinds of DrawScene travel as these GL enum values.
+constexpr int RenderPass = 0x1C00;  // GL_RENDER
+constexpr int PickingPass = 0x1C02; // GL_SELECT
+
+// The frame loop's flags and counters.
+struct FrameLoopState {
+    bool firstPaintDone = false;     // the first paint has set up OpenGL
+    bool frameDue = false;           // a display refresh has come since the last frame
+    bool redrawRequested = false;    // this turn draws
+    bool drawingInProgress = false;  // a scene pass is running
+    bool reloadDone = true;          // the view was read again since the application became active
+    int32_t framesDrawn = 0, framesAtLastTick = 0;
+};
+
+// The viewport in client pixels, counted from the bottom of the client area.
+struct SceneViewport {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// The 3D view of the navigator: the scene window with its rendering context
+// and frame loop, the scene's state (camera, pointer, spin), the places of
+// the objects, their layout and the views' anchors, the projection, the GL
+// resources, picking, and the scene's keyboard and mouse navigation. It
+// reads the navigator and changes it only through its operations; what
+// happened in the scene it tells through its signals.
+class SceneView : public QObject {
+    Q_OBJECT
+
+public:
+    // The scene window is made inside client, the area the mouse positions
+    // and picking count in (the main window's client area).
+    SceneView(Navigator &navigator, QWidget &client);
+    ~SceneView() override;
+
+    const Navigator &Nav() const { return navigator_; }
+
+    // --- the scene window and its context (view3d/glcontext.cpp)
+    QWidget &Area() const { return *area_; }  // holds the scene window; its owner places it
+    GlSurface *Surface() const { return surface_; }
+    QOpenGLContext *Context() const { return context_; }
+    // The scene window's top left corner in client coordinates.
+    QPoint ClientOrigin() const;
+    void CreateContext();
+    void ReleaseContext();
+    // Makes the context current on the scene window, as every handler that
+    // calls OpenGL does first; false when there is no working context.
+    bool MakeGlCurrent();
+    void InitGlState();  // the OpenGL state set once at the first paint (view3d/glstate.cpp)
+
+    // --- the frame loop (view3d/frameloop.cpp)
+    void Paint();  // the scene window was exposed
+    void IdleTurn();
+    void DrawFrame();
+    // A frame at the next display refresh (the loop sleeps while nothing moves).
+    void RequestFrame();
+    // Whether the next frame can show something the last one did not.
+    bool SceneMoving();
+    FrameLoopState &Loop() { return loop_; }
+    const FrameLoopState &Loop() const { return loop_; }
+    int FramesDrawn() const { return loop_.framesDrawn; }
+    const FramePacer &Pacer() const { return *framePacer_; }
+    void TimerEverySecondTimer();  // the frames drawn since the last tick
+    // The keyboard camera steps only while the window has the keyboard for
+    // it (not while the log list takes the arrows).
+    void SetCameraKeysEnabled(bool enabled) { cameraKeysEnabled_ = enabled; }
+
+    // --- the projection (view3d/projection.cpp)
+    void SetViewport(const SceneViewport &viewport);  // and sets the projection up
+    const SceneViewport &Viewport() const { return viewport_; }
+    void SetupProjection();
+    float FarPlane() const { return farPlane_; }
+
+    // --- the scene (view3d/scene.cpp, view3d/scene_model.cpp)
+    bool DrawScene(int pass);  // reads the scene's state, changes nothing
+    void StepScene();          // the one step per frame that moves it
+    void PrepareLabels();      // builds the label lists of entries whose labels show
+    Scene &State() { return scene_; }
+    const Scene &State() const { return scene_; }
+    ScenePlaces &Places() { return places_; }
+    const ScenePlaces &Places() const { return places_; }
+    SceneResources &Resources() { return resources_; }
+    const SceneResources &Resources() const { return resources_; }
+
+    // --- layout and places (view3d/scene_layout.cpp)
+    // The layout settings with the navigator's depth of this moment.
+    LayoutSettings Layout() const;
+    void SetMatrixLayout(bool matrix);  // the objects glide to the other layout
+    void LayoutEntries(Arrival arrival);
+    void LayoutDrives(bool resetDrawn);
+    // Where a view's entries fly out of: its current object's place.
+    Vec3 ViewAnchor(int view) const { return viewAnchor_[size_t(view)]; }
+    Vec3 &ViewAnchor(int view) { return viewAnchor_[size_t(view)]; }
+
+    // --- render and label switches (view3d/renderswitches.cpp)
+    const RenderSwitches &Switches() const { return switches_; }
+    // Sets a switch and what OpenGL draws with it, also when it is set
+    // already; switchChanged follows.
+    void SetSwitch(RenderSwitch which, bool on);
+
+    // --- camera and mouse (view3d/camera.cpp)
+    void KeyboardCamera();
+    void MouseMove(ShiftState shift, int x, int y);
+    void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    void MouseWheelDown(ShiftState shift);
+    void MouseWheelUp(ShiftState shift);
+
+    // --- picking (view3d/picking.cpp)
+    void Click();
+
+    // --- keyboard and mouse navigation (view3d/navigation_keys.cpp)
+    void KeyDown(uint16_t &key, ShiftState shift);  // the handler may rewrite the key
+    void DoubleClick();
+    // The current entry becomes the view's anchor, then the navigator acts
+    // on the current object.
+    void ActOnCurrentObject();
+    // Which arrows can move the selection now.
+    ArrowMoves AvailableMoves() const;
+
+signals:
+    void logLine(const QString &line);
+    // The cursor the main window and the scene window show from now on.
+    void cursorWanted(const QCursor &cursor);
+    // The viewport's size, as the projection was set up with it.
+    void viewportSized(float width, float height);
+    void frameRate(int framesPerSecond);
+    void turnEnded();  // after every turn of the frame loop
+    // Around the one-time set-up at the first paint.
+    void firstPaintStarting();
+    void firstPaintSetUp();
+    void objectPicked(int pickedIndex);  // -1: nothing
+    void objectActivated();
+    void switchChanged(RenderSwitch which);
+
+private:
+    void ConnectNavigator();
+    void BuildFrameLoop();
+    void ReloadView();
+    void PlaceTrailRecords(int records);
+    void EnterTrailRecord(int level);
+    void FollowEntries(int count);
+    void Reorder(const std::vector<int> &previousIndex);
+    void PlaceCameraForView(int view);
+    void SetCameraCursor(bool ctrl);
+
+    Navigator &navigator_;
+    QWidget *area_ = nullptr;
+    GlSurface *surface_ = nullptr;
+    QOpenGLContext *context_ = nullptr;
+    FramePacer *framePacer_ = nullptr;
+    QTimer *timerEverySecond_ = nullptr;
+    FrameLoopState loop_;
+    bool cameraKeysEnabled_ = true;
+    SceneViewport viewport_;
+    float nearPlane_ = 0.5f;
+    float farPlane_ = 500.0f;
+    Scene scene_;
+    ScenePlaces places_;
+    SceneResources resources_;
+    RenderSwitches switches_;
+    LayoutSettings layout_;  // its depth is the navigator's, filled in by Layout()
+    std::array<Vec3, 2> viewAnchor_{};
+};
