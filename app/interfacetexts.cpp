@@ -1,6 +1,6 @@
 #include "app/interfacetexts.h"
 
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // they always stood, other scripts from the system's outlines in reading
 // order with their joined forms, and a box for what no font has.
 #include "view3d/cp1250.h"
-#include "view3d/datafiles.h"
+#include "platform/datafiles.h"
 #include "view3d/labeltext.h"
 
 #include <QFontDatabase>
