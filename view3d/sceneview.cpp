@@ -26,7 +26,12 @@ SceneView::SceneView(Navigator &navigator, QWidget &client)
     ConnectNavigator();
 }
 
-SceneView::~SceneView() { ReleaseContext(); }
+// The scene window goes with the view: it hands its events to it.
+SceneView::~SceneView()
+{
+    ReleaseContext();
+    delete area_;
+}
 
 QPoint SceneView::ClientOrigin() const { return area_->pos(); }
 

@@ -13,6 +13,8 @@
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,7 +23,6 @@ class FramePacer;
 class GlSurface;
 class QOpenGLContext;
 class QTimer;
-class QWidget;
 
 // Mouse buttons as the mouse handlers see them.
 enum class MouseButton { Left, Right, Middle };
@@ -172,7 +173,7 @@ private:
     void SetCameraCursor(bool ctrl);
 
     Navigator &navigator_;
-    QWidget *area_ = nullptr;
+    QPointer<QWidget> area_;
     GlSurface *surface_ = nullptr;
     QOpenGLContext *context_ = nullptr;
     FramePacer *framePacer_ = nullptr;
