@@ -323,4 +323,18 @@ std::string FileSystemTypeOf(const std::string &path) {
     return FileSystemTypeOfDevice(ReadMountInfo(), device);
 }
 
+std::string MountPointHolding(const std::string &mountinfo, const std::string &path) {
+    std::string best = "/";
+    for (const MountEntry &m : VisibleMounts(ParseMountInfo(mountinfo))) {
+        if (IsUnder(path, m.mountPoint) && m.mountPoint.size() > best.size()) best = m.mountPoint;
+    }
+    return best;
+}
+
+std::string MountPointOf(const std::string &path) {
+    std::error_code error;
+    fs::path resolved = fs::canonical(path, error);
+    return MountPointHolding(ReadMountInfo(), error ? path : resolved.string());
+}
+
 }  // namespace platform

@@ -63,6 +63,13 @@ std::string FileSystemTypeOf(const std::string &path);
 // in /proc/self/mountinfo text; "" when no mount has it.
 std::string FileSystemTypeOfDevice(const std::string &mountinfo, const std::string &device);
 
+// The mount point holding path (absolute, links resolved) in
+// /proc/self/mountinfo text: the visible mount whose point is the longest
+// one path lies under; "/" when none. No trailing "/" but for the root.
+std::string MountPointHolding(const std::string &mountinfo, const std::string &path);
+// The same on the running system, links of path followed.
+std::string MountPointOf(const std::string &path);
+
 // The parts of the system probe, with the system directories as parameters.
 // Whether the disk holding the block device at device (a partition's disk
 // for a partition) is removable, as sysfs mounted at sysRoot says.

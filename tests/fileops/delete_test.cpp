@@ -4,6 +4,7 @@
 #include "platform/fstree.h"
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/fileops/view_of.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/tree_support.h"
 
@@ -11,23 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-ViewTargets ViewOf(const std::string &dir, const std::vector<std::string> &names, int current,
-                   const std::vector<std::string> &marked = {})
-{
-    ViewTargets view;
-    view.directory = dir;
-    view.otherDirectory = "/nonexistent-other-view/";
-    view.current = current;
-    for (const std::string &name : names) {
-        TargetEntry entry;
-        entry.name = name;
-        entry.marked = std::find(marked.begin(), marked.end(), name) != marked.end();
-        view.markedCount += entry.marked;
-        view.entries.push_back(entry);
-    }
-    return view;
-}
 
 // The names of a directory in the order the walks meet them.
 std::vector<std::string> WalkOrder(const std::string &dir)

@@ -3,29 +3,14 @@
 #include "fileops/copyormove.h"
 #include "fileops/treetransfer.h"
 #include "platform/fstree.h"
-#include "tests/platform/mount_namespace.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/tree_support.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
-
-// Runs work with a 64 KiB RAM disk at mountPoint; "skip" when none can be
-// mounted here.
-std::string WithTinyDisk(const std::string &mountPoint, const std::function<std::string()> &work)
-{
-    return RunInChild([&] {
-        if (OwnMountNamespace() && mount("tiny", mountPoint.c_str(), "tmpfs", 0, "size=64k") == 0)
-            return work();
-        return std::string("skip");
-    });
-}
 
 TEST(FullDisk, AFileThatDoesNotFitFailsAndLeavesNothingTheOthersArrive)
 {
@@ -36,7 +21,7 @@ TEST(FullDisk, AFileThatDoesNotFitFailsAndLeavesNothingTheOthersArrive)
     WriteFile(t + "big", std::string(200 << 10, 'B'));
     WriteFile(t + "small", "small");
     std::string before = DescribeTree(src);
-    std::string result = WithTinyDisk(disk, [&] {
+    std::string result = WithRamDisk(disk, "size=64k", [&] {
         RecordingReport report;
         OperationProgress progress(report);
         TreeTransfer(report, progress).CopyTree(t.substr(0, t.size() - 1), disk + "t");

@@ -354,3 +354,20 @@ TEST(FindMountedDrives, PlacesThatAreNoDrivesHaveNoKindOrLabel) {
 }
 
 }  // namespace
+
+TEST(MountPointHolding, TheLongestVisibleMountAPathLiesUnder) {
+    const struct {
+        std::string path, expected;
+    } cases[] = {
+        {"/", "/"},
+        {"/etc/hosts", "/"},
+        {"/home", "/home"},
+        {"/home/ann/file", "/home"},
+        {"/homework/x", "/"},  // a mount point is a whole component
+        {"/home/ann/remote/a b", "/home/ann/remote"},
+        {"/media/ann/STICK/x", "/media/ann/STICK"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::MountPointHolding(DesktopMountInfo, c.path), c.expected) << c.path;
+    EXPECT_EQ(platform::MountPointHolding("", "/home/x"), "/");
+}
