@@ -44,10 +44,6 @@ std::string SingleTarget(const std::string &typed, const std::string &sourceDire
 
 namespace {
 
-// The source and target of every transfer, in index order; an empty source
-// stands for a refused entry (its name in the target).
-using Transfers = std::vector<std::pair<std::string, std::string>>;
-
 Transfers PlanTransfers(const ViewTargets &view, int single, const std::string &typed)
 {
     Transfers transfers;
@@ -61,6 +57,8 @@ Transfers PlanTransfers(const ViewTargets &view, int single, const std::string &
     }
     return transfers;
 }
+
+}  // namespace
 
 void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report)
 {
@@ -88,12 +86,21 @@ void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report
         report.Log(FileOpsText::tr("Akcia bola prerušená.").toStdString());
 }
 
-}  // namespace
+std::string TransferStartLine(bool copy)
+{
+    return copy ? FileOpsText::tr("Zaciatok kopirovania.").toStdString()
+                : FileOpsText::tr("Zaciatok premenovania/presuvania.").toStdString();
+}
+
+std::string TransferEndLine(bool copy)
+{
+    return copy ? FileOpsText::tr("Koniec kopirovania.").toStdString()
+                : FileOpsText::tr("Koniec presuvania/premenovania.").toStdString();
+}
 
 void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationReport &report)
 {
-    report.Log(copy ? FileOpsText::tr("Zaciatok kopirovania.").toStdString()
-                    : FileOpsText::tr("Zaciatok premenovania/presuvania.").toStdString());
+    report.Log(TransferStartLine(copy));
     const std::string label = copy ? FileOpsText::tr("Vyberte cieľ pre kopírovanie objektov ").toStdString()
                                    : FileOpsText::tr("Vyberte cieľ pre presuvanie/premenovanie objektov ")
                                          .toStdString();
@@ -103,6 +110,5 @@ void CopyOrMove(bool copy, const ViewTargets &view, InputLine &input, OperationR
     std::string text = OfferedTarget(view, single);
     if (input.Ask(label, caption, text))
         RunTransfers(copy, PlanTransfers(view, single, text), report);
-    report.Log(copy ? FileOpsText::tr("Koniec kopirovania.").toStdString()
-                    : FileOpsText::tr("Koniec presuvania/premenovania.").toStdString());
+    report.Log(TransferEndLine(copy));
 }

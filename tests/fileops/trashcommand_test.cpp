@@ -17,7 +17,7 @@ struct TrashCommandTest : ::testing::Test {
                                                }}};
     RecordingReport report;
 
-    std::string Events() { return Expand(std::exchange(report, RecordingReport()).Text(), dir.Path()); }
+    std::string Events() { return std::exchange(report, RecordingReport()).Text(); }
 };
 
 TEST_F(TrashCommandTest, MarkedObjectsGoWithoutAQuestionAndTheUndoPutsThemBack)
