@@ -34,7 +34,8 @@ expected=(./usr/bin/orvanto ./usr/share/applications/orvanto.desktop
     ./usr/share/orvanto/about.bmp ./usr/share/orvanto/bitmaps/sea2.bmp
     ./usr/share/orvanto/toolbar/top.bmp ./usr/share/orvanto/Pismo/shape65.orvf
     ./usr/share/man/man1/orvanto.1.gz ./usr/share/doc/orvanto/changelog.gz
-    ./usr/share/doc/orvanto/copyright)
+    ./usr/share/doc/orvanto/copyright
+    ./usr/share/dbus-1/services/io.github.orvanto.orvanto.FileManager1.service)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/orvanto.png")
 done
@@ -79,6 +80,9 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/orvanto
 if command -v appstreamcli >/dev/null; then appstreamcli validate-tree --no-net "$root"; fi
+service=$root/usr/share/dbus-1/services/io.github.orvanto.orvanto.FileManager1.service
+grep -qxF 'Name=org.freedesktop.FileManager1' "$service" || fail "the D-Bus service file names another service"
+grep -qxF 'Exec=/usr/bin/orvanto' "$service" || fail "the D-Bus service file starts another program"
 title=$("$program" --version)
 [ "$title" = "$("$reference" --version)" ] || fail "installed --version says $title"
 
