@@ -87,6 +87,19 @@ public:
     bool OpenDirectory(const std::string &path);
     // The same on the given drive, whose root holds path.
     bool OpenDirectoryOn(int drive, const std::string &path);
+    // The same in the given view (0 or 1), which becomes the current view.
+    bool OpenDirectoryInView(int view, const std::string &path);
+    // Opens the directory holding the object at path (absolute, no
+    // trailing "/") in the first view with that object current, or the
+    // first entry when it is not listed. False when the directory is not
+    // opened.
+    bool ShowObject(const std::string &path);
+    // Reads the current view's directory again after another program
+    // changed it: the current entry and the marks stay by name, objects
+    // still listed glide from where they are drawn to their new places,
+    // new ones fly in from the view's anchor, and the camera is not placed
+    // again. Nothing at the drive level.
+    void RefreshView();
 
 signals:
     void logLine(const QString &line);
@@ -108,7 +121,8 @@ signals:
     void entryChanged(int index);  // an entry's attributes changed
     // The entries want places: after a read, a sort, a change of drive.
     void layoutWanted(Arrival arrival);
-    // A sort moved the entries: the one now at index i stood at previousIndex[i].
+    // A sort or a refresh moved the entries: the one now at index i stood at
+    // previousIndex[i], or is new where that is -1.
     void entriesReordered(const std::vector<int> &previousIndex);
     // The current entry (the directory being entered) became trail record level.
     void trailRecordEntered(int level);
@@ -138,6 +152,7 @@ private:
     void ReadViewDirectory(int view);
     void EnterView(int view);
     int RebuildTrail(const std::string &root, const std::string &path);
+    bool OpenInView(int view, int drive, const std::string &path);
 
     DriveSource driveSource_;
     ListingModel listing_;

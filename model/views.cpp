@@ -63,6 +63,11 @@ void Navigator::ReReadViewKeepingSelection()
 
 bool Navigator::OpenDirectory(const std::string &path)
 {
+    return OpenDirectoryInView(drives_.ActiveView(), path);
+}
+
+bool Navigator::OpenDirectoryInView(int view, const std::string &path)
+{
     if (drives_.driveCount == 0)
         return false;
     int drive = 0;  // the root file system's drive holds every path
@@ -71,12 +76,18 @@ bool Navigator::OpenDirectory(const std::string &path)
         if (path.starts_with(root) && root.size() > drives_.root[size_t(drive)].size())
             drive = i;
     }
-    return OpenDirectoryOn(drive, path);
+    return OpenInView(view, drive, path);
 }
 
 bool Navigator::OpenDirectoryOn(int drive, const std::string &path)
 {
-    if (drive < 0 || drive >= drives_.driveCount || !path.starts_with(drives_.root[size_t(drive)]))
+    return OpenInView(drives_.ActiveView(), drive, path);
+}
+
+bool Navigator::OpenInView(int view, int drive, const std::string &path)
+{
+    if (view < 0 || view > 1 || drive < 0 || drive >= drives_.driveCount ||
+        !path.starts_with(drives_.root[size_t(drive)]))
         return false;
     const std::string &root = drives_.root[size_t(drive)];
     long depth = 1 + std::count(path.begin() + long(root.size()), path.end(), '/');
@@ -84,11 +95,11 @@ bool Navigator::OpenDirectoryOn(int drive, const std::string &path)
         LogTooDeep(path);
         return false;
     }
-    size_t view = size_t(drives_.ActiveView());
-    drives_.viewDrive[view] = drive;
-    drives_.viewPathDrive[view] = drive;
-    drives_.viewPath[view] = path;
-    ReReadView();
+    drives_.viewDrive[size_t(view)] = drive;
+    drives_.viewPathDrive[size_t(view)] = drive;
+    drives_.viewPath[size_t(view)] = path;
+    EnterView(view);
+    emit viewShown(view);
     return true;
 }
 

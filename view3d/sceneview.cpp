@@ -66,13 +66,20 @@ void SceneView::FollowEntries(int count)
             listing.items[size_t(i)]->IsDirectory() ? resources_.dirTexture : resources_.fileTexture;
 }
 
-// A sort moves each entry with its place and texture.
+// A sort or a refresh moves each entry with its place; an entry that is
+// new flies in from the view's anchor.
 void SceneView::Reorder(const std::vector<int> &previousIndex)
 {
-    const std::vector<EntryPlace> before(places_.entries.begin(),
-                                         places_.entries.begin() + long(previousIndex.size()));
-    for (size_t i = 0; i < previousIndex.size(); ++i)
-        places_.entries[i] = before[size_t(previousIndex[i])];
+    const std::vector<EntryPlace> before = places_.entries;
+    const Vec3 anchor = viewAnchor_[size_t(navigator_.ActiveView())];
+    for (size_t i = 0; i < previousIndex.size(); ++i) {
+        int previous = previousIndex[i];
+        if (previous >= 0 && size_t(previous) < before.size())
+            places_.entries[i] = before[size_t(previous)];
+        else
+            places_.entries[i].drawPos = anchor;
+    }
+    FollowEntries(int(previousIndex.size()));
 }
 
 // The directory entered stands on the trail at the view's anchor, drawn

@@ -4,6 +4,7 @@
 #include "model/sorting.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/test_drives.h"
+#include "tests/support/tree_support.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -265,6 +266,66 @@ TEST_F(NavigatorTest, ADirectoryDeeperThanTheTrailIsNotOpened)
     // One level less is as deep as walking goes.
     EXPECT_TRUE(nav.OpenDirectory(deep.substr(0, deep.size() - 2)));
     EXPECT_EQ(nav.Depth(), TrailCapacity);
+}
+
+TEST_F(NavigatorTest, AnObjectIsShownInTheFirstViewWithItCurrent)
+{
+    nav.SwitchToSecondView();
+    QSignalSpy views(&nav, &Navigator::activeViewChanged);
+    ASSERT_TRUE(nav.ShowObject(dir.Path() + "b.txt"));
+    EXPECT_EQ(nav.ActiveView(), 0);
+    EXPECT_EQ(views.count(), 1);
+    EXPECT_EQ(nav.Drives().viewPath[0], dir.Path());
+    EXPECT_EQ(nav.Current().name, "b.txt");
+    // An object that is not listed leaves the first entry current.
+    ASSERT_TRUE(nav.ShowObject(dir.Path() + "inner/missing"));
+    EXPECT_EQ(nav.Drives().viewPath[0], dir.Path() + "inner/");
+    EXPECT_EQ(nav.CurrentIndex(), 0);
+    EXPECT_FALSE(nav.ShowObject("no-directory"));
+}
+
+TEST_F(NavigatorTest, ARefreshKeepsTheCurrentEntryTheMarksAndTellsWhereEachEntryStood)
+{
+    dir.AddFile("c.txt", 50);
+    ASSERT_TRUE(nav.OpenDirectory(dir.Path()));
+    for (const char *name : {"a.txt", "c.txt"}) {
+        nav.SelectEntry(IndexOf(nav, name));
+        nav.ToggleMark();
+    }
+    nav.SelectEntry(IndexOf(nav, "b.txt"));
+    std::vector<std::string> before = Names(nav);
+
+    // Another program adds a file before the others and removes a marked one.
+    dir.AddFile("0 new.txt", 1);
+    RemoveTree(dir.Path() + "a.txt");
+    QSignalSpy views(&nav, &Navigator::activeViewChanged);
+    std::vector<std::vector<int>> moves;
+    QObject::connect(&nav, &Navigator::entriesReordered, [&](const std::vector<int> &previous) { moves.push_back(previous); });
+    host.entryLayouts.clear();
+    nav.RefreshView();
+
+    const std::vector<std::string> after = Names(nav);
+    EXPECT_EQ(after, (std::vector<std::string>{"..", "inner", "0 new.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(nav.Current().name, "b.txt");
+    EXPECT_EQ(nav.MarkedCount(), 1);
+    EXPECT_TRUE(nav.Listing().items[size_t(IndexOf(nav, "c.txt"))]->marked);
+    EXPECT_EQ(nav.Listing().markedSize, ByteTotal(50));
+    ASSERT_EQ(moves.size(), 1u);
+    const std::vector<int> &previous = moves.front();
+    ASSERT_EQ(previous.size(), after.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == "0 new.txt")
+            EXPECT_EQ(previous[i], -1);  // new: it flies in
+        else
+            EXPECT_EQ(before[size_t(previous[i])], after[i]);
+    }
+    EXPECT_EQ(host.entryLayouts, std::vector<bool>{false});  // glide, not start again from the anchor
+    EXPECT_EQ(views.count(), 0);                            // so the camera is not placed again
+
+    // When the current object goes, the entry at its place becomes current.
+    RemoveTree(dir.Path() + "b.txt");
+    nav.RefreshView();
+    EXPECT_EQ(nav.Current().name, "c.txt");
 }
 
 }  // namespace
