@@ -108,6 +108,13 @@ shoot() {
     [ -n "$window" ] || fail "$program opened no window: $(cat "$shot.log")"
     kill "${started[-1]}"
     wait "${started[-1]}" || true
+    # The X server destroys the window of a program that has gone a moment
+    # later; the next program's window must not be taken for this one.
+    for _ in $(seq 40); do
+        xwininfo -id "$window" >/dev/null 2>&1 || return 0
+        sleep 0.25
+    done
+    fail "the window of $program stays after it ended"
 }
 # The menu, the toolbar with its pictures and the path panel: the top 52
 # rows, clear of the moving scene below them.
