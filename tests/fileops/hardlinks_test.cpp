@@ -65,8 +65,9 @@ TEST_P(LinkCases, NamesOfOneFileArriveAsLinksOfOneFile)
     EXPECT_EQ(StatusOf(to + "b").st_ino, a.st_ino);
     EXPECT_EQ(StatusOf(to + "sub/c").st_ino, a.st_ino);
     EXPECT_EQ(StatusOf(to).st_ino == tree, c.renamedWhole);
-    if (c.nameOutside)
+    if (c.nameOutside) {
         EXPECT_NE(StatusOf(home.Path() + "outside").st_ino, a.st_ino);  // as after a copy
+    }
     EXPECT_EQ(a.st_nlink, 3u);
     EXPECT_EQ(ReadFile(t + "a"), c.copy ? "shared" : "<missing>");
     EXPECT_EQ(ReadFile(t + "sub/c"), c.copy ? "shared" : "<missing>");
