@@ -1,9 +1,11 @@
 // Times the file operations against the system tools on the same trees in
-// one run: copy of 10,000 small files and of one 1 GiB file against cp -r,
-// delete of the 10,000-file tree against rm -rf, move within one file
-// system against mv (and against our own copy of the same tree), and move
-// across file systems (a RAM disk and the disk) against mv. Prints both
-// times and their ratio for each; every tree is removed at the end.
+// one run, the two taking turns: copy of 10,000 small files and of one
+// 1 GiB file against cp -a, delete of the 10,000-file tree against rm -rf,
+// move within one file system against mv (and against our own copy of the
+// same tree), and move across file systems (a RAM disk and the disk)
+// against mv followed by sync -f on the target. Prints both times and their
+// ratio for each (goal for the move across file systems: at most 1.15);
+// every tree is removed at the end.
 //
 // bench_file_operations [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
 #include "bench/bench_common.h"
@@ -108,18 +110,29 @@ void MakeBigFile(const std::string &path)
     close(fd);
 }
 
-// The middle of three runs, each starting from the state prepare makes.
-double Median(const std::function<void()> &prepare, const std::function<void()> &work,
-              const std::function<void()> &cleanUp)
+struct Times {
+    double ours = 0, theirs = 0;  // seconds, the middle of three runs each
+};
+
+// Ours and theirs take turns, three runs each, the first side changing
+// from run to run (ours first, then theirs first, ...), so that a change
+// in the machine's load or the caches left by the run before fall on both
+// alike. Every run starts from the state prepare makes, written back to
+// the disk first, and cleanUp undoes what it did.
+Times Alternate(const std::function<void()> &prepare, const std::function<void()> &ours,
+                const std::function<void()> &theirs, const std::function<void()> &cleanUp)
 {
-    std::vector<double> times;
+    std::vector<double> oursTimes, theirTimes;
     for (int run = 0; run < 3; ++run) {
-        prepare();
-        sync();
-        times.push_back(Milliseconds(work) / 1000);
-        cleanUp();
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool oursNow = (run + turn) % 2 == 0;
+            prepare();
+            sync();
+            (oursNow ? oursTimes : theirTimes).push_back(Milliseconds(oursNow ? ours : theirs) / 1000);
+            cleanUp();
+        }
     }
-    return ::Median(times);
+    return {Median(oursTimes), Median(theirTimes)};
 }
 
 void Report(const char *what, const char *ourName, double ours, const char *theirName, double theirs)
@@ -144,40 +157,48 @@ int main(int argc, char **argv)
     auto none = [] {};
     auto removeCopy = [&] { Run({"rm", "-rf", copy}); };
 
-    double oursCopy = Median(none, [&] { Ours(false, small, copy); }, removeCopy);
-    double cpCopy = Median(none, [&] { Run({"cp", "-r", small, copy}); }, removeCopy);
-    Report("copy, 10,000 files of 1 KiB (disk)", "orvanto", oursCopy, "cp -r", cpCopy);
+    // cp -a keeps what a copy of ours keeps: modes and times.
+    const Times copy10k = Alternate(none, [&] { Ours(false, small, copy); }, [&] { Run({"cp", "-a", small, copy}); },
+                                    removeCopy);
+    Report("copy, 10,000 files of 1 KiB (disk)", "orvanto", copy10k.ours, "cp -a", copy10k.theirs);
 
-    double oursBig = Median(none, [&] { Ours(false, big, copy); }, removeCopy);
-    double cpBig = Median(none, [&] { Run({"cp", big, copy}); }, removeCopy);
-    Report("copy, one 1 GiB file (disk)", "orvanto", oursBig, "cp", cpBig);
+    const Times copyBig =
+        Alternate(none, [&] { Ours(false, big, copy); }, [&] { Run({"cp", "-a", big, copy}); }, removeCopy);
+    Report("copy, one 1 GiB file (disk)", "orvanto", copyBig.ours, "cp -a", copyBig.theirs);
 
-    auto makeCopy = [&] { Run({"cp", "-r", small, copy}); };
-    double oursDelete = Median(makeCopy, [&] { OursDelete(copy); }, none);
-    double rmDelete = Median(makeCopy, [&] { Run({"rm", "-rf", copy}); }, none);
-    Report("delete, 10,000 files (disk)", "orvanto", oursDelete, "rm -rf", rmDelete);
+    auto makeCopy = [&] { Run({"cp", "-a", small, copy}); };
+    const Times delete10k = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { Run({"rm", "-rf", copy}); }, none);
+    Report("delete, 10,000 files (disk)", "orvanto", delete10k.ours, "rm -rf", delete10k.theirs);
 
     const std::string moved = disk + "/moved";
     auto removeMoved = [&] { Run({"rm", "-rf", moved}); };
-    double oursMove = Median(makeCopy, [&] { Ours(true, copy, moved); }, removeMoved);
-    double mvMove = Median(makeCopy, [&] { Run({"mv", copy, moved}); }, removeMoved);
-    Report("move within one file system, 10,000 files", "orvanto", oursMove, "mv", mvMove);
-    Report("  the same move against our copy", "move", oursMove, "copy", oursCopy);
+    const Times moveWithin =
+        Alternate(makeCopy, [&] { Ours(true, copy, moved); }, [&] { Run({"mv", copy, moved}); }, removeMoved);
+    Report("move within one file system, 10,000 files", "orvanto", moveWithin.ours, "mv", moveWithin.theirs);
+    Report("  the same move against our copy", "move", moveWithin.ours, "copy", copy10k.ours);
 
-    double oursMoveBig = Median([&] { Run({"cp", big, copy}); }, [&] { Ours(true, copy, moved); }, removeMoved);
-    Report("  one 1 GiB file moved against its copy", "move", oursMoveBig, "copy", oursBig);
+    const Times moveBig = Alternate([&] { Run({"cp", "-a", big, copy}); }, [&] { Ours(true, copy, moved); },
+                                    [&] { Run({"mv", copy, moved}); }, removeMoved);
+    Report("  one 1 GiB file moved against its copy", "move", moveBig.ours, "copy", copyBig.ours);
 
+    // A move across file systems of ours has the target written back to
+    // the disk before the source goes (syncfs); mv followed by sync -f on
+    // the target gives the same guarantee.
     const std::string ramTree = ram + "/small", across = disk + "/across";
-    auto makeRamTree = [&] { Run({"cp", "-r", small, ramTree}); };
+    auto makeRamTree = [&] { Run({"cp", "-a", small, ramTree}); };
     auto removeAcross = [&] { Run({"rm", "-rf", across}); };
-    double oursAcross = Median(makeRamTree, [&] { Ours(true, ramTree, across); }, removeAcross);
-    double mvAcross = Median(makeRamTree, [&] { Run({"mv", ramTree, across}); }, removeAcross);
-    Report("move RAM disk -> disk, 10,000 files", "orvanto", oursAcross, "mv", mvAcross);
+    auto mvAndSync = [&](const std::string &from) {
+        Run({"mv", from, across});
+        Run({"sync", "-f", across});
+    };
+    const Times across10k = Alternate(makeRamTree, [&] { Ours(true, ramTree, across); },
+                                      [&] { mvAndSync(ramTree); }, removeAcross);
+    Report("move RAM disk -> disk, 10,000 files", "orvanto", across10k.ours, "mv; sync -f", across10k.theirs);
 
     const std::string ramBig = ram + "/big.bin";
-    double oursAcrossBig = Median([&] { Run({"cp", big, ramBig}); }, [&] { Ours(true, ramBig, across); }, removeAcross);
-    double mvAcrossBig = Median([&] { Run({"cp", big, ramBig}); }, [&] { Run({"mv", ramBig, across}); }, removeAcross);
-    Report("move RAM disk -> disk, one 1 GiB file", "orvanto", oursAcrossBig, "mv", mvAcrossBig);
+    const Times acrossBig = Alternate([&] { Run({"cp", "-a", big, ramBig}); }, [&] { Ours(true, ramBig, across); },
+                                      [&] { mvAndSync(ramBig); }, removeAcross);
+    Report("move RAM disk -> disk, one 1 GiB file", "orvanto", acrossBig.ours, "mv; sync -f", acrossBig.theirs);
 
     Run({"rm", "-rf", disk, ram});
     return 0;
