@@ -8,9 +8,8 @@
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_startup [RUNS]
 #include "app/application.h"
-#include "app/forma.h"
-#include "app/startup.h"
 #include "bench/bench_common.h"
+#include "bench/running_program.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -111,7 +110,7 @@ int Program(int argc, char **argv, int fd)
     QTimer watch;
     watch.setTimerType(Qt::PreciseTimer);
     QObject::connect(&watch, &QTimer::timeout, [fd] {
-        if (Forma->framesDrawn > 0)
+        if (View().FramesDrawn() > 0)
             ReportFirstFrame(fd);
     });
     watch.start(1);
