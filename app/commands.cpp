@@ -40,8 +40,10 @@ void TForma::ToggleLogWindow()
     logView_->setVisible(actions_.logWindowAction->isChecked());
     View().SetCameraKeysEnabled(logView_->isHidden());
     ArrangeControls();
-    if (actions_.logWindowAction->isChecked())
+    if (actions_.logWindowAction->isChecked()) {
+        ShowNewLogLines();
         logView_->setFocus();
+    }
     RecomputeViewport();
 }
 

@@ -4,24 +4,32 @@
 #include "platform/displaytext.h"
 
 #include <QListView>
+#include <QTimer>
+
+EventLogModel::EventLogModel(const EventLogStore &store, QObject *parent)
+    : QAbstractListModel(parent), store_(store)
+{
+}
 
 int EventLogModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(lines_.size());
+    return parent.isValid() ? 0 : shown_;
 }
 
 QVariant EventLogModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_)
         return {};
-    return lines_[size_t(index.row())];
+    return store_.Line(index.row());
 }
 
-void EventLogModel::Append(const QString &line)
+void EventLogModel::Publish()
 {
-    int row = int(lines_.size());
-    beginInsertRows({}, row, row);
-    lines_.push_back(line);
+    const int count = store_.Count();
+    if (count == shown_)
+        return;
+    beginInsertRows({}, shown_, count - 1);
+    shown_ = count;
     endInsertRows();
 }
 
@@ -35,13 +43,23 @@ QString LogLine(const QTime &time, const QString &text)
          + text;
 }
 
+// A line costs its append alone; the view learns of the new lines once
+// per display refresh.
 void TForma::Loguj(const QString &text)
 {
-    logLines_->Append(LogLine(QTime::currentTime(), VisibleText(text)));
-    QModelIndex newest = logLines_->index(logLines_->rowCount() - 1);
+    logStore_.Append(LogLine(QTime::currentTime(), VisibleText(text)));
+    if (logRefresh_ && !logRefresh_->isActive())
+        logRefresh_->start();
+}
+
+// The view shows the lines written since the last time, and scrolls to the
+// newest once, only while it shows.
+void TForma::ShowNewLogLines()
+{
+    logLines_->Publish();
+    if (!logView_->isVisible() || logLines_->rowCount() == 0)
+        return;
+    const QModelIndex newest = logLines_->index(logLines_->rowCount() - 1);
     logView_->setCurrentIndex(newest);
     logView_->scrollTo(newest);
-    // Shown at once, also while a long operation keeps the event loop away.
-    if (logView_->isVisible())
-        logView_->viewport()->repaint();
 }

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "app/eventlogstore.h"
+
 #include <QAbstractListModel>
 #include <QTime>
-#include <vector>
 
-// The event log's lines: append-only, so the list view stays fast however
-// many lines a long file operation writes.
+// The list view's model over the event log's store. It shows the lines
+// announced so far; Publish announces every line appended since in one
+// insertion, so the view does its work once for a whole batch of lines
+// (a file command writes one per file).
 class EventLogModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    EventLogModel(const EventLogStore &store, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    void Append(const QString &line);
-    const QString &Line(int row) const { return lines_[size_t(row)]; }
+    void Publish();
 
 private:
-    std::vector<QString> lines_;
+    const EventLogStore &store_;
+    int shown_ = 0;
 };
 
 // "h:m:s.c : text" with plain decimal fields and c the hundredths.

@@ -103,7 +103,11 @@ void TForma::BuildForm()
     view_ = new SceneView(*navigator_, *client);
     ConnectView();
 
-    logLines_ = new EventLogModel(this);
+    logLines_ = new EventLogModel(logStore_, this);
+    logRefresh_ = new QTimer(this);
+    logRefresh_->setSingleShot(true);
+    logRefresh_->setInterval(std::max(1, int(1000 / std::max(1.0, screen()->refreshRate()))));
+    connect(logRefresh_, &QTimer::timeout, this, &TForma::ShowNewLogLines);
     logView_ = new QListView(bottomStack_);
     logView_->setModel(logLines_);
     logView_->setUniformItemSizes(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/eventlogstore.h"
 #include "app/mainactions.h"
 #include "fileops/attributechange.h"
 #include "fileops/viewtargets.h"
@@ -120,7 +121,7 @@ public:
     const QLabel &PathPanel() const { return *pathPanel_; }
     const QLabel &StatusPanel(int panel) const { return *statusPanels_[size_t(panel)]; }
     const QListView &LogView() const { return *logView_; }
-    const EventLogModel &LogLines() const { return *logLines_; }
+    const EventLogStore &LogLines() const { return logStore_; }
     const TAboutBox &Splash() const { return *splash_; }
     // The scene's top in client coordinates: below the top toolbar and the path panel.
     int SceneTop() const;
@@ -137,6 +138,7 @@ private:
     void ArrangeControls();
     void ConnectNavigator();
     void ConnectView();
+    void ShowNewLogLines();
     void FormResize();
     void ShowClock();
     void ShowNavigatorState();
@@ -168,7 +170,9 @@ private:
     QWidget *bottomStack_ = nullptr;  // the bottom toolbar, the log and the status bar, over the scene's lower part
     QToolBar *bottomToolBar_ = nullptr;
     QListView *logView_ = nullptr;
+    EventLogStore logStore_;
     EventLogModel *logLines_ = nullptr;
+    QTimer *logRefresh_ = nullptr;  // one display refresh after a line is written
     std::array<QLabel *, 4> statusPanels_{};
     QTimer *clockTimer_ = nullptr;  // the clock panel, at every whole second
 };

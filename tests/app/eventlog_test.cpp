@@ -20,14 +20,29 @@ TEST(EventLog, LineFormatHasPlainFieldsAndHundredths)
         EXPECT_EQ(LogLine(c.time, QString::fromUtf8(c.text)), QString::fromUtf8(c.line));
 }
 
-TEST(EventLog, ModelKeepsEveryLineInOrder)
+// Every line is kept in order; the view learns of a batch of lines through
+// one insertion, and of none while nothing new was written.
+TEST(EventLog, ModelShowsEveryLineInOrderABatchAtATime)
 {
-    EventLogModel model;
+    EventLogStore store;
+    EventLogModel model(store, nullptr);
+    int insertions = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
     for (int i = 0; i < 200000; ++i)
-        model.Append(QString::number(i));
+        store.Append(QString::number(i));
+    EXPECT_EQ(model.rowCount(), 0);
+    model.Publish();
     ASSERT_EQ(model.rowCount(), 200000);
-    EXPECT_EQ(model.Line(0), "0");
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), "0");
     EXPECT_EQ(model.data(model.index(199999), Qt::DisplayRole).toString(), "199999");
+    model.Publish();
+    EXPECT_EQ(insertions, 1);
+    store.Append(QStringLiteral("one more"));
+    model.Publish();
+    EXPECT_EQ(insertions, 2);
+    EXPECT_EQ(model.data(model.index(200000), Qt::DisplayRole).toString(), "one more");
+    EXPECT_EQ(store.Count(), 200001);
 }
 
 }  // namespace

@@ -199,17 +199,43 @@ TEST(Commands, LogWindowToggleShowsEveryLineWrittenMeanwhile)
     MainWindow().Actions().logWindowAction->trigger();
     EXPECT_TRUE(MainWindow().LogView().isVisible());
     EXPECT_TRUE(MainWindow().Actions().logWindowAction->isChecked());
-    int last = MainWindow().LogLines().rowCount() - 1;
+    int last = MainWindow().LogLines().Count() - 1;
     EXPECT_EQ(MainWindow().LogView().currentIndex().row(), last);
     EXPECT_TRUE(MainWindow().LogLines().Line(last).endsWith(QStringLiteral(" : while hidden")));
     MainWindow().Actions().logWindowAction->trigger();
     EXPECT_FALSE(MainWindow().LogView().isVisible());
 }
 
+// Lines written while the log shows reach its view and its newest line
+// within a display refresh; lines written while it is hidden leave the
+// view where it was until it shows again.
+TEST(Commands, TheShownLogFollowsItsNewestLineAndTheHiddenOneStays)
+{
+    StartApplication();
+    MainWindow().Actions().logWindowAction->trigger();
+    ASSERT_TRUE(MainWindow().LogView().isVisible());
+    for (int i = 0; i < 5000; ++i)
+        MainWindow().Loguj(QStringLiteral("shown %1").arg(i));
+    RunFrames(100);
+    const QAbstractItemModel &rows = *MainWindow().LogView().model();
+    EXPECT_EQ(rows.rowCount(), MainWindow().LogLines().Count());
+    EXPECT_EQ(MainWindow().LogView().currentIndex().row(), MainWindow().LogLines().Count() - 1);
+    EXPECT_TRUE(rows.data(MainWindow().LogView().currentIndex()).toString().endsWith(QStringLiteral(" : shown 4999")));
+
+    MainWindow().Actions().logWindowAction->trigger();
+    const int shownRow = MainWindow().LogView().currentIndex().row();
+    MainWindow().Loguj(QStringLiteral("hidden"));
+    RunFrames(100);
+    EXPECT_EQ(MainWindow().LogView().currentIndex().row(), shownRow);
+    MainWindow().Actions().logWindowAction->trigger();
+    EXPECT_EQ(MainWindow().LogView().currentIndex().row(), MainWindow().LogLines().Count() - 1);
+    MainWindow().Actions().logWindowAction->trigger();
+}
+
 TEST(Exit, AnsweringNoKeepsTheProgramRunning)
 {
     StartApplication();
-    int lines = MainWindow().LogLines().rowCount();
+    int lines = MainWindow().LogLines().Count();
     bool asked = false;
     QTimer::singleShot(200, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -223,7 +249,7 @@ TEST(Exit, AnsweringNoKeepsTheProgramRunning)
     MainWindow().AskToExit();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(MainWindow().isVisible());
-    EXPECT_EQ(MainWindow().LogLines().rowCount(), lines);
+    EXPECT_EQ(MainWindow().LogLines().Count(), lines);
 }
 
 }  // namespace

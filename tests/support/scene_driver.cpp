@@ -19,12 +19,12 @@
 QStringList LogTexts(int from)
 {
     QStringList lines;
-    for (int i = from; i < MainWindow().LogLines().rowCount(); ++i)
+    for (int i = from; i < MainWindow().LogLines().Count(); ++i)
         lines << MainWindow().LogLines().Line(i).section(QStringLiteral(" : "), 1);
     return lines;
 }
 
-int LogLineCount() { return MainWindow().LogLines().rowCount(); }
+int LogLineCount() { return MainWindow().LogLines().Count(); }
 
 uint16_t PressKey(int virtualKey, ShiftState shift)
 {

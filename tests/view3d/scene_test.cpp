@@ -464,7 +464,7 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
     Nav().Listing().items[3]->time = 0;
     Nav().SelectEntry(3);
     LookAt(View().Places().entries[3].layoutPos, Front);
-    int logLines = MainWindow().LogLines().rowCount();
+    int logLines = MainWindow().LogLines().Count();
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
     for (int pass : {RenderPass, PickingPass, RenderPass}) {
@@ -472,7 +472,7 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
         EXPECT_FALSE(View().Loop().drawingInProgress);
     }
     View().StepScene();
-    EXPECT_EQ(MainWindow().LogLines().rowCount(), logLines);
+    EXPECT_EQ(MainWindow().LogLines().Count(), logLines);
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackAfter);
     EXPECT_EQ(stackAfter, stackBefore);
 }
