@@ -4,6 +4,7 @@
 #include "app/forma.h"
 
 #include "app/cursor.h"
+#include "view3d/sceneview.h"
 
 #include "fileops/copyormove.h"
 #include "fileops/createdirectory.h"
@@ -16,15 +17,30 @@
 
 namespace {
 
-// The report for one operation, with the hourglass on the main window while
-// it works; while it waits for the user's answer (the input dialog, the
-// confirmation) the main window shows its own cursor.
+// While an operation works, the hourglass is on the main window and the
+// scene draws no frames, which would cost the operation time and show
+// nothing to follow; the progress window shows how far it has come.
+class Working {
+public:
+    explicit Working(TForma &form) : wait_(form), view_(form.View()) { view_.HoldFrames(true); }
+    ~Working() { view_.HoldFrames(false); }
+    Working(const Working &) = delete;
+    Working &operator=(const Working &) = delete;
+
+private:
+    HourglassCursor wait_;  // restores the cursor it found, whatever the re-read shows meanwhile
+    SceneView &view_;
+};
+
+// The report for one operation, working as above; while it waits for the
+// user's answer (the input dialog, the confirmation) the main window shows
+// its own cursor and the scene goes on.
 class Operation : public OperationReport, public InputLine {
 public:
     Operation(TForma &form, TFmDialog &input)
         : form_(form), report_(&form, [&form](const QString &line) { form.Loguj(line); }, input)
     {
-        wait_.emplace(form_);
+        working_.emplace(form_);
     }
 
     void Log(const std::string &line) override { report_.Log(line); }
@@ -44,14 +60,14 @@ private:
     template <class Question>
     bool AskedWithoutHourglass(Question question)
     {
-        wait_.reset();
+        working_.reset();
         bool answer = question();
-        wait_.emplace(form_);
+        working_.emplace(form_);
         return answer;
     }
 
     TForma &form_;
-    std::optional<HourglassCursor> wait_;  // restores the cursor it found, whatever the re-read shows meanwhile
+    std::optional<Working> working_;
     WindowReport report_;
 };
 

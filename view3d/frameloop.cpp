@@ -25,6 +25,8 @@ bool ApplicationActive()
 // loop sleeps until then.
 void SceneView::IdleTurn()
 {
+    if (framesHeld_)
+        return;
     if (!ApplicationActive()) {
         loop_.reloadDone = false;
         return;
@@ -71,6 +73,13 @@ void SceneView::DrawFrame()
     }
     loop_.redrawRequested = false;
     emit turnEnded();
+}
+
+void SceneView::HoldFrames(bool held)
+{
+    framesHeld_ = held;
+    if (!held)
+        RequestFrame();
 }
 
 void SceneView::RequestFrame()

@@ -88,6 +88,9 @@ public:
     const FrameLoopState &Loop() const { return loop_; }
     int FramesDrawn() const { return loop_.framesDrawn; }
     const FramePacer &Pacer() const { return *framePacer_; }
+    // While held the loop draws no frame (a file command works meanwhile);
+    // released, it goes on at the next display refresh.
+    void HoldFrames(bool held);
     void TimerEverySecondTimer();  // the frames drawn since the last tick
     // The keyboard camera steps only while the window has the keyboard for
     // it (not while the log list takes the arrows).
@@ -180,6 +183,7 @@ private:
     QTimer *timerEverySecond_ = nullptr;
     FrameLoopState loop_;
     bool cameraKeysEnabled_ = true;
+    bool framesHeld_ = false;
     SceneViewport viewport_;
     float nearPlane_ = 0.5f;
     float farPlane_ = 500.0f;

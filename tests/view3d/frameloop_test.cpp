@@ -55,6 +55,25 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
     EXPECT_LE(drawn, clock.elapsed() * (refresh > 0 ? refresh : 60) / 1000 + 1);
 }
 
+// While a file command holds the frames, the spinning drives get none; the
+// loop goes on by itself once they are released.
+TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
+{
+    MakeActive();
+    if (Nav().Depth() > 0)
+        Nav().ShowDriveLevel();
+    RunFrames(100);
+    View().HoldFrames(true);
+    RunFrames(50);
+    const int held = View().FramesDrawn();
+    View().RequestFrame();
+    RunFrames(300);
+    EXPECT_EQ(View().FramesDrawn(), held);
+    View().HoldFrames(false);
+    RunFrames(300);
+    EXPECT_GT(View().FramesDrawn(), held + 5);
+}
+
 // The flags are set by hand: nothing here waits for the window system.
 TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 {
