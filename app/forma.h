@@ -105,7 +105,6 @@ public:
     void MoveDown();
     void MoveUp();
     void MoveRight();
-    void UpdateArrowButtons();
     void GoBack() { Nav().GoBack(); }
     void ShowDriveLevel() { Nav().ShowDriveLevel(); }
     void SwitchToFirstView() { Nav().SwitchToFirstView(); }
@@ -142,6 +141,7 @@ private:
     void FormResize();
     void ShowClock();
     void ShowNavigatorState();
+    void UpdateArrowButtons();  // which arrow moves the scene view allows now
     // A view's location (a directory, or DriveChoice) on its toolbar button's
     // hint (0 first view, 1 second) and, after a blank, in the path panel.
     void ShowLocation(int view, const QString &location);
