@@ -175,14 +175,30 @@ std::string DirectoryProblem(const std::string &directory, const std::string &ar
 
 CommandLine Exit(int code, std::string output, std::string errors = "")
 {
-    return {CommandLine::Action::Exit, code, "", std::move(output), std::move(errors)};
+    return {CommandLine::Action::Exit, code, "", "", std::move(output), std::move(errors)};
 }
 
-// The directory argument checked: an unusable one leaves the drive level.
+// True when the clean path (ending in "/") names an object that is no
+// directory: a file, or a link to none.
+bool NamesObject(const std::string &clean)
+{
+    std::string path = clean.substr(0, clean.size() - 1);
+    struct stat st;
+    return clean != "/" && lstat(path.c_str(), &st) == 0 && !(stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// The directory argument checked: an unusable one leaves the drive level. A
+// file opens its directory with the file current.
 void TakeDirectory(CommandLine &command, const std::string &argument, const std::string &workingDirectory)
 {
     Location location = Locate(argument, workingDirectory);
     std::string directory = location.problem.empty() ? CleanAbsolute(location.path, workingDirectory) : "";
+    if (!directory.empty() && NamesObject(directory)) {
+        size_t slash = directory.find_last_of('/', directory.size() - 2);
+        command.startDirectory = directory.substr(0, slash + 1);
+        command.startObject = directory.substr(slash + 1, directory.size() - slash - 2);
+        return;
+    }
     std::string problem = location.problem.empty() ? DirectoryProblem(directory, argument) : location.problem;
     if (!problem.empty()) {
         command.errors += "orvanto: " + problem + DriveLevelNote;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// What the command line `orvanto [DIRECTORY|file://URL]` asks for, read
+// What the command line `orvanto [DIRECTORY|FILE|file://URL]` asks for, read
 // before any window exists.
 struct CommandLine {
     enum class Action { Start, Exit };
@@ -12,6 +12,9 @@ struct CommandLine {
     // The directory the first view opens: absolute, ending in "/"; empty
     // for the drive level.
     std::string startDirectory;
+    // The name of the object in it to make current (`orvanto FILE`); empty
+    // for the first entry.
+    std::string startObject;
     std::string output;  // for standard output (help, version)
     std::string errors;  // for standard error, one message a line
 };

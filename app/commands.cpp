@@ -2,6 +2,7 @@
 // sky) and the availability of every command, which follows the navigator.
 #include "app/forma.h"
 
+#include "fileops/trashcommand.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
 
@@ -55,8 +56,10 @@ void TForma::ToggleFilePanel()
         filePanel_->show();
 }
 
-// The directory commands need a directory; attributes and delete need a
-// marked entry or a current one other than ".."; copy needs both views in a
+// The directory commands need a directory; attributes, delete, the move to
+// the trash and the clipboard's copy and cut need a marked entry or a
+// current one other than ".."; paste needs a directory, the trash's undo a
+// move to undo; copy needs both views in a
 // directory; move needs that too, or no mark and a current entry other
 // than "..".
 void TForma::UpdateCommandAvailability()
@@ -73,8 +76,11 @@ void TForma::UpdateCommandAvailability()
                 actions_.sortByExtensionButton, actions_.sortByTimeButton, actions_.sortBySizeButton,
                 actions_.backButton, actions_.driveLevelButton, actions_.filePanelAction},
                inDirectory);
-    SetEnabled({actions_.attributesAction, actions_.attributesButton, actions_.deleteAction, actions_.deleteButton},
+    SetEnabled({actions_.attributesAction, actions_.attributesButton, actions_.deleteAction, actions_.deleteButton,
+                actions_.trashAction, actions_.clipboardCopyAction, actions_.clipboardCutAction},
                inDirectory && (marked || !parentCurrent));
+    SetEnabled({actions_.pasteAction}, inDirectory);
+    SetEnabled({actions_.undoTrashAction}, trash_->CanUndo());
     SetEnabled({actions_.copyAction, actions_.copyButton}, bothViewsListed);
     SetEnabled({actions_.moveAction, actions_.moveButton},
                bothViewsListed || (inDirectory && !marked && !parentCurrent));

@@ -4,6 +4,9 @@
 #include "app/cursor.h"
 #include "app/eventlog.h"
 #include "app/keyboard.h"
+#include "app/showrequests.h"
+#include "fileops/trashcommand.h"
+#include "model/liverefresh.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
 
@@ -47,10 +50,13 @@ int MillisecondsToNextSecond()
 
 }  // namespace
 
-TForma::TForma(DriveSource driveSource) : navigator_(std::make_unique<Navigator>(std::move(driveSource)))
+TForma::TForma(DriveSource driveSource)
+    : navigator_(std::make_unique<Navigator>(std::move(driveSource))),
+      trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces()))
 {
     BuildForm();
     ConnectNavigator();
+    ConnectDesktop();
     // Every setting starts at its member initialiser; the viewport follows
     // the client area.
     splash_ = new TAboutBox(this);

@@ -13,13 +13,18 @@
 #include <array>
 #include <memory>
 
+class QDBusConnection;
 class QLabel;
+class QMimeData;
 class QListView;
 class QTimer;
 class QToolBar;
 class QWidget;
 class EventLogModel;
 class HourglassCursor;
+class LiveRefresh;
+class ShowRequests;
+class TrashCommand;
 class SceneView;
 class TAboutBox;
 class TFmAttr;
@@ -55,6 +60,20 @@ public:
     void MakeDirectory();
     void DeleteObjects();
     void OpenAttributeDialog();
+    // --- the trash (app/trashcommands.cpp)
+    void MoveToTrash();
+    void UndoTrashMove();
+    // --- the clipboard and drops (app/clipboardcommands.cpp)
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    // Objects another program or window dropped: copied into the current
+    // view's directory, moved with move; nothing for what lies there already.
+    void DropObjects(const QMimeData &mime, bool move);
+    // --- other programs (app/desktopwiring.cpp)
+    // Serves "show in folder" on connection; false, with a log line, when
+    // the bus is not there or another program serves it already.
+    bool ServeShowInFolder(QDBusConnection connection);
 
     // --- event log (app/eventlog.cpp)
     void Loguj(const QString &text);
@@ -155,11 +174,16 @@ private:
     void Toggle(RenderSwitch which);
     void ApplyAttributes(const std::array<BoxState, 4> &states);
     ViewTargets FileTargets() const;  // the current view as the file operations read it
+    void PlaceOnClipboard(bool cut);
+    void ConnectDesktop();
 
     MainActions actions_;
     std::unique_ptr<Navigator> navigator_;
     SceneView *view_ = nullptr;
     std::unique_ptr<HourglassCursor> wait_;
+    std::unique_ptr<TrashCommand> trash_;
+    LiveRefresh *liveRefresh_ = nullptr;
+    std::unique_ptr<ShowRequests> showRequests_;
     TFmManazer *filePanel_ = nullptr;
     TfmVyber *selection_ = nullptr;
     TFmAttr *attributes_ = nullptr;

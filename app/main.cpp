@@ -1,6 +1,9 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/forma.h"
 #include "app/startup.h"
+
+#include <QDBusConnection>
 
 #include <climits>
 #include <cstdio>
@@ -30,7 +33,8 @@ int main(int argc, char **argv)
     int toolkitArgc = 1;
     OrvantoApplication app(toolkitArgc, argv);
     try {
-        ProgramWindows windows(command.startDirectory);
+        ProgramWindows windows(command.startDirectory, command.startObject);
+        windows.Main().ServeShowInFolder(QDBusConnection::sessionBus());
         app.exec();
     } catch (...) {
         ShowEscapedError();

@@ -9,6 +9,9 @@ struct MainActions {
     // files
     QAction *copyAction = nullptr, *moveAction = nullptr, *makeDirectoryAction = nullptr, *deleteAction = nullptr,
             *attributesAction = nullptr, *exitAction = nullptr;
+    // the trash and the clipboard
+    QAction *trashAction = nullptr, *undoTrashAction = nullptr, *clipboardCopyAction = nullptr,
+            *clipboardCutAction = nullptr, *pasteAction = nullptr;
     // marking
     QAction *markGroupAction = nullptr, *unmarkGroupAction = nullptr, *invertGroupAction = nullptr;
     // views, layouts, sorting, labels, windows

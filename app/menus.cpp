@@ -47,6 +47,7 @@ MenuRow Radio(const char *name, Item item, const char *caption, QKeySequence key
 const QKeySequence None;
 QKeySequence Keypad(Qt::Key key) { return QKeySequence(Qt::KeypadModifier | key); }
 QKeySequence Alt(Qt::Key key) { return QKeySequence(Qt::AltModifier | key); }
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::ControlModifier | key); }
 
 const std::vector<MenuRow> &MenuTable()
 {
@@ -58,6 +59,13 @@ const std::vector<MenuRow> &MenuTable()
         Cmd("Premiestni1", &A::moveAction, "&Premiestni", Qt::Key_F6, &T::MoveObjects),
         Cmd("Vytvoradresr1", &A::makeDirectoryAction, "&Vytvor adresár", Qt::Key_F7, &T::MakeDirectory),
         Cmd("Zmaz1", &A::deleteAction, "&Zmaž", Qt::Key_F8, &T::DeleteObjects),
+        Cmd("Presundokosa1", &A::trashAction, "Pres&uň do koša", Qt::Key_Delete, &T::MoveToTrash),
+        Cmd("Vratzkosa1", &A::undoTrashAction, "V&ráť z koša", Ctrl(Qt::Key_Z), &T::UndoTrashMove),
+        Line(),
+        Cmd("Kopirujdoschranky1", &A::clipboardCopyAction, "Kopíruj do sc&hránky", Ctrl(Qt::Key_C),
+            &T::CopyToClipboard),
+        Cmd("Vystrihni1", &A::clipboardCutAction, "Vys&trihni do schránky", Ctrl(Qt::Key_X), &T::CutToClipboard),
+        Cmd("Vlozzoschranky1", &A::pasteAction, "Vl&ož zo schránky", Ctrl(Qt::Key_V), &T::PasteFromClipboard),
         Line(),
         Cmd("Zmenaatribtov1", &A::attributesAction, "Zmena &atribútov", Alt(Qt::Key_A), &T::OpenAttributeDialog),
         Line(),

@@ -7,7 +7,8 @@
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 
-ProgramWindows::ProgramWindows(const std::string &startDirectory, DriveSource driveSource)
+ProgramWindows::ProgramWindows(const std::string &startDirectory, const std::string &startObject,
+                               DriveSource driveSource)
 {
     main_ = std::make_unique<TForma>(std::move(driveSource));
     main_->FormCreate();
@@ -18,7 +19,9 @@ ProgramWindows::ProgramWindows(const std::string &startDirectory, DriveSource dr
     input_ = std::make_unique<TFmDialog>(main_.get());
     main_->UseWindows(*filePanel_, *selection_, *attributes_, *input_);
     selection_->UseKeyboardReturn(*new KeyboardHandover(*main_));
-    if (!startDirectory.empty())
+    if (!startObject.empty())
+        main_->Nav().ShowObject(startDirectory + startObject);
+    else if (!startDirectory.empty())
         main_->Nav().OpenDirectory(startDirectory);
     main_->show();
 }

@@ -15,12 +15,14 @@ class TfmVyber;
 // The program's windows, created in their fixed order (main window, file
 // panel, the dialogs), each followed by its creation handler; the main
 // window is handed the others and shown, with startDirectory (absolute,
-// ending in "/") open in the first view unless it is empty. They are
+// ending in "/") open in the first view unless it is empty, with the
+// object named startObject current when it is not empty. They are
 // destroyed in the reverse order, the main window releasing its rendering
 // context first. The drives come from driveSource.
 class ProgramWindows {
 public:
     explicit ProgramWindows(const std::string &startDirectory = std::string(),
+                            const std::string &startObject = std::string(),
                             DriveSource driveSource = platform::FindMountedDrives);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;

@@ -38,7 +38,8 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
         {"file://localhost URL", {"file://LocalHost" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "",
          ""},
         {"file:/ URL", {"file:" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "", ""},
-        {"a file", {file}, "/", Action::Start, 0, "", "", "orvanto: „" + file + "“ nie je adresár" + DriveLevel},
+        {"a file: its directory", {file}, "/", Action::Start, 0, root, "", ""},
+        {"a file: URL of a file", {"file://" + root + "notes.txt"}, "", Action::Start, 0, root, "", ""},
         {"a missing path", {root + "missing"}, "/", Action::Start, 0, "", "",
          "orvanto: „" + root + "missing“ neexistuje" + DriveLevel},
         {"a missing path below a file", {file + "/below"}, "/", Action::Start, 0, "", "",
@@ -72,6 +73,10 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
         EXPECT_EQ(command.output, c.output) << c.what;
         EXPECT_EQ(command.errors, c.errors) << c.what;
     }
+    // A file opens its directory with the file current.
+    for (const std::string &argument : {file, "file://" + root + "notes.txt"})
+        EXPECT_EQ(ReadCommandLine({argument}, "/").startObject, "notes.txt") << argument;
+    EXPECT_EQ(ReadCommandLine({spaced}, "/").startObject, "");
     for (const char *help : {"--help", "-h"}) {
         CommandLine command = ReadCommandLine({odd, help}, work);
         EXPECT_EQ(command.action, Action::Exit);

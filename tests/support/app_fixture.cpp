@@ -26,7 +26,7 @@ void StartApplication(const std::string &startDirectory, const std::vector<std::
     if (running)
         return;
     addedDrives = driveRoots;
-    running = std::make_unique<ProgramWindows>(startDirectory, TestDrives(driveRoots));
+    running = std::make_unique<ProgramWindows>(startDirectory, std::string(), TestDrives(driveRoots));
     TForma &form = MainWindow();
     if (!QTest::qWaitForWindowExposed(&form))
         throw std::runtime_error("main window not exposed");

@@ -1,0 +1,69 @@
+// The clipboard shared with the desktop's other programs (Ctrl+C, Ctrl+X,
+// Ctrl+V) and objects dropped on the windows: pastes and drops go through
+// the copy and move walks of F5 and F6.
+#include "app/forma.h"
+#include "app/operation.h"
+
+#include "fileops/transferinto.h"
+#include "platform/filelist.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+IncomingObjects Incoming(const QMimeData &mime)
+{
+    platform::FileList list = platform::DecodeFileList(mime, platform::LocalHostName());
+    return {list.paths, list.refused, list.cut};
+}
+
+}  // namespace
+
+void TForma::PlaceOnClipboard(bool cut)
+{
+    ViewTargets view = FileTargets();
+    std::vector<std::string> paths;
+    for (int index : view.Targets())
+        if (MayActOn(view.directory, view.entries[size_t(index)].name))
+            paths.push_back(view.directory + view.entries[size_t(index)].name);
+    if (paths.empty())
+        return;
+    auto *mime = new QMimeData;
+    platform::EncodeFileList(paths, cut, *mime);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    Loguj((cut ? QStringLiteral("Do schránky na presun: ") : QStringLiteral("Do schránky na kopírovanie: ")) +
+          QString::number(paths.size()) + QStringLiteral(" obj."));
+}
+
+void TForma::CopyToClipboard() { PlaceOnClipboard(false); }
+
+void TForma::CutToClipboard() { PlaceOnClipboard(true); }
+
+void TForma::PasteFromClipboard()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    IncomingObjects objects = mime ? Incoming(*mime) : IncomingObjects();
+    {
+        Operation operation(*this, *input_);
+        PasteInto(FileTargets().directory, objects, operation);
+    }
+    // What was cut has moved: it is on the clipboard no more.
+    if (objects.move && !objects.paths.empty())
+        QGuiApplication::clipboard()->clear();
+    Nav().ReReadView();
+}
+
+void TForma::DropObjects(const QMimeData &mime, bool move)
+{
+    IncomingObjects objects = Incoming(mime);
+    objects.move = move;
+    bool done = false;
+    {
+        Operation operation(*this, *input_);
+        done = DropInto(FileTargets().directory, objects, operation);
+    }
+    if (done)
+        Nav().ReReadView();
+}

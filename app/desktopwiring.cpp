@@ -1,0 +1,37 @@
+// The main window among the desktop's other programs: the live refresh of
+// the shown directory, and "show in folder" on the session bus.
+#include "app/forma.h"
+#include "app/showrequests.h"
+
+#include "model/liverefresh.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+
+void TForma::ConnectDesktop()
+{
+    liveRefresh_ = new LiveRefresh;
+    liveRefresh_->setParent(this);
+    Navigator &nav = Nav();
+    connect(&nav, &Navigator::locationShown, liveRefresh_, [this](int view, const std::string &path) {
+        if (view == Nav().ActiveView())
+            liveRefresh_->Show(Nav().Depth() > 0 ? path : std::string());
+    });
+    connect(&nav, &Navigator::driveLevelShown, liveRefresh_, [this] { liveRefresh_->Show(std::string()); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, liveRefresh_,
+            [this](Qt::ApplicationState state) { liveRefresh_->SetActive(state == Qt::ApplicationActive); });
+    connect(liveRefresh_, &LiveRefresh::refreshDue, this, [this] { Nav().RefreshView(); });
+    showRequests_ = std::make_unique<ShowRequests>(*this);
+}
+
+bool TForma::ServeShowInFolder(QDBusConnection connection)
+{
+    if (!connection.isConnected()) {
+        Loguj(QStringLiteral("Zbernica sedenia (D-Bus) nie je dostupná: služba org.freedesktop.FileManager1 nebeží."));
+        return false;
+    }
+    if (showRequests_->Serve(connection))
+        return true;
+    Loguj(QStringLiteral("Službu org.freedesktop.FileManager1 už poskytuje iný program; Orvanto beží bez nej."));
+    return false;
+}
