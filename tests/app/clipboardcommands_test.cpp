@@ -1,0 +1,111 @@
+// Ctrl+C, Ctrl+X and Ctrl+V in the running windows with another program
+// (xclip) on the other side of the clipboard, and drops.
+#include "app/forma.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_driver.h"
+#include "tests/support/tree_support.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClipboardCommands : ::testing::Test {
+    ScratchDir dir;
+    std::string from = dir.AddDir("from");
+    std::string to = dir.AddDir("to");
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "the shared clipboard needs an X display";
+        StartFreshApplication();
+    }
+    void TearDown() override
+    {
+        QGuiApplication::clipboard()->clear();
+        StopApplication();
+    }
+    void Show(const std::string &directory, const std::string &name)
+    {
+        OpenInCurrentView(directory);
+        Nav().SelectEntry(IndexOfName(name));
+        RunFrames(30);
+    }
+};
+
+// What xclip reads from the clipboard in the given format while the
+// program serves it.
+std::string ReadWithXclip(const char *format)
+{
+    QProcess xclip;
+    xclip.start("xclip", {"-o", "-selection", "clipboard", "-t", format});
+    EXPECT_TRUE(xclip.waitForStarted(5000)) << "xclip is needed";
+    QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+    return xclip.readAllStandardOutput().toStdString();
+}
+
+TEST_F(ClipboardCommands, AnotherProgramReadsWhatCtrlCAndCtrlXPutThere)
+{
+    WriteFile(from + "a b", "a");
+    Show(from, "a b");
+    TypeKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ReadWithXclip("text/uri-list"), "file://" + from + "a%20b\r\n");
+    EXPECT_EQ(ReadWithXclip("x-special/gnome-copied-files"), "copy\nfile://" + from + "a%20b");
+    TypeKey(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ReadWithXclip("x-special/gnome-copied-files"), "cut\nfile://" + from + "a%20b");
+    EXPECT_EQ(ReadWithXclip("application/x-kde-cutselection"), "1");
+    EXPECT_EQ(ReadFile(from + "a b"), "a");  // a cut moves nothing until it is pasted
+}
+
+TEST_F(ClipboardCommands, CtrlVPastesWhatAnotherProgramCutAndCopied)
+{
+    WriteFile(from + "cut me", "cut");
+    WriteFile(from + "copy me", "copy");
+    Show(to, "..");
+    for (const auto &[content, expected] : {std::pair<std::string, std::string>{"cut\nfile://" + from + "cut%20me", "cut me"},
+                                           {"copy\nfile://" + from + "copy%20me", "copy me"}}) {
+        QProcess xclip;  // in the foreground, so that it serves until stopped
+        xclip.start("xclip", {"-i", "-quiet", "-selection", "clipboard", "-t", "x-special/gnome-copied-files"});
+        ASSERT_TRUE(xclip.waitForStarted(5000)) << "xclip is needed";
+        xclip.write(content.data(), qint64(content.size()));
+        xclip.closeWriteChannel();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QGuiApplication::clipboard()->mimeData()->hasFormat("x-special/gnome-copied-files"); },
+            10000));
+        TypeKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_GE(IndexOfName(expected), 0) << expected;  // the view was read again
+        // A cut, once moved, is taken off the clipboard: its owner lets go.
+        bool cut = content.starts_with("cut");
+        EXPECT_EQ(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, cut ? 5000 : 300), cut);
+        xclip.kill();
+        xclip.waitForFinished(5000);
+    }
+    EXPECT_EQ(ReadFile(to + "cut me"), "cut");
+    EXPECT_EQ(ReadFile(from + "cut me"), "<missing>");
+    EXPECT_EQ(ReadFile(to + "copy me"), "copy");
+    EXPECT_EQ(ReadFile(from + "copy me"), "copy");
+}
+
+TEST_F(ClipboardCommands, DropsCopyOrMoveButNotOntoTheirOwnDirectory)
+{
+    WriteFile(from + "dropped", "d");
+    Show(to, "..");
+    QMimeData mime;
+    mime.setData("text/uri-list", QByteArray::fromStdString("file://" + from + "dropped\r\n"));
+    MainWindow().DropObjects(mime, false);
+    EXPECT_EQ(ReadFile(to + "dropped"), "d");
+    EXPECT_EQ(ReadFile(from + "dropped"), "d");
+    EXPECT_GE(IndexOfName("dropped"), 0);
+
+    Show(from, "dropped");
+    MainWindow().DropObjects(mime, true);  // onto the directory it came from
+    EXPECT_EQ(ReadFile(from + "dropped"), "d");
+    EXPECT_EQ(CurrentName(), "dropped");  // nothing was even read again
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// "Show in folder" asked by another program (gdbus) of the running windows
+// on a private session bus, and the name already taken there.
+#include "app/eventlog.h"
+#include "app/forma.h"
+#include "fileops/fmattr.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/private_bus.h"
+#include "tests/support/scene_driver.h"
+#include "tests/support/tree_support.h"
+
+#include <QDBusConnection>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Name = "org.freedesktop.FileManager1";
+
+struct ShowRequestsTest : ::testing::Test {
+    PrivateBus bus;
+    ScratchDir dir;
+
+    void SetUp() override
+    {
+        if (bus.Address().empty())
+            GTEST_SKIP() << "dbus-daemon is needed";
+        StartFreshApplication();
+    }
+    void TearDown() override { StopApplication(); }
+    QDBusConnection Connect(const QString &name)
+    {
+        return QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), name);
+    }
+    void Call(const std::string &method, const std::string &uri)
+    {
+        int exitCode = -1;
+        std::string output =
+            CallWithGdbus(bus.Address(), Name, "/org/freedesktop/FileManager1", Name + "." + method,
+                          {"['" + uri + "']", "''"}, exitCode);
+        EXPECT_EQ(exitCode, 0) << output;
+    }
+    std::string LastLogLine() const
+    {
+        const EventLogModel &log = MainWindow().LogLines();
+        return log.Line(log.rowCount() - 1).toStdString();
+    }
+};
+
+TEST_F(ShowRequestsTest, ItemsFoldersAndPropertiesOpenInTheFirstView)
+{
+    std::string folder = dir.AddDir("a folder");
+    WriteFile(folder + "b item", "b");
+    WriteFile(folder + "c item", "c");
+    ASSERT_TRUE(MainWindow().ServeShowInFolder(Connect("served")));
+    Nav().SwitchToSecondView();
+
+    Call("ShowItems", "file://" + folder + "c%20item");
+    EXPECT_EQ(Nav().ActiveView(), 0);
+    EXPECT_EQ(Nav().Drives().viewPath[0], folder);
+    EXPECT_EQ(CurrentName(), "c item");
+
+    Call("ShowFolders", "file://" + dir.Path() + "a%20folder");
+    EXPECT_EQ(Nav().Drives().viewPath[0], folder);
+    EXPECT_EQ(Nav().CurrentIndex(), 0);
+
+    Call("ShowItemProperties", "file://" + folder + "b%20item");
+    EXPECT_EQ(CurrentName(), "b item");
+    EXPECT_TRUE(QTest::qWaitFor([] { return AttributeDialog().isVisible(); }, 5000));
+    AttributeDialog().hide();
+    QDBusConnection::disconnectFromBus("served");
+}
+
+TEST_F(ShowRequestsTest, WhereAnotherProgramServesItTheProgramRunsWithoutAndSaysSo)
+{
+    QDBusConnection other = Connect("other");
+    ASSERT_TRUE(other.registerService(QString::fromStdString(Name)));
+    EXPECT_FALSE(MainWindow().ServeShowInFolder(Connect("second")));
+    EXPECT_NE(LastLogLine().find("org.freedesktop.FileManager1 už poskytuje iný program"), std::string::npos)
+        << LastLogLine();
+    EXPECT_FALSE(MainWindow().ServeShowInFolder(QDBusConnection::connectToBus(QString("unix:path=/nonexistent"), "none")));
+    EXPECT_NE(LastLogLine().find("nie je dostupná"), std::string::npos) << LastLogLine();
+    QDBusConnection::disconnectFromBus("other");
+    QDBusConnection::disconnectFromBus("second");
+    QDBusConnection::disconnectFromBus("none");
+}
+
+}  // namespace
