@@ -1,9 +1,11 @@
 // The main window among the desktop's other programs: the live refresh of
-// the shown directory, and "show in folder" on the session bus.
+// the shown directory, drops on the scene, and "show in folder" on the
+// session bus.
 #include "app/forma.h"
 #include "app/showrequests.h"
 
 #include "model/liverefresh.h"
+#include "view3d/sceneview.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@ void TForma::ConnectDesktop()
     connect(qApp, &QGuiApplication::applicationStateChanged, liveRefresh_,
             [this](Qt::ApplicationState state) { liveRefresh_->SetActive(state == Qt::ApplicationActive); });
     connect(liveRefresh_, &LiveRefresh::refreshDue, this, [this] { Nav().RefreshView(); });
+    connect(&View(), &SceneView::objectsDropped, this, &TForma::DropObjects);
     showRequests_ = std::make_unique<ShowRequests>(*this);
 }
 

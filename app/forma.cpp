@@ -73,6 +73,7 @@ void TForma::UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &att
     selection_ = &selection;
     attributes_ = &attributes;
     input_ = &input;
+    connect(filePanel_, &TFmManazer::objectsDropped, this, &TForma::DropObjects);
     connect(filePanel_, &TFmManazer::visibilityChanged, this,
             [this](bool shown) { actions_.filePanelAction->setChecked(shown); });
 }

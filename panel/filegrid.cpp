@@ -2,9 +2,13 @@
 
 #include "panel/listingrows.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,7 @@ FileGrid::FileGrid(const ListingModel &listing, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAcceptDrops(true);  // files from other programs (the panel's owner copies them in)
     setShowGrid(false);
     setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,11 +128,43 @@ void FileGrid::keyPressEvent(QKeyEvent *event)
 
 void FileGrid::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton) {
+        pressRow_ = indexAt(event->position().toPoint()).row();
+        pressPoint_ = event->position().toPoint();
+    }
     if (event->button() != Qt::RightButton) {
         QTableView::mousePressEvent(event);
         return;
     }
     emit rightClicked(indexAt(event->position().toPoint()).row());
+}
+
+void FileGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && pressRow_ >= 0 &&
+        (event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        int row = std::exchange(pressRow_, -1);
+        emit dragStarted(row);
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void FileGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasFormat(QStringLiteral("x-special/gnome-copied-files")))
+        event->acceptProposedAction();
+}
+
+void FileGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void FileGrid::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    emit objectsDropped(*event->mimeData(), event->modifiers() & Qt::ShiftModifier);
 }
 
 void FileGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class ListingModel;
+class QMimeData;
 class ListingRows;
 
 // The file panel's table `Grid`: a view over the listing, one row per
@@ -37,12 +38,19 @@ signals:
     void enterPressed();
     void rightClicked(int row);  // -1 outside the rows
     void doubleClickedRow();
+    // A left drag began on row; files dropped on the table (move: Shift held).
+    void dragStarted(int row);
+    void objectsDropped(const QMimeData &mime, bool move);
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void CurrentRowChanged(int row);
@@ -50,4 +58,6 @@ private:
     ListingRows *rows_;
     FileCellPainter *painter_;
     int row_ = 0;
+    int pressRow_ = -1;  // the row a left press began on, until a drag starts
+    QPoint pressPoint_;
 };

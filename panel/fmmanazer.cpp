@@ -1,16 +1,21 @@
 #include "panel/fmmanazer.h"
 
+#include "model/draggedobjects.h"
+
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "panel/filegrid.h"
 #include "panel/keyedpicture.h"
 #include "panel/sortheaders.h"
 #include "platform/displaytext.h"
+#include "platform/filelist.h"
 #include "platform/datafiles.h"
 #include "model/entrytexts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDrag>
+#include <QMimeData>
 #include <QLabel>
 
 namespace {
@@ -125,9 +130,24 @@ void TFmManazer::ConnectNavigator()
     connect(&navigator_, &Navigator::marksChanged, this, &TFmManazer::ShowSummary);
 }
 
+// Rows drag out to other programs as the files they list.
+void TFmManazer::DragRow(int row)
+{
+    std::vector<std::string> paths = DraggedObjects(navigator_, row);
+    if (paths.empty())
+        return;
+    auto *mime = new QMimeData;
+    platform::EncodeFileList(paths, false, *mime);
+    auto *drag = new QDrag(Grid);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
 void TFmManazer::ConnectGrid()
 {
     connect(Grid, &FileGrid::rowChosen, &navigator_, &Navigator::SelectEntry);
+    connect(Grid, &FileGrid::dragStarted, this, &TFmManazer::DragRow);
+    connect(Grid, &FileGrid::objectsDropped, this, &TFmManazer::objectsDropped);
     connect(Grid, &FileGrid::insertPressed, this, &TFmManazer::InsertInGrid);
     connect(Grid, &FileGrid::rightClicked, this, &TFmManazer::RightClickInGrid);
     connect(Grid, &FileGrid::enterPressed, this, [this] {

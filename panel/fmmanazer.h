@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class QMimeData;
 class FileGrid;
 class HeaderCell;
 class Navigator;
@@ -45,6 +46,9 @@ public:
 
 signals:
     void visibilityChanged(bool shown);
+    // Files dropped on the table, to go into the listed directory (move:
+    // Shift held).
+    void objectsDropped(const QMimeData &mime, bool move);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,6 +58,7 @@ private:
     void BuildForm();
     void ConnectNavigator();
     void ConnectGrid();
+    void DragRow(int row);
     void ShowSummary();
     void InsertInGrid();
     void RightClickInGrid(int row);

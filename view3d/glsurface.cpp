@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -71,15 +72,23 @@ void GlSurface::mousePressEvent(QMouseEvent *event)
     }
     if (const auto button = ButtonOf(event->button()))
         view_.MouseDown(*button, ShiftOf(event->modifiers()), point.x(), point.y());
+    if (event->button() == Qt::LeftButton)
+        pressOnCurrent_ = view_.PressHoldsCurrentObject();
 }
 
 void GlSurface::mouseMoveEvent(QMouseEvent *event)
 {
     view_.State().heldKeys.NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
-    // A press that turns into a drag (the mouse look) is no click.
-    if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+    // A press that turns into a drag is no click: from the current object
+    // the drag carries it out, elsewhere it turns the camera.
+    if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
         leftPressed_ = false;
+        if (std::exchange(pressOnCurrent_, false)) {
+            view_.DragCurrentObject();
+            return;
+        }
+    }
     view_.MouseMove(ShiftOf(event->modifiers()), point.x(), point.y());
 }
 

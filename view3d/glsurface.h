@@ -26,5 +26,6 @@ private:
     SceneView &view_;
     bool leftPressed_ = false;  // a press seen on this window, for the click event
     QPoint pressPoint_;         // where that press was, to tell a click from a drag
+    bool pressOnCurrent_ = false;  // that press held the current object: a drag carries it out
     int wheelRemainder_ = 0;    // wheel movement short of a whole notch
 };

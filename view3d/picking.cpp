@@ -99,3 +99,16 @@ void SceneView::Click()
     SelectPicked(navigator_, id, pointer.picked);
     emit objectPicked(pointer.pickedIndex);
 }
+
+int SceneView::EntryUnderPointer()
+{
+    DropDrawingMark(loop_);
+    if (!MakeGlCurrent())
+        return -1;
+    glDrawBuffer(GL_BACK);
+    DrawScene(PickingPass);
+    DrawScene(PickingPass);
+    const DrawnCounts drawn = DrawnCountsOf(SceneModelOf(*this));
+    const int entry = ReadPickedId(*this) - 1 - drawn.drives - drawn.trail;
+    return entry >= 0 && entry < drawn.entries ? entry : -1;
+}

@@ -18,6 +18,8 @@ SceneView::SceneView(Navigator &navigator, QWidget &client)
     surface_ = new GlSurface(*this, client.window()->cursor());
     area_ = QWidget::createWindowContainer(surface_, &client);
     area_->setFocusPolicy(Qt::StrongFocus);
+    area_->setAcceptDrops(true);
+    area_->installEventFilter(this);
     timerEverySecond_ = new QTimer(this);
     timerEverySecond_->setInterval(1000);
     connect(timerEverySecond_, &QTimer::timeout, this, &SceneView::TimerEverySecondTimer);

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 
+class QMimeData;
 class FramePacer;
 class GlSurface;
 class QOpenGLContext;
@@ -139,6 +140,16 @@ public:
 
     // --- picking (view3d/picking.cpp)
     void Click();
+    // The listed entry under the pointer, or -1; selects nothing.
+    int EntryUnderPointer();
+
+    // --- drag and drop with other programs (view3d/scenedragdrop.cpp)
+    // Whether a left press at the pointer holds the current entry, so that
+    // a drag from it carries the object instead of turning the camera.
+    bool PressHoldsCurrentObject();
+    // Drags the current object (or the marked ones, when it is marked) out
+    // as files; the press that began it is over afterwards.
+    void DragCurrentObject();
 
     // --- keyboard and mouse navigation (view3d/navigation_keys.cpp)
     void KeyDown(uint16_t &key, ShiftState shift);  // the handler may rewrite the key
@@ -162,7 +173,13 @@ signals:
     void firstPaintSetUp();
     void objectPicked(int pickedIndex);  // -1: nothing
     void objectActivated();
+    // Files dropped on the scene, to go into the listed directory (move:
+    // Shift held).
+    void objectsDropped(const QMimeData &mime, bool move);
     void switchChanged(RenderSwitch which);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ConnectNavigator();

@@ -1,15 +1,20 @@
 // Ctrl+C, Ctrl+X and Ctrl+V in the running windows with another program
 // (xclip) on the other side of the clipboard, and drops.
 #include "app/forma.h"
+#include "panel/filegrid.h"
+#include "panel/fmmanazer.h"
+#include "view3d/sceneview.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/tree_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +111,33 @@ TEST_F(ClipboardCommands, DropsCopyOrMoveButNotOntoTheirOwnDirectory)
     MainWindow().DropObjects(mime, true);  // onto the directory it came from
     EXPECT_EQ(ReadFile(from + "dropped"), "d");
     EXPECT_EQ(CurrentName(), "dropped");  // nothing was even read again
+}
+
+TEST_F(ClipboardCommands, FilesDroppedOnThePanelOrTheSceneArrive)
+{
+    WriteFile(from + "on panel", "p");
+    WriteFile(from + "on scene", "s");
+    Show(to, "..");
+    struct {
+        QWidget *target;
+        const char *name;
+        Qt::KeyboardModifiers modifiers;
+    } drops[] = {{FilePanel().Grid->viewport(), "on panel", Qt::ShiftModifier},
+                 {&View().Area(), "on scene", Qt::NoModifier}};
+    for (const auto &d : drops) {
+        QMimeData mime;
+        mime.setData("text/uri-list", QByteArray::fromStdString("file://" + from + QUrl::toPercentEncoding(d.name).toStdString() + "\r\n"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, d.modifiers);
+        QCoreApplication::sendEvent(d.target, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << d.name;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, d.modifiers);
+        QCoreApplication::sendEvent(d.target, &drop);
+        EXPECT_GE(IndexOfName(d.name), 0) << d.name;
+    }
+    EXPECT_EQ(ReadFile(to + "on panel"), "p");
+    EXPECT_EQ(ReadFile(from + "on panel"), "<missing>");  // Shift moves
+    EXPECT_EQ(ReadFile(to + "on scene"), "s");
+    EXPECT_EQ(ReadFile(from + "on scene"), "s");
 }
 
 }  // namespace

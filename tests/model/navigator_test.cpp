@@ -1,5 +1,6 @@
 // The navigator on its own, without any window: its operations change its
 // state and report every change through its signals.
+#include "model/draggedobjects.h"
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "tests/support/app_fixture.h"
@@ -326,6 +327,24 @@ TEST_F(NavigatorTest, ARefreshKeepsTheCurrentEntryTheMarksAndTellsWhereEachEntry
     RemoveTree(dir.Path() + "b.txt");
     nav.RefreshView();
     EXPECT_EQ(nav.Current().name, "c.txt");
+}
+
+TEST_F(NavigatorTest, ADragCarriesTheEntryOrEveryMarkedOneButNeverTheParent)
+{
+    ASSERT_TRUE(nav.OpenDirectory(dir.Path()));
+    EXPECT_EQ(DraggedObjects(nav, IndexOf(nav, "b.txt")), std::vector<std::string>{dir.Path() + "b.txt"});
+    EXPECT_TRUE(DraggedObjects(nav, IndexOf(nav, "..")).empty());
+    EXPECT_TRUE(DraggedObjects(nav, 99).empty());
+    for (const char *name : {"a.txt", "inner"}) {
+        nav.SelectEntry(IndexOf(nav, name));
+        nav.ToggleMark();
+    }
+    // A marked entry carries the whole group; an unmarked one only itself.
+    EXPECT_EQ(DraggedObjects(nav, IndexOf(nav, "a.txt")),
+              (std::vector<std::string>{dir.Path() + "inner", dir.Path() + "a.txt"}));
+    EXPECT_EQ(DraggedObjects(nav, IndexOf(nav, "b.txt")), std::vector<std::string>{dir.Path() + "b.txt"});
+    nav.ShowDriveLevel();
+    EXPECT_TRUE(DraggedObjects(nav, 0).empty());
 }
 
 }  // namespace

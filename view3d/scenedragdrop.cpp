@@ -1,0 +1,59 @@
+// The scene with the desktop's other programs: the current object drags
+// out as files, and files dropped on the scene go into the listed
+// directory.
+#include "view3d/sceneview.h"
+
+#include "model/draggedobjects.h"
+#include "platform/filelist.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+bool SceneView::PressHoldsCurrentObject()
+{
+    return navigator_.Depth() > 0 && navigator_.HasCurrent() && !navigator_.ParentCurrent() &&
+           EntryUnderPointer() == navigator_.CurrentIndex();
+}
+
+void SceneView::DragCurrentObject()
+{
+    scene_.pointer.leftButtonDown = false;
+    scene_.pointer.lookDragActive = false;
+    std::vector<std::string> paths = DraggedObjects(navigator_, navigator_.CurrentIndex());
+    if (paths.empty())
+        return;
+    auto *mime = new QMimeData;
+    platform::EncodeFileList(paths, false, *mime);
+    auto *drag = new QDrag(area_);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+// Drops arrive at the widget holding the scene window.
+bool SceneView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != area_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto *enter = static_cast<QDragEnterEvent *>(event);
+        if (enter->mimeData()->hasUrls() ||
+            enter->mimeData()->hasFormat(QStringLiteral("x-special/gnome-copied-files")))
+            enter->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragMove:
+        static_cast<QDragMoveEvent *>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->acceptProposedAction();
+        emit objectsDropped(*drop->mimeData(), drop->modifiers() & Qt::ShiftModifier);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
