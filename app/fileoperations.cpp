@@ -11,7 +11,6 @@
 #include "fileops/fmdialog.h"
 #include "fileops/windowreport.h"
 
-
 ViewTargets TForma::FileTargets() const
 {
     const Navigator &nav = Nav();
