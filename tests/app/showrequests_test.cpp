@@ -1,6 +1,6 @@
 // "Show in folder" asked by another program (gdbus) of the running windows
 // on a private session bus, and the name already taken there.
-#include "app/eventlog.h"
+#include "app/eventlogstore.h"
 #include "app/forma.h"
 #include "fileops/fmattr.h"
 #include "tests/support/app_fixture.h"
@@ -41,8 +41,8 @@ struct ShowRequestsTest : ::testing::Test {
     }
     std::string LastLogLine() const
     {
-        const EventLogModel &log = MainWindow().LogLines();
-        return log.Line(log.rowCount() - 1).toStdString();
+        const EventLogStore &log = MainWindow().LogLines();
+        return log.Line(log.Count() - 1).toStdString();
     }
 };
 
