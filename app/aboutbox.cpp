@@ -1,6 +1,7 @@
 #include "app/aboutbox.h"
 
 #include "platform/datafiles.h"
+#include "platform/windowfont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,13 +38,28 @@ void TAboutBox::ShowAsSplash()
     repaint();
 }
 
+namespace {
+
+// A label as wide and high as its text, at its place.
+void PlaceLabel(QLabel *label, int x, int y)
+{
+    label->move(x, y);
+    label->adjustSize();
+}
+
+}  // namespace
+
 THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(368, 163);
+    setFont(WindowFont());
     auto *group = new QGroupBox(QStringLiteral("Klávesnica a myš"), this);
     group->setGeometry(6, 8, 358, 105);
-    group->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(108, 157, 217); }"));
+    group->setAutoFillBackground(true);
+    QPalette colours = group->palette();
+    colours.setColor(QPalette::Window, QColor(108, 157, 217));
+    group->setPalette(colours);
     const char *lines[] = {
         "Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt",
         "Vstup do adresára / otvorenie súboru - enter, dvojklik myšou na objekt",
@@ -52,8 +68,8 @@ THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
     };
     const int tops[] = {18, 37, 56, 75};
     for (int i = 0; i < 4; ++i)
-        (new QLabel(QString::fromUtf8(lines[i]), group))->move(3, tops[i]);
-    (new QLabel(QStringLiteral("viac sa dozvieš v používateľskej príručke..."), this))->move(11, 128);
+        PlaceLabel(new QLabel(QString::fromUtf8(lines[i]), group), 3, tops[i]);
+    PlaceLabel(new QLabel(QStringLiteral("viac sa dozvieš v používateľskej príručke..."), this), 11, 128);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(289, 128, 75, 25);
     ok->setDefault(true);

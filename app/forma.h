@@ -48,6 +48,7 @@ public:
     const MainActions &Actions() const { return actions_; }
     // The windows the commands open, created after the main window.
     void UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &attributes, TFmDialog &input);
+    const TFmManazer *FilePanel() const { return filePanel_; }
 
     // --- start-up and exit (app/forma.cpp)
     void FormCreate();

@@ -8,6 +8,8 @@
 void TForma::ShowHelp()
 {
     auto *help = new THelpDialog(this);
+    // F1 opens one more help window from a help window as well.
+    help->addAction(actions_.helpAction);
     help->show();
     help->repaint();
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
@@ -43,6 +44,16 @@ bool TakesTyping(const QWidget *widget)
         return true;
     const auto *combo = qobject_cast<const QComboBox *>(widget);
     return combo && combo->isEditable();
+}
+
+// An open menu or other popup takes every key until it closes, and so does
+// the menu bar while its titles are walked with the keys (one is lit).
+QWidget *KeyboardTaker()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    auto *bar = qobject_cast<QMenuBar *>(QApplication::focusWidget());
+    return bar && bar->activeAction() ? bar : nullptr;
 }
 
 }  // namespace
@@ -82,7 +93,17 @@ bool MainWindowKeys::OwnsTheKeyboard(const QObject *receiver) const
 bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::KeyPress, release = event->type() == QEvent::KeyRelease;
-    if ((!press && !release) || !watched->isWindowType() || !OwnsTheKeyboard(watched))
+    if ((!press && !release) || !watched->isWindowType())
+        return QObject::eventFilter(watched, event);
+    if (QWidget *taker = KeyboardTaker()) {
+        // The main window's own window hands its keys to the menu itself;
+        // the scene window, which is no widget, does not.
+        if (watched != form_.View().Surface())
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::sendEvent(taker, event);
+        return true;
+    }
+    if (!OwnsTheKeyboard(watched))
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
     const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());

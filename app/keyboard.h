@@ -10,7 +10,8 @@ class TForma;
 // of the window (the scene, a toolbar, the menu bar, the status bar) was
 // clicked last and however the window became active. The held-key table
 // follows the same keys and is emptied whenever the keyboard leaves the
-// main window.
+// main window. While a menu is open, or the menu bar is walked with the
+// keys, every key is the menu's.
 class MainWindowKeys : public QObject {
 public:
     explicit MainWindowKeys(TForma &form);

@@ -1,6 +1,7 @@
 #include "app/keypadshortcuts.h"
 
 #include "app/forma.h"
+#include "panel/fmmanazer.h"
 #include "view3d/glsurface.h"
 #include "view3d/sceneview.h"
 
@@ -22,14 +23,20 @@ bool KeypadShortcuts::Add(const QKeySequence &shortcut, QAction *action)
 
 // Matched where Qt matches its shortcuts, on the shortcut override that
 // comes to the main window's windows (its own and the scene's) before the
-// key press; a dialog's keys stay the dialog's. The key press that follows
-// goes on to the main window's key handling.
+// key press; the key press that follows goes on to the main window's key
+// handling. The file panel's table would take the key press for a search by
+// the typed sign, so there the key press itself is matched and taken. A
+// dialog's keys stay the dialog's, and an open menu's stay the menu's.
 bool KeypadShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride || (watched != form_.windowHandle() && watched != form_.View().Surface()))
+    const bool matched =
+        event->type() == QEvent::ShortcutOverride
+            ? watched == form_.windowHandle() || watched == form_.View().Surface()
+            : event->type() == QEvent::KeyPress && form_.FilePanel() && watched == form_.FilePanel()->windowHandle();
+    if (!matched)
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
-    if (key.modifiers() != Qt::KeypadModifier)
+    if (key.modifiers() != Qt::KeypadModifier || QApplication::activePopupWidget())
         return QObject::eventFilter(watched, event);
     for (const Binding &binding : bindings_) {
         if (binding.key == key.key() && binding.action->isEnabled()) {

@@ -9,6 +9,7 @@
 #include "panel/sortheaders.h"
 #include "platform/displaytext.h"
 #include "platform/filelist.h"
+#include "platform/windowfont.h"
 #include "platform/datafiles.h"
 #include "model/entrytexts.h"
 
@@ -29,10 +30,10 @@ constexpr int GridTop = 50;
 // sizes of up to ten digits and the attribute letters stay in the window.
 constexpr int NameWidth = 231, SizeWidth = 89, DateWidth = 109;
 
-QFont PanelFont(const QWidget &window, bool bold)
+// The window's font; the strips and the table draw it bold.
+QFont PanelFont(bool bold)
 {
-    QFont font = window.font();
-    font.setPixelSize(10);
+    QFont font = WindowFont();
     font.setBold(bold);
     return font;
 }
@@ -41,7 +42,7 @@ QLabel *NewPanel(const QString &text, QColor background, QColor foreground, QWid
 {
     auto *panel = new QLabel(text, parent);
     panel->setTextFormat(Qt::PlainText);
-    panel->setFont(PanelFont(*parent, true));
+    panel->setFont(PanelFont(true));
     panel->setAutoFillBackground(true);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, background);
@@ -78,10 +79,10 @@ void TFmManazer::BuildForm()
     setWindowTitle(QStringLiteral("Prehliadač"));
     setFixedSize(ClientWidth, ClientHeight);
     move(279, 310);
-    setFont(PanelFont(*this, false));
+    setFont(PanelFont(false));
     Drive = new DriveBox(this);
     Drive->setGeometry(0, 0, 41, 19);
-    Drive->setFont(PanelFont(*this, true));
+    Drive->setFont(PanelFont(true));
     Drive->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(150, 205, 235); }"));
     Drive->setMaxVisibleItems(10);
     Drive->setFocusPolicy(Qt::ClickFocus);
@@ -98,7 +99,7 @@ void TFmManazer::BuildForm()
     PDatum = Panel->PDatum;
     PAtrib = Panel->PAtrib;
     Grid = new FileGrid(navigator_.Listing(), this);
-    Grid->setFont(PanelFont(*this, true));
+    Grid->setFont(PanelFont(true));
     Grid->setGeometry(0, GridTop, ClientWidth, ClientHeight - StavHeight - GridTop);
     Grid->SetPictures(LoadEntryPictures());
     connect(Panel, &SortHeaders::cellsResized, Grid, &FileGrid::SetColumnWidths);

@@ -2,6 +2,7 @@
 
 #include "model/navigator.h"
 #include "panel/keyboardreturn.h"
+#include "platform/windowfont.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -34,8 +35,10 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
 {
     setWindowTitle(QStringLiteral("Výber"));
     setFixedSize(183, 109);
+    setFont(WindowFont());
     Label1 = new QLabel(QStringLiteral("Vyberte si príponu na zobrazenie"), this);
     Label1->move(10, 15);
+    Label1->adjustSize();
     Vyber = new KeptSelectionEdit(QStringLiteral("*"), this);
     Vyber->setGeometry(10, 35, 161, Vyber->sizeHint().height());
     Ok = new QPushButton(QStringLiteral("Ok"), this);

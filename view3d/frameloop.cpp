@@ -1,5 +1,5 @@
-// The frame loop: a turn per display refresh while something moves, none
-// while everything rests; the paint handler with the one-time OpenGL set-up
+// The frame loop: a turn per display refresh while the program is active
+// and on screen, none otherwise; the paint handler with the one-time OpenGL set-up
 // and the frame counter.
 #include "view3d/sceneview.h"
 
@@ -19,16 +19,18 @@ bool ApplicationActive()
 
 } // namespace
 
-// One turn per display refresh, run by the frame pacer while something
-// moves or input has come. While another application has the focus it only
-// notes that, so the view is read again when the focus comes back, and the
-// loop sleeps until then.
+// One turn per display refresh, run by the frame pacer while the program is
+// the active application and its window on screen. While another
+// application has the focus it only notes that, so the view is read again
+// when the focus comes back, and the loop sleeps until then; the spin does
+// not count that time.
 void SceneView::IdleTurn()
 {
     if (framesHeld_)
         return;
     if (!ApplicationActive()) {
         loop_.reloadDone = false;
+        spinClock_.Pause();
         return;
     }
     loop_.frameDue = true;
@@ -38,9 +40,12 @@ void SceneView::IdleTurn()
         ReloadView();
     }
     DrawFrame();
-    // A window off the screen sleeps until it is exposed again.
-    if (surface_->isExposed() && SceneMoving())
+    // The drives spin and the boxes sway: a frame at every refresh. A
+    // window off the screen sleeps until it is exposed again.
+    if (surface_->isExposed())
         RequestFrame();
+    else
+        spinClock_.Pause();
 }
 
 // The view read again on the return to the application, keeping the

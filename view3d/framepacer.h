@@ -9,7 +9,7 @@ class QWindow;
 
 // Paces the frame loop to the display: a turn at most once per refresh of
 // the screen the scene window is on, and no turn at all while asleep. It
-// sleeps after every turn; the turn wakes it again while something moves,
+// sleeps after every turn; the turn wakes it again while frames are drawn,
 // and any input to the application (keys, buttons, the wheel, a drag)
 // wakes it, since input may change what the scene shows.
 class FramePacer : public QObject {

@@ -79,12 +79,12 @@ public:
 
     // One frame's movement: the camera step, every drive and entry a step
     // closer to its place, the anchor following the current object, the
-    // settled flag and the spin.
-    void Step(const SceneModel &model, const SceneSettings &settings);
+    // settled flag, and the spin turned on by spinDegrees.
+    void Step(const SceneModel &model, const SceneSettings &settings, float spinDegrees);
 
-    // Whether a step would move nothing that can be seen: every object at
-    // its place, the camera at its goal and heading, no speed left. The
-    // spin counts only at the drive level, where the drives are what is shown.
+    // Whether a step would move nothing but the spin (and with it the
+    // sway): every object at its place, the camera at its goal and heading,
+    // no speed left.
     bool AtRest(const SceneModel &model, const SceneSettings &settings) const;
 
     // The drawn place of the current object (the current entry inside a

@@ -48,7 +48,7 @@ SceneSettings SceneSettingsOf(const SceneView &view)
 
 void SceneView::StepScene()
 {
-    scene_.Step(SceneModelOf(*this), SceneSettingsOf(*this));
+    scene_.Step(SceneModelOf(*this), SceneSettingsOf(*this), spinClock_.Advance());
     PrepareLabels();
 }
 
@@ -69,7 +69,7 @@ void SceneView::PrepareLabels()
             ++builds;
 }
 
-bool SceneView::SceneMoving()
+bool SceneView::Settling()
 {
     const PointerState &pointer = scene_.pointer;
     return scene_.heldKeys.AnyKeyHeld() || pointer.lookDragActive || pointer.rightButtonDown ||

@@ -89,7 +89,7 @@ void Scene::CameraStep(const SceneModel &model, const SceneSettings &settings)
     camera.view = BuildViewVectors(camera.cameraPos, camera.heading);
 }
 
-void Scene::Step(const SceneModel &model, const SceneSettings &settings)
+void Scene::Step(const SceneModel &model, const SceneSettings &settings, float spinDegrees)
 {
     CameraStep(model, settings);
     const DriveTable &drives = *model.drives;
@@ -110,12 +110,12 @@ void Scene::Step(const SceneModel &model, const SceneSettings &settings)
             *model.anchor = drivePlaces.layoutPos[size_t(drives.currentDrive)];
         objectsSettled = true;
     }
-    spinAngle += 1.0f;
+    spinAngle += spinDegrees;
 }
 
 bool Scene::AtRest(const SceneModel &model, const SceneSettings &settings) const
 {
-    if (model.depth == 0 || !SpeedsAtRest(camera))
+    if (!SpeedsAtRest(camera))
         return false;
     const DriveTable &drives = *model.drives;
     const ScenePlaces::Drives &drivePlaces = *model.drivePlaces;

@@ -9,6 +9,7 @@
 #include "view3d/sceneplaces.h"
 #include "view3d/sceneresources.h"
 #include "view3d/selection_moves.h"
+#include "view3d/spinclock.h"
 
 #include <QCursor>
 #include <QObject>
@@ -81,10 +82,13 @@ public:
     void Paint();  // the scene window was exposed
     void IdleTurn();
     void DrawFrame();
-    // A frame at the next display refresh (the loop sleeps while nothing moves).
+    // A frame at the next display refresh. While the application is active
+    // and the window on screen the loop asks for one after every frame (the
+    // drives spin, the boxes sway); otherwise it sleeps until woken.
     void RequestFrame();
-    // Whether the next frame can show something the last one did not.
-    bool SceneMoving();
+    // Whether anything but the spin and the sway still moves: an object on
+    // its way to its place, the camera, a held key or mouse button.
+    bool Settling();
     FrameLoopState &Loop() { return loop_; }
     const FrameLoopState &Loop() const { return loop_; }
     int FramesDrawn() const { return loop_.framesDrawn; }
@@ -105,7 +109,7 @@ public:
 
     // --- the scene (view3d/scene.cpp, view3d/scene_model.cpp)
     bool DrawScene(int pass);  // reads the scene's state, changes nothing
-    void StepScene();          // the one step per frame that moves it
+    void StepScene();          // the one step per frame that moves it, the spin by the time since the last
     void PrepareLabels();      // builds the label lists of entries whose labels show
     Scene &State() { return scene_; }
     const Scene &State() const { return scene_; }
@@ -199,6 +203,7 @@ private:
     FramePacer *framePacer_ = nullptr;
     QTimer *timerEverySecond_ = nullptr;
     FrameLoopState loop_;
+    SpinClock spinClock_;
     bool cameraKeysEnabled_ = true;
     bool framesHeld_ = false;
     SceneViewport viewport_;

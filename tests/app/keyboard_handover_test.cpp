@@ -152,12 +152,17 @@ TEST_F(KeyboardHandover, EachF1OpensOneMoreHelpWindow)
     EXPECT_TRUE(texts.contains(QStringLiteral("Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt")));
     EXPECT_TRUE(texts.contains(QStringLiteral("viac sa dozvieš v používateľskej príručke...")));
 
-    ASSERT_TRUE(ClickRealMouse(Centre(*MainWindow().centralWidget(), QPoint(MainWindow().centralWidget()->width() - 10, 8))));
-    ASSERT_TRUE(WaitActive(&MainWindow()));
-    ASSERT_TRUE(PressRealKey(KeysymF1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 2; }, 5000));
+    // F1 in a help window opens one more, as it does in the main window.
+    for (int windows : {2, 3}) {
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            const QWidget *active = QApplication::activeWindow();
+            return active && active->windowTitle() == QStringLiteral("Help");
+        }, 5000));
+        ASSERT_TRUE(PressRealKey(KeysymF1));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == windows; }, 5000));
+    }
     ASSERT_TRUE(PressRealKey(KeysymReturn));  // OK, the default button, hides the active one
-    EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return helpWindows() == 2; }, 5000));
     EXPECT_TRUE(WaitActive(&MainWindow()));
     EXPECT_TRUE(SceneTakesKeys());
 }

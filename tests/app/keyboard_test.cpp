@@ -2,10 +2,14 @@
 // button and a menu opened and closed with the mouse, with the keyboard on
 // the main window's own window as a window manager leaves it, the
 // navigation keys and the keyboard camera still act.
+#include "app/aboutbox.h"
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/window_events.h"
+#include "tests/support/window_manager.h"
 #include "view3d/glsurface.h"
 #include "view3d/keymap.h"
 
@@ -113,6 +117,65 @@ TEST_F(MainWindowKeys, AnEditFieldKeepsItsKeys)
     delete field;
     Type(Qt::Key_Right);
     EXPECT_EQ(CurrentName(), "inner");
+}
+
+// Menus opened with the keyboard under a window manager, with real key
+// events, while the scene window has the keyboard: the open menu takes
+// every key until it closes, and the scene has them again afterwards.
+struct MenusByKeyboard : ::testing::Test {
+    void SetUp() override
+    {
+        if (!windowManager.Running())
+            GTEST_SKIP() << "no window manager (openbox) to run under";
+        StartFreshApplication();
+        ASSERT_EQ(Nav().Depth(), 0);
+        ASSERT_TRUE(ReactivateApplication());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == View().Surface(); }, 5000));
+    }
+    void TearDown() override { StopApplication(); }
+
+    // "&Doplnky", opened by Alt+D: "&Help", then "&O programe".
+    static QMenu *Extras() { return MainWindow().menuBar()->actions().value(4)->menu(); }
+    static void OpenExtras()
+    {
+        ASSERT_TRUE(PressRealKeyWith(KeysymAltLeft, 'd'));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Extras()->isVisible(); }, 5000));
+    }
+
+    WindowManager windowManager;
+};
+
+TEST_F(MenusByKeyboard, DownAndReturnRunTheItem)
+{
+    const QWidget *shown = nullptr;
+    WhenModalShown([&shown](QWidget *modal) {
+        shown = modal;
+        modal->hide();
+    });
+    OpenExtras();
+    EXPECT_EQ(Extras()->activeAction(), MainWindow().Actions().helpAction);
+    PressRealKey(KeysymDown);
+    EXPECT_EQ(Extras()->activeAction(), MainWindow().Actions().aboutAction);
+    PressRealKey(KeysymReturn);
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown != nullptr; }, 5000));
+    EXPECT_EQ(shown, &MainWindow().Splash());  // the about box, from the menu
+    EXPECT_FALSE(Extras()->isVisible());
+    EXPECT_EQ(Nav().Depth(), 0) << "Return reached the scene";
+}
+
+TEST_F(MenusByKeyboard, EscEscClosesWithoutActingAndReturnThenReachesTheScene)
+{
+    OpenExtras();
+    PressRealKey(KeysymDown);
+    PressRealKey(KeysymEscape);  // the menu closes, its title stays lit
+    EXPECT_FALSE(Extras()->isVisible());
+    EXPECT_NE(MainWindow().menuBar()->activeAction(), nullptr);
+    PressRealKey(KeysymEscape);  // the menu bar lets go
+    EXPECT_EQ(MainWindow().menuBar()->activeAction(), nullptr);
+    EXPECT_FALSE(MainWindow().Splash().isVisible());
+    EXPECT_EQ(Nav().Depth(), 0);
+    PressRealKey(KeysymReturn);
+    EXPECT_EQ(Nav().Depth(), 1) << "Return did not enter the current drive";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Mark group, unmark group and invert from the keypad, the menu and the
 // bottom toolbar, with the selection dialog answered by real key events.
 #include "app/forma.h"
+#include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/real_input.h"
@@ -168,6 +169,30 @@ TEST_F(MarkingCommands, KeypadKeysWorkWithNumLockOnAndOff)
         EXPECT_EQ(Marked(), Names{}) << "NumLock " << numLock;
     }
     SetNumLock(false);
+}
+
+// The keypad's marking keys work while the file panel has the keyboard, as
+// the file commands' keys do there; the table does not search for the sign.
+TEST_F(MarkingCommands, KeypadKeysWorkWhileTheFilePanelHasTheKeyboard)
+{
+    MainWindow().ToggleFilePanel();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &FilePanel(); }, 5000));
+    const int current = Nav().CurrentIndex();
+    AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
+        TypeInDialog("txt");
+        Press(KeysymReturn);
+    });
+    EXPECT_EQ(Marked().size(), 4u);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &FilePanel(); }, 5000));
+    Press(KeysymKeypadMultiply);
+    EXPECT_EQ(Marked(), (Names{"archive.txt.gz", "ends.", "txt"}));
+    AnswerDialog([] { Press(KeysymKeypadSubtract); }, [] {
+        TypeInDialog("*");
+        Press(KeysymReturn);
+    });
+    EXPECT_EQ(Marked(), Names{});
+    EXPECT_EQ(Nav().CurrentIndex(), current);
+    MainWindow().ToggleFilePanel();
 }
 
 TEST_F(MarkingCommands, MarkingCommandsAreOffAtTheDriveLevel)

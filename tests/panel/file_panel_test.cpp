@@ -2,14 +2,19 @@
 // the cell texts, the header cells, Insert, the right button, and the
 // table's row and the current entry in step both ways.
 #include "app/forma.h"
+#include "panel/filecells.h"
 #include "panel/filegrid.h"
+#include "panel/listingrows.h"
 #include "panel/fmmanazer.h"
 #include "panel/sortheaders.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/text_room.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -148,6 +153,36 @@ TEST_F(FilePanel, CellTextsAndTheirPlaces)
     EXPECT_LE(firstText(1), right - 36);
     EXPECT_GE(firstText(6), left);
     EXPECT_GT(firstText(6), left + 1);  // not cut at the cell's edge
+}
+
+// Every text of the panel shows whole in the windows' font at the panel's
+// size: the strips and header cells, and in the table the sizes (up to ten
+// digits), dates and attribute letters within their columns, the names'
+// row height included.
+TEST_F(FilePanel, EveryTextShowsWholeInItsPlace)
+{
+    dir.AddFile("e.big", 9'999'999'999LL);
+    MainWindow().ReReadView();
+    const std::vector<std::string> faults = TextsThatDoNotFit(::FilePanel());
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+    EXPECT_EQ(QFontInfo(Grid().font()).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(Grid().font()).pixelSize(), 11);
+    const QFontMetrics metrics(Grid().font());
+    EXPECT_LE(metrics.height(), FileGrid::RowHeight);
+    const int visibleRight = Grid().viewport()->width();
+    for (int row = 0; row < Grid().model()->rowCount(); ++row) {
+        const QString size = Cell(row, ListingRows::SizeColumn);
+        const int sizeLeft = SizeTextLeft(ColumnRight(ListingRows::SizeColumn), size.toStdString());
+        EXPECT_GE(sizeLeft, Grid().columnViewportPosition(ListingRows::SizeColumn)) << size.toStdString();
+        EXPECT_LE(sizeLeft + metrics.horizontalAdvance(size), ColumnRight(ListingRows::SizeColumn)) << size.toStdString();
+        for (int column : {int(ListingRows::DateColumn), int(ListingRows::AttributeColumn)}) {
+            const QString text = Cell(row, column);
+            const int right = std::min(ColumnRight(column), visibleRight);
+            EXPECT_LE(Grid().columnViewportPosition(column) + 2 + metrics.horizontalAdvance(text), right)
+                << text.toStdString();
+        }
+    }
 }
 
 TEST_F(FilePanel, HeaderCellsSortAndShowTheKey)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <dlfcn.h>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -47,19 +49,36 @@ X11Calls &X11()
 
 }  // namespace
 
-bool PressRealKey(unsigned long keysym)
+namespace {
+
+// Presses the keys in their order and releases them in the reverse one.
+bool PressRealKeys(std::initializer_list<unsigned long> keysyms)
 {
     X11Calls &x = X11();
     if (!x.display)
         return false;
-    unsigned keycode = x.keysymToKeycode(x.display, keysym);
-    if (!keycode)
-        return false;
-    x.fakeKeyEvent(x.display, keycode, 1, 0);
-    x.fakeKeyEvent(x.display, keycode, 0, 0);
+    std::vector<unsigned> keycodes;
+    for (unsigned long keysym : keysyms) {
+        keycodes.push_back(x.keysymToKeycode(x.display, keysym));
+        if (!keycodes.back())
+            return false;
+    }
+    for (unsigned keycode : keycodes)
+        x.fakeKeyEvent(x.display, keycode, 1, 0);
+    for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
+        x.fakeKeyEvent(x.display, *keycode, 0, 0);
     x.sync(x.display, 0);
     QTest::qWait(50);  // the toolkit reads the events from its own connection
     return true;
+}
+
+}  // namespace
+
+bool PressRealKey(unsigned long keysym) { return PressRealKeys({keysym}); }
+
+bool PressRealKeyWith(unsigned long modifierKeysym, unsigned long keysym)
+{
+    return PressRealKeys({modifierKeysym, keysym});
 }
 
 bool TypeRealText(const char *text)

@@ -11,6 +11,9 @@
 // Presses and releases the key that carries the keysym (X11 keysym codes,
 // e.g. 0xFFAB for the keypad's plus).
 bool PressRealKey(unsigned long keysym);
+// Holds the modifier key down while the key is pressed and released, as
+// Alt+D is typed (modifier: e.g. 0xFFE9, the left Alt).
+bool PressRealKeyWith(unsigned long modifierKeysym, unsigned long keysym);
 // Types lower-case letters, digits, "*" and ".", key by key, to the
 // window that has the keyboard.
 bool TypeRealText(const char *text);
@@ -22,4 +25,5 @@ bool SetNumLock(bool on);
 
 constexpr unsigned long KeysymKeypadAdd = 0xFFAB, KeysymKeypadSubtract = 0xFFAD, KeysymKeypadMultiply = 0xFFAA,
                         KeysymRight = 0xFF53, KeysymLeft = 0xFF51, KeysymDown = 0xFF54, KeysymReturn = 0xFF0D,
-                        KeysymEscape = 0xFF1B, KeysymBackSpace = 0xFF08, KeysymF1 = 0xFFBE, KeysymKeypadEnter = 0xFF8D, KeysymNumLock = 0xFF7F;
+                        KeysymEscape = 0xFF1B, KeysymBackSpace = 0xFF08, KeysymF1 = 0xFFBE, KeysymKeypadEnter = 0xFF8D, KeysymNumLock = 0xFF7F,
+                        KeysymAltLeft = 0xFFE9, KeysymF4 = 0xFFC1;

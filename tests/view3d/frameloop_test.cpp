@@ -1,6 +1,7 @@
-// The frame loop of the running program: at most one frame per display
-// refresh while something moves, none while the scene rests, is hidden or
-// another application has the focus; the clock and frame-rate panels.
+// The frame loop of the running program: one frame per display refresh
+// while the program is active and on screen, the spin advancing by the
+// clock; none while the window is hidden or another application has the
+// focus, and then the spin stands; the clock and frame-rate panels.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,10 +26,10 @@ bool Active()
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-// The frame loop sleeps once nothing on screen can change any more.
-bool WaitForRest()
+// Nothing moves any more but the spin and the sway.
+bool WaitForSettled()
 {
-    return QTest::qWaitFor([] { return !View().Pacer().Awake(); }, 20000);
+    return QTest::qWaitFor([] { return !View().Settling(); }, 20000);
 }
 
 class FrameLoop : public ::testing::Test {
@@ -133,37 +135,30 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
 }
 
 // Once the objects have arrived and the camera stands in front of the
-// current one, the loop draws nothing: 0 fps, while the clock goes on. A
-// key wakes it for as long as its effect moves anything, a held key for as
-// long as it is held.
-TEST_F(FrameLoop, ASceneAtRestDrawsNoFrameUntilInputMovesIt)
+// current one, the drives go on spinning and the boxes swaying, a frame at
+// every display refresh, the spin by the clock: one degree per 1/60 s.
+TEST_F(FrameLoop, ASettledDirectoryGoesOnSpinningByTheClock)
 {
     MakeActive();
     ScratchDir dir;
     for (const char *name : {"a", "b", "c"})
         dir.AddFile(name);
     OpenInCurrentView(dir.Path());
-    ASSERT_TRUE(WaitForRest());
+    ASSERT_TRUE(WaitForSettled());
     const int frames = View().FramesDrawn();
-    const QString clock = MainWindow().StatusPanel(1).text();
-    // The first tick after the rest began may still count frames before it.
-    EXPECT_TRUE(QTest::qWaitFor([] { return MainWindow().StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
-    QTest::qWait(1100);
-    EXPECT_EQ(View().FramesDrawn(), frames);
-    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
-    EXPECT_NE(MainWindow().StatusPanel(1).text(), clock) << "the clock stopped";
-
-    TypeKey(Qt::Key_Right);
-    EXPECT_EQ(CurrentName(), "a");
-    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames + 10; }, 5000));
-    ASSERT_TRUE(WaitForRest());
-
-    QTest::keyPress(View().Surface(), Qt::Key_Shift);
-    const int held = View().FramesDrawn();
-    QTest::qWait(300);
-    EXPECT_GT(View().FramesDrawn(), held + 5);
-    QTest::keyRelease(View().Surface(), Qt::Key_Shift);
-    EXPECT_TRUE(WaitForRest());
+    const float angle = View().State().spinAngle;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(1500);
+    const double seconds = double(clock.elapsed()) / 1000;
+    const int drawn = View().FramesDrawn() - frames;
+    const double refresh = View().Surface()->screen()->refreshRate();
+    EXPECT_GT(drawn, 20);
+    EXPECT_LE(drawn, seconds * (refresh > 0 ? refresh : 60) + 1);
+    // Up to the last frame drawn, which is at most a few frames ago.
+    EXPECT_NEAR(View().State().spinAngle - angle, 60 * seconds, 5);
+    EXPECT_TRUE(View().Pacer().Awake());
+    EXPECT_NE(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
     Nav().ShowDriveLevel();
 }
 
@@ -217,9 +212,14 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     other.waitForFinished();
     ASSERT_TRUE(lostFocus) << "the other program did not take the focus";
 
+    // The spin goes on from where it stood: the time away does not count.
+    const float angle = View().State().spinAngle;
+    QElapsedTimer back;
+    back.start();
     MakeActive();
     const int frames = View().FramesDrawn();
-    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames; }));
+    EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames + 3; }));
+    EXPECT_LE(View().State().spinAngle - angle, 60 * double(back.elapsed()) / 1000 + 1);
     EXPECT_TRUE(View().Loop().reloadDone);
     EXPECT_EQ(Nav().Listing().count, 3);
     Nav().ShowDriveLevel();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
+#include <QThread>
 #include <QLabel>
 #include <QWidget>
 #include <GL/gl.h>
@@ -105,6 +106,28 @@ TEST_F(Picking, AClickSelectsWithoutMovingTheScene)
     EXPECT_EQ(::View().State().camera.cameraPos, before.camera.cameraPos);
     EXPECT_EQ(::View().State().camera.heading.yaw, before.camera.heading.yaw);
     EXPECT_EQ(::View().State().camera.view.lookAt, before.camera.view.lookAt);
+}
+
+// A click picks with the sway of the frame it was made on, however long
+// after that frame it comes: beside a box turned edge-on it finds nothing,
+// at the same point with the box turned face-on it finds the box (a sway
+// read from the clock at the click would have turned the box 45 degrees on).
+TEST_F(Picking, AClickPicksWithTheSwayOfTheFrameShown)
+{
+    Nav().SelectEntry(IndexOfName("f1"));
+    const Vec3 f2 = EntryPos("f2");
+    View(f2 + Vec3{0, 0, 12}, f2);
+    const QPoint beside = ClientPointOf(f2 + Vec3{0.8f, 0, 0});
+    for (float turn : {90.0f, 0.0f}) {
+        ::View().State().spinAngle = turn - 10 * f2.x - 10 * f2.y;
+        ASSERT_TRUE(::View().MakeGlCurrent());
+        ::View().DrawScene(RenderPass);
+        QThread::msleep(750);
+        ::View().State().pointer.mouseX = beside.x();
+        ::View().State().pointer.mouseY = beside.y();
+        ::View().Click();
+        EXPECT_EQ(CurrentName(), turn == 0 ? "f2" : "f1") << "box turned " << turn << " degrees";
+    }
 }
 
 TEST_F(Picking, ClickOnADriveShowsTheDriveLevelWithThatDriveCurrent)
