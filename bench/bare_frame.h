@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bench/running_program.h"
 #include "view3d/sceneview.h"
 #include "view3d/texturebind.h"
 
+#include <QElapsedTimer>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -30,4 +32,24 @@ inline void DrawBareBoxes(const SceneView &f)
     glPopMatrix();
     glFlush();
     glFinish();
+}
+
+// A frame's work on the scene as the frame loop does it before the buffer
+// swap: its step, then the render pass. The running program's scene view.
+inline void ScenePass()
+{
+    View().StepScene();
+    View().DrawScene(RenderPass);
+}
+
+inline void BarePass() { DrawBareBoxes(View()); }
+
+// The mean time of frames passes in a row.
+inline double MillisecondsPerFrame(void (*pass)(), int frames)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < frames; ++i)
+        pass();
+    return double(clock.nsecsElapsed()) / 1e6 / frames;
 }

@@ -11,7 +11,6 @@
 #include "bench/bench_common.h"
 #include "bench/bench_directory.h"
 #include "bench/event_loop.h"
-#include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
 #include <QCoreApplication>
@@ -50,11 +49,12 @@ private:
     BenchDirectory directory_;
 };
 
-// The frame loop asleep: nothing moves, so Enter meets an idle program.
+// Nothing moves but the spin and the sway, so Enter meets a program that
+// only draws its frames.
 void WaitForRest()
 {
-    if (!WaitFor([] { return !View().Pacer().Awake(); }, 60000))
-        throw std::runtime_error("the scene did not come to rest");
+    if (!WaitFor([] { return !View().Settling(); }, 60000))
+        throw std::runtime_error("the scene did not settle");
     RunFor(100);
 }
 

@@ -1,18 +1,21 @@
 // Frames drawn and the process's CPU time per second of the running program
-// under the virtual display: at the drive level (the drives spin), in a
-// directory whose objects have arrived, while another application has the
-// focus, and minimized. Goals: at most 60 frames/s at the drive level, at
-// most 3 % of one core in the settled directory, close to nothing inactive
-// or minimized.
+// under the virtual display: at the drive level, in a directory of 9,999
+// entries whose objects have arrived (the drives spin and the boxes sway in
+// both, a frame at every display refresh as far as the frames keep up),
+// while another application has the focus, and minimized. Then, in the
+// settled directory, the cost of one frame (the step and the scene pass,
+// finished) against the bare boxes' frame of the same boxes, in the same
+// run. Goals: at most one frame per refresh while active, a frame at most
+// 1.3 times the bare boxes' frame, close to nothing inactive or minimized.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_frame_rate
 // The benchmark starts openbox on the display when it is installed, so that
 // a window manager activates and minimizes the window as on a desktop.
 #include "app/application.h"
+#include "bench/bare_frame.h"
 #include "bench/running_program.h"
 #include "bench/bench_directory.h"
 #include "bench/event_loop.h"
-#include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -28,7 +32,9 @@
 namespace {
 
 constexpr int PhaseMilliseconds = 10000;
-constexpr int DirectoryFiles = 500;
+constexpr int DirectoryFiles = 9998;  // with "..", 9,999 entries
+constexpr int Rounds = 8;
+constexpr int FramesPerRound = 10;
 
 double ProcessCpuSeconds()
 {
@@ -68,18 +74,33 @@ void FillDirectory(const BenchDirectory &directory)
         directory.AddFile("subor_" + std::to_string(i) + ".txt");
 }
 
-// The frame loop asleep for a while: nothing moves any more.
-bool WaitForRest()
+// Nothing has moved but the spin and the sway for a while.
+bool WaitForSettled()
 {
-    QElapsedTimer asleep;
-    asleep.start();
+    QElapsedTimer settled;
+    settled.start();
     return WaitFor(
-        [&asleep] {
-            if (View().Pacer().Awake())
-                asleep.restart();
-            return asleep.elapsed() > 300;
+        [&settled] {
+            if (View().Settling())
+                settled.restart();
+            return settled.elapsed() > 300;
         },
-        60000);
+        120000);
+}
+
+// The frame against the bare boxes, in interleaved rounds; the best round
+// of each counts, so that a disturbance of the machine hits neither alone.
+void PrintFrameCost()
+{
+    if (!View().MakeGlCurrent())
+        throw std::runtime_error("no OpenGL context");
+    double scene = 1e9, bare = 1e9;
+    for (int round = 0; round < Rounds; ++round) {
+        scene = std::min(scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
+        bare = std::min(bare, MillisecondsPerFrame(BarePass, FramesPerRound));
+    }
+    std::printf("frame in the settled directory: %.2f ms; bare boxes' frame: %.2f ms; ratio %.3f (goal <= 1.3)\n",
+                scene, bare, scene / bare);
 }
 
 }  // namespace
@@ -102,7 +123,7 @@ int main(int argc, char **argv)
     if (!WaitFor([] { return View().FramesDrawn() > 2 && Active(); }, 20000))
         throw std::runtime_error("the program did not start drawing");
 
-    Print("drive level", Measure(), "(goal <= 60 frames/s)");
+    Print("drive level", Measure(), "(goal: at most one frame per refresh)");
 
     BenchDirectory directory;
     FillDirectory(directory);
@@ -110,11 +131,12 @@ int main(int argc, char **argv)
     QElapsedTimer settling;
     settling.start();
     const int settlingFrames = View().FramesDrawn();
-    if (!WaitForRest())
-        throw std::runtime_error("the directory never came to rest");
-    std::printf("directory of %d entries at rest after %.1f s and %d frames\n", Nav().Listing().count,
+    if (!WaitForSettled())
+        throw std::runtime_error("the directory never settled");
+    std::printf("directory of %d entries settled after %.1f s and %d frames\n", Nav().Listing().count,
                 double(settling.elapsed()) / 1000, View().FramesDrawn() - settlingFrames);
-    Print("settled directory", Measure(), "(goal <= 3 % of one core)");
+    Print("settled directory", Measure(), "(goal: at most one frame per refresh)");
+    PrintFrameCost();
 
     // Another instance of the program takes the focus, here at the drive level.
     Nav().ShowDriveLevel();

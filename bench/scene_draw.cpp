@@ -53,27 +53,6 @@ void OpenSettled(const std::string &path)
     View().State().camera.heading.yaw = View().State().camera.heading.pitch = 0;
 }
 
-void BarePass()
-{
-    DrawBareBoxes(View());
-}
-
-double MillisecondsPerFrame(void (*pass)())
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < FramesPerRound; ++i)
-        pass();
-    return double(clock.nsecsElapsed()) / 1e6 / FramesPerRound;
-}
-
-// A frame's work on the scene: its step, then the render pass.
-void ScenePass()
-{
-    View().StepScene();
-    View().DrawScene(RenderPass);
-}
-
 void SetLabels(bool on)
 {
     for (RenderSwitch label : {RenderSwitch::Names, RenderSwitch::Attributes, RenderSwitch::Dates, RenderSwitch::Sizes})
@@ -94,12 +73,12 @@ FrameTimes MeasureFrameTimes()
     for (int i = 0; i < 5; ++i)
         ScenePass();
     for (int round = 0; round < Rounds; ++round) {
-        best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass));
-        best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass));
+        best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
+        best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass, FramesPerRound));
         MainWindow().ToggleSky();
-        best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass));
+        best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(false);
-        best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass));
+        best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(true);
         MainWindow().ToggleSky();
     }
