@@ -23,11 +23,13 @@ bool ApplicationActive()
 // the active application and its window on screen. While another
 // application has the focus it only notes that, so the view is read again
 // when the focus comes back, and the loop sleeps until then; the spin does
-// not count that time.
+// not count that time, nor the time the frames are held.
 void SceneView::IdleTurn()
 {
-    if (framesHeld_)
+    if (framesHeld_) {
+        spinClock_.Pause();
         return;
+    }
     if (!ApplicationActive()) {
         loop_.reloadDone = false;
         spinClock_.Pause();

@@ -58,7 +58,7 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
 }
 
 // While a file command holds the frames, the spinning drives get none; the
-// loop goes on by itself once they are released.
+// loop goes on by itself once they are released, the spin where it stood.
 TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
 {
     MakeActive();
@@ -71,9 +71,14 @@ TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
     View().RequestFrame();
     RunFrames(300);
     EXPECT_EQ(View().FramesDrawn(), held);
+    // The spin goes on from where it stood: the time held does not count.
+    const float angle = View().State().spinAngle;
+    QElapsedTimer released;
+    released.start();
     View().HoldFrames(false);
     RunFrames(300);
     EXPECT_GT(View().FramesDrawn(), held + 5);
+    EXPECT_LE(View().State().spinAngle - angle, 60 * double(released.elapsed()) / 1000 + 1);
 }
 
 // The flags are set by hand: nothing here waits for the window system.
@@ -126,9 +131,13 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
     View().TimerEverySecondTimer();
     EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
 
-    // The running timer shows the rate of the frames actually drawn.
-    const_cast<QLabel &>(MainWindow().StatusPanel(2)).clear();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MainWindow().StatusPanel(2).text().isEmpty(); }, 2000));
+    // The running timer shows the rate of the frames actually drawn: its
+    // next tick may come at once after the ticks above, the one after it a
+    // second of frames later.
+    for (int tick = 0; tick < 2; ++tick) {
+        const_cast<QLabel &>(MainWindow().StatusPanel(2)).clear();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MainWindow().StatusPanel(2).text().isEmpty(); }, 2000));
+    }
     const QString text = MainWindow().StatusPanel(2).text();
     ASSERT_TRUE(text.endsWith(QStringLiteral(" fps"))) << text.toStdString();
     EXPECT_GT(text.chopped(4).toInt(), 0);
