@@ -163,6 +163,25 @@ TEST_F(MenusByKeyboard, DownAndReturnRunTheItem)
     EXPECT_EQ(Nav().Depth(), 0) << "Return reached the scene";
 }
 
+// A menu opened with the mouse takes the keys just the same.
+TEST_F(MenusByKeyboard, AMenuOpenedWithTheMouseTakesTheKeys)
+{
+    const QWidget *shown = nullptr;
+    WhenModalShown([&shown](QWidget *modal) {
+        shown = modal;
+        modal->hide();
+    });
+    QMenuBar &bar = *MainWindow().menuBar();
+    ASSERT_TRUE(ClickRealMouse(bar.mapToGlobal(bar.actionGeometry(Extras()->menuAction()).center())));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Extras()->isVisible(); }, 5000));
+    PressRealKey(KeysymDown);
+    PressRealKey(KeysymDown);
+    EXPECT_EQ(Extras()->activeAction(), MainWindow().Actions().aboutAction);
+    PressRealKey(KeysymReturn);
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown != nullptr; }, 5000));
+    EXPECT_EQ(Nav().Depth(), 0) << "Return reached the scene";
+}
+
 TEST_F(MenusByKeyboard, EscEscClosesWithoutActingAndReturnThenReachesTheScene)
 {
     OpenExtras();
