@@ -213,6 +213,6 @@ const LabelLayout &LabelTypesetter::Layout(const QString &text, int mode)
     if (const auto found = kept.constFind(text); found != kept.cend())
         return *found;
     if (Kept() >= Capacity)
-        kept_[0].clear(), kept_[1].clear();
+        Clear();
     return *kept.insert(text, LayOutLabel(text, advance_, outlines_, mode));
 }

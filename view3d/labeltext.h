@@ -64,8 +64,10 @@ public:
     {
     }
 
+    // The layout of text, valid until the next call.
     const LabelLayout &Layout(const QString &text, int mode);
-    OutlineGlyphs &Outlines() { return outlines_; }
+    // Drops every kept layout (the stroke font's advances changed).
+    void Clear() { kept_[0].clear(), kept_[1].clear(); }
     // How many layouts are kept.
     std::size_t Kept() const { return std::size_t(kept_[0].size() + kept_[1].size()); }
 
