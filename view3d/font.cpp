@@ -32,6 +32,8 @@ void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float
 // list with advance 0.
 void SceneResources::LoadFont()
 {
+    outlines_.ReleaseLists();
+    typesetter_.Clear();
     for (int code = GlyphFirst; code <= GlyphLast; ++code) {
         glNewList(glyphListBase + unsigned(code - GlyphFirst), GL_COMPILE);
         glBegin(GL_LINES);
@@ -49,15 +51,15 @@ void SceneResources::LoadFont()
 // Mode 1 centres every line on the origin, mode 0 ends it there. The matrix
 // is left where the pen stopped, back on the first line's baseline; the
 // scene places a second text relative to it.
-void SceneResources::DrawText(int mode, const std::string &text) const
+void SceneResources::DrawText(int mode, const QString &text) const
 {
     glScalef(TextScale, TextScale, 0);
-    float penX = 0;
-    for (const PlacedGlyph &glyph : LayOutText(text, glyphAdvance, mode, penX)) {
+    const LabelLayout &layout = typesetter_.Layout(text, mode);
+    for (const LabelGlyph &glyph : layout.glyphs) {
         glPushMatrix();
         glTranslatef(glyph.x, glyph.y, 0);
-        glCallList(glyphListBase + unsigned(glyph.code - GlyphFirst));
+        glCallList(glyph.outline ? outlines_.List(*glyph.outline) : glyphListBase + unsigned(glyph.code - GlyphFirst));
         glPopMatrix();
     }
-    glTranslatef(penX, 0, 0);
+    glTranslatef(layout.penX, 0, 0);
 }

@@ -1,6 +1,6 @@
 #include "view3d/labellists.h"
 
-#include "view3d/cp1250.h"
+#include "platform/displaytext.h"
 #include "view3d/labels.h"
 #include "view3d/strokes.h"
 
@@ -12,11 +12,12 @@
 std::vector<PlacedLabel> EntryLabels(const DirEntry &e)
 {
     std::vector<PlacedLabel> labels;
-    labels.push_back({LabelKind::Name, 0, -1.75f, 1, 1, Utf8ToCp1250(EntryNameLabel(e))});
+    auto ascii = [](const std::string &text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); };
+    labels.push_back({LabelKind::Name, 0, -1.75f, 1, 1, DisplayText(EntryNameLabel(e))});
     for (const AttributeRow &row : AttributeRows)
-        labels.push_back({LabelKind::Attributes, 1.5f, row.height, 0.75f, 1, AttributeText(row, e.attr)});
-    labels.push_back({LabelKind::Date, 0, 1.4f, 0.9f, 1, DateLabel(e.time)});
-    labels.push_back({LabelKind::Size, -1.2f, -1, 0.75f, 0, GroupedSize(e.size)});
+        labels.push_back({LabelKind::Attributes, 1.5f, row.height, 0.75f, 1, ascii(AttributeText(row, e.attr))});
+    labels.push_back({LabelKind::Date, 0, 1.4f, 0.9f, 1, ascii(DateLabel(e.time))});
+    labels.push_back({LabelKind::Size, -1.2f, -1, 0.75f, 0, ascii(GroupedSize(e.size))});
     return labels;
 }
 
@@ -48,18 +49,28 @@ struct Extent {
     }
 };
 
-// The strokes of one label as DrawText draws them at the label's place and
+// One label's glyphs as DrawText draws them at the label's place and
 // scale: the name at its point facing the camera, the others from the
-// entry's position.
-void EmitLabel(const PlacedLabel &label, const StrokeFont &font, Extent &extent)
+// entry's position. Strokes go out at once (between glBegin(GL_LINES) and
+// glEnd); the outline glyphs are collected for the triangles that follow.
+struct PlacedOutline {
+    const OutlineShape *shape;
+    float x, y, scale;
+};
+
+void EmitLabelStrokes(const PlacedLabel &label, const LabelFont &font, Extent &extent,
+                      std::vector<PlacedOutline> &outlines)
 {
     const bool name = label.kind == LabelKind::Name;
     const float x = name ? 0 : label.dx, y = name ? 0 : label.dy;
     const float scale = TextScale * label.scale;
-    float penX = 0;
-    for (const PlacedGlyph &glyph : LayOutText(label.text, font.advance, label.mode, penX)) {
-        const std::vector<GlyphSegment> &strokes = font.strokes[size_t(glyph.code)];
+    for (const LabelGlyph &glyph : font.typesetter.Layout(label.text, label.mode).glyphs) {
         const float gx = x + scale * glyph.x, gy = y + scale * glyph.y;
+        if (glyph.outline) {
+            outlines.push_back({glyph.outline, gx, gy, scale});
+            continue;
+        }
+        const std::vector<GlyphSegment> &strokes = font.strokes[size_t(glyph.code)];
         EmitStrokes(strokes, gx, gy, scale);
         for (const GlyphSegment &s : strokes) {
             for (const float shift : {StrokeShift, -StrokeShift}) {
@@ -67,6 +78,16 @@ void EmitLabel(const PlacedLabel &label, const StrokeFont &font, Extent &extent)
                 extent.Add(gx + scale * (s.x2 + shift), gy + scale * s.y2);
             }
         }
+    }
+}
+
+// The outline glyphs collected, between glBegin(GL_TRIANGLES) and glEnd.
+void EmitOutlines(const std::vector<PlacedOutline> &outlines, Extent &extent)
+{
+    for (const PlacedOutline &o : outlines) {
+        EmitOutline(*o.shape, o.x, o.y, o.scale);
+        for (const OutlinePoint &p : o.shape->triangles)
+            extent.Add(o.x + o.scale * p.x, o.y + o.scale * p.y);
     }
 }
 
@@ -80,7 +101,7 @@ const LabelLists::Built *LabelLists::Find(int index, const DirEntry &entry) cons
     return BuiltFor(built, entry) ? &built : nullptr;
 }
 
-bool LabelLists::Prepare(int index, const DirEntry &entry, const StrokeFont &font)
+bool LabelLists::Prepare(int index, const DirEntry &entry, const LabelFont &font)
 {
     if (index < 0 || Find(index, entry))
         return false;
@@ -103,12 +124,18 @@ bool LabelLists::Prepare(int index, const DirEntry &entry, const StrokeFont &fon
     for (int kind = 0; kind < LabelKindCount; ++kind) {
         Extent extent;
         glNewList(built.List(LabelKind(kind)), GL_COMPILE);
+        std::vector<PlacedOutline> outlines;
         glBegin(GL_LINES);
         glNormal3f(0, 0, 1);
         for (const PlacedLabel &label : labels)
             if (int(label.kind) == kind)
-                EmitLabel(label, font, extent);
+                EmitLabelStrokes(label, font, extent, outlines);
         glEnd();
+        if (!outlines.empty()) {
+            glBegin(GL_TRIANGLES);
+            EmitOutlines(outlines, extent);
+            glEnd();
+        }
         glEndList();
         built.bounds[size_t(kind)] = extent.Sphere();
     }

@@ -2,6 +2,9 @@
 
 #include "model/direntry.h"
 #include "view3d/glyphs.h"
+#include "view3d/labeltext.h"
+
+#include <QString>
 
 #include <array>
 #include <span>
@@ -20,8 +23,8 @@ struct PlacedLabel {
     LabelKind kind;
     float dx, dy;
     float scale;
-    int mode;          // DrawText's: 1 centred, 0 ending at the anchor
-    std::string text;  // cp1250
+    int mode;      // DrawText's: 1 centred, 0 ending at the anchor
+    QString text;  // as the windows show it
 };
 
 // Every label of an entry in drawing order: the name below the box, the
@@ -29,10 +32,12 @@ struct PlacedLabel {
 // to its left.
 std::vector<PlacedLabel> EntryLabels(const DirEntry &entry);
 
-// The font as label geometry needs it: advances and strokes by glyph code.
-struct StrokeFont {
-    std::span<const float> advance;
+// The fonts as label geometry needs them: the stroke font's strokes by
+// glyph code, and the typesetter that lays labels out with them and with
+// the outline glyphs.
+struct LabelFont {
     std::span<const std::vector<GlyphSegment>> strokes;
+    LabelTypesetter &typesetter;
 };
 
 // Each entry's labels as one display list per kind, built the first time
@@ -64,7 +69,7 @@ public:
 
     // Builds the lists of the entry at index unless they are built for its
     // texts already; true when it built them. Needs the context current.
-    bool Prepare(int index, const DirEntry &entry, const StrokeFont &font);
+    bool Prepare(int index, const DirEntry &entry, const LabelFont &font);
     // The lists of the entry at index when they were built for its texts.
     const Built *Find(int index, const DirEntry &entry) const;
 

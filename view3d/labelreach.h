@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view3d/labeltext.h"
+
 #include <span>
 #include <string_view>
 
@@ -9,3 +11,5 @@
 // that stand outside their glyph's advance. advanceByGlyph is indexed by
 // glyph code.
 float TextReach(std::string_view text, std::span<const float> advanceByGlyph, float scale);
+// The same for a text laid out by LayOutLabel.
+float TextReach(const LabelLayout &layout, float scale);

@@ -3,8 +3,8 @@
 // in the picking pass (every object in the colour of its identifier).
 #include "view3d/sceneview.h"
 
+#include "platform/displaytext.h"
 #include "platform/drives.h"
-#include "view3d/cp1250.h"
 #include "view3d/labellists.h"
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
@@ -172,10 +172,10 @@ private:
         glTranslatef(0, -1.25f, 0);
         glRotatef(camera_.heading.yaw - scene_.spinAngle - 45.0f * float(i), 0, 1, 0);
         DisableTexturingAndLighting();
-        resources_.DrawText(1, Utf8ToCp1250(drives_.root[size_t(i)]));
+        resources_.DrawText(1, DisplayText(drives_.root[size_t(i)]));
         glTranslatef(0, -1.5f, 0);
         glScalef(2, 2, 2);
-        resources_.DrawText(1, Utf8ToCp1250(DriveVolumeLine(drives_.volume[size_t(i)])));
+        resources_.DrawText(1, DisplayText(DriveVolumeLine(drives_.volume[size_t(i)])));
     }
 
     // The directories from the drive down to the current one (trail records
@@ -195,7 +195,7 @@ private:
             glTranslatef(0, -1.75f, 0);
             DisableTexturingAndLighting();
             glRotatef(camera_.heading.yaw, 0, 1, 0);
-            resources_.DrawText(1, Utf8ToCp1250(BracketedName(record.name)));
+            resources_.DrawText(1, DisplayText(BracketedName(record.name)));
             RestoreTexturingAndLighting();
             glPopMatrix();
             Vec3 from = k == 1 ? model_.drivePlaces->drawPos[size_t(drives_.currentDrive)]
@@ -373,7 +373,7 @@ private:
         float reach = 0;
         for (const PlacedLabel &label : labels)
             reach = std::max(reach, std::hypot(label.dx, label.dy) +
-                                        TextReach(label.text, resources_.glyphAdvance, label.scale));
+                                        TextReach(resources_.Typesetter().Layout(label.text, label.mode), label.scale));
         return reach;
     }
 

@@ -61,7 +61,7 @@ void SceneView::PrepareLabels()
     if (model.depth <= 0)
         return;
     const SceneSettings settings = SceneSettingsOf(*this);
-    const StrokeFont font = resources_.Font();
+    const LabelFont font = resources_.Font();
     int builds = 0;
     for (int i = 0; i < int(model.entries.size()) && builds < BuildsPerStep; ++i)
         if (Scene::LabelsShown(model, settings, scene_.camera, i) &&

@@ -2,6 +2,8 @@
 
 #include "view3d/glyphs.h"
 #include "view3d/labellists.h"
+#include "view3d/labeltext.h"
+#include "view3d/outlineglyphs.h"
 
 #include <QString>
 #include <array>
@@ -32,8 +34,9 @@ public:
     // --- display lists and font (view3d/displaylists.cpp, view3d/font.cpp)
     void BuildDisplayLists();
     void LoadFont();
-    void DrawText(int mode, const std::string &text) const;  // text in cp1250 bytes
-    StrokeFont Font() const { return {glyphAdvance, glyphStrokes}; }
+    void DrawText(int mode, const QString &text) const;
+    LabelFont Font() const { return {glyphStrokes, typesetter_}; }
+    LabelTypesetter &Typesetter() const { return typesetter_; }
 
     // texture slots, in load order
     std::array<unsigned, TextureSlotCount> textureNames{};
@@ -49,6 +52,10 @@ public:
     LabelLists labelLists;
 
 private:
+    // Outline glyphs and kept layouts, built as texts first show, also
+    // while drawing.
+    mutable OutlineGlyphs outlines_;
+    mutable LabelTypesetter typesetter_{glyphAdvance, outlines_};
     Log log_;
     MakeCurrent makeCurrent_;
 };

@@ -6,8 +6,10 @@
 #include "view3d/cp1250.h"
 #include "platform/datafiles.h"
 #include "view3d/glyphs.h"
+#include "view3d/labeltext.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ protected:
 
     // Draws text from the origin into the back buffer; returns what lit up,
     // and the model-view matrix DrawText left behind in matrix.
-    LitArea Draw(int mode, const std::string &text)
+    LitArea Draw(int mode, const QString &text)
     {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -88,15 +90,18 @@ protected:
         return pixels;
     }
 
-    static float Width(const std::string &text) { return BreakTextLines(text, View().Resources().glyphAdvance)[0].width; }
+    static float Width(const QString &text)
+    {
+        return BreakTextLines(Utf8ToCp1250(text.toStdString()), View().Resources().glyphAdvance)[0].width;
+    }
 
     GLfloat matrix[16] = {};
 };
 
 TEST_F(TextDrawing, CentredTextStandsOnBothSidesOfTheOriginAndIsLeftPastIt)
 {
-    const std::string text = "MOM";
-    ASSERT_EQ(BreakTextLines(text, View().Resources().glyphAdvance).size(), 1u);
+    const QString text = QStringLiteral("MOM");
+    ASSERT_EQ(BreakTextLines("MOM", View().Resources().glyphAdvance).size(), 1u);
     const LitArea lit = Draw(1, text);
     ASSERT_GT(lit.count, 0);
     const float halfWidth = Width(text) / 2 * 0.45f * PixelsPerUnit;
@@ -114,7 +119,7 @@ TEST_F(TextDrawing, CentredTextStandsOnBothSidesOfTheOriginAndIsLeftPastIt)
 
 TEST_F(TextDrawing, RightAlignedTextEndsAtTheOrigin)
 {
-    const std::string text = "MOM";
+    const QString text = QStringLiteral("MOM");
     const LitArea lit = Draw(0, text);
     ASSERT_GT(lit.count, 0);
     EXPECT_LE(lit.right, Origin);
@@ -125,8 +130,8 @@ TEST_F(TextDrawing, RightAlignedTextEndsAtTheOrigin)
 
 TEST_F(TextDrawing, ALongTextWrapsOntoALineLowerDown)
 {
-    const std::string text(16, 'M');
-    const auto lines = BreakTextLines(text, View().Resources().glyphAdvance);
+    const QString text(16, QLatin1Char('M'));
+    const auto lines = BreakTextLines(std::string(16, 'M'), View().Resources().glyphAdvance);
     ASSERT_EQ(lines.size(), 2u);
     const LitArea lit = Draw(1, text);
     const float lineDrop = 1.2f * 0.45f * PixelsPerUnit;
@@ -140,12 +145,13 @@ TEST_F(TextDrawing, ALongTextWrapsOntoALineLowerDown)
 // Every stroke drawn three times, once in place and once shifted 0.025
 // glyph units to each side, line by line: what the glyph lists must look
 // like, however they are compiled.
-void DrawThreeCopiesOfEveryStroke(int mode, const std::string &text)
+void DrawThreeCopiesOfEveryStroke(int mode, const QString &text)
 {
     glScalef(0.45f, 0.45f, 0);
     float penX = 0;
     glBegin(GL_LINES);
-    for (const PlacedGlyph &glyph : LayOutText(text, View().Resources().glyphAdvance, mode, penX)) {
+    const std::string cp1250 = Utf8ToCp1250(text.toStdString());
+    for (const PlacedGlyph &glyph : LayOutText(cp1250, View().Resources().glyphAdvance, mode, penX)) {
         for (const GlyphSegment &s : View().Resources().glyphStrokes[size_t(glyph.code)]) {
             for (const float shift : {0.0f, 0.025f, -0.025f}) {
                 glVertex2f(glyph.x + s.x1 + shift, glyph.y + s.y1);
@@ -156,17 +162,23 @@ void DrawThreeCopiesOfEveryStroke(int mode, const std::string &text)
     glEnd();
 }
 
-// Texts of every glyph, each at sizes from a few pixels to large letters,
-// lit pixel for pixel as their strokes' three copies drawn line by line.
+// Texts of every letter the stroke font has, each at sizes from a few
+// pixels to large letters, lit pixel for pixel as their strokes' three
+// copies drawn line by line from the glyph files: the stroke font looks as
+// it always has.
 TEST_F(TextDrawing, GlyphsLightThePixelsOfTheirThreeCopiesOfEveryStroke)
 {
-    std::vector<std::string> texts{Utf8ToCp1250("Žltý kôň úpel ďábelské ódy"), "0123456789 .,:-_ 24.12.2026",
-                                   "soubor_5498.dat  43 546 581  RAHS"};
-    for (int code = GlyphFirst; code <= GlyphLast; code += 10)
-        texts.back().push_back(char(code));
-    for (const std::string &text : texts) {
+    std::vector<QString> texts{QStringLiteral("Žltý kôň úpel ďábelské ódy"), QStringLiteral("0123456789 .,:-_ 24.12.2026"),
+                               QStringLiteral("soubor_5498.dat  43 546 581  RAHS")};
+    for (char first = ' '; first <= '~'; first += 19) {
+        texts.emplace_back();
+        for (char c = first; c < first + 19 && c <= '~'; ++c)
+            texts.back() += QLatin1Char(c);
+    }
+    texts.push_back(QStringLiteral("ľščťžýáíéňúäôóďĽŠČŤŽÝÁÍÉŇÚÓĎ"));
+    for (const QString &text : texts) {
         for (const float size : {0.3f, 0.55f, 1.0f, 1.7f, 3.1f}) {
-            auto draw = [&](void (*drawText)(int, const std::string &)) {
+            auto draw = [&](void (*drawText)(int, const QString &)) {
                 glClear(GL_COLOR_BUFFER_BIT);
                 glLoadIdentity();
                 glTranslatef(-9.7f, 3.3f, 0);
@@ -177,23 +189,85 @@ TEST_F(TextDrawing, GlyphsLightThePixelsOfTheirThreeCopiesOfEveryStroke)
             glClearColor(0, 0, 0, 0);
             glColor3f(1, 1, 1);
             const std::vector<unsigned char> fromLists =
-                draw([](int mode, const std::string &t) { View().Resources().DrawText(mode, t); });
+                draw([](int mode, const QString &t) { View().Resources().DrawText(mode, t); });
             const std::vector<unsigned char> lineByLine = draw(DrawThreeCopiesOfEveryStroke);
             int lit = 0, differing = 0;
             for (size_t i = 0; i < fromLists.size(); i += 4) {
                 lit += fromLists[i] > 0;
                 differing += fromLists[i] != lineByLine[i];
             }
-            EXPECT_GT(lit, 20) << text << " at " << size;
-            EXPECT_EQ(differing, 0) << text << " at " << size;
+            EXPECT_GT(lit, 20) << text.toStdString() << " at " << size;
+            EXPECT_EQ(differing, 0) << text.toStdString() << " at " << size;
         }
     }
 }
 
+TEST_F(TextDrawing, OtherScriptsAreFilledOutlinesInTheTextsColourAndPlace)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 0.5f, 0);
+    glLoadIdentity();
+    View().Resources().DrawText(1, QStringLiteral("ΔЖΩ"));
+    const std::vector<unsigned char> pixels = ReadSquare();
+    LitArea lit;
+    int otherColour = 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const unsigned char *p = &pixels[size_t((y * Side + x) * 4)];
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0)
+                continue;
+            ++lit.count;
+            otherColour += p[0] != 255 || p[1] < 126 || p[1] > 129 || p[2] != 0;
+            lit.left = std::min(lit.left, x), lit.right = std::max(lit.right, x);
+            lit.bottom = std::min(lit.bottom, y), lit.top = std::max(lit.top, y);
+        }
+    }
+    ASSERT_GT(lit.count, 60) << "three filled capitals";
+    EXPECT_EQ(otherColour, 0);
+    EXPECT_NEAR((lit.left + lit.right) / 2.0, Origin, 2) << "centred";
+    EXPECT_NEAR(lit.bottom, Origin, 1) << "on the baseline";
+    EXPECT_NEAR(lit.top, Origin + 0.45f * PixelsPerUnit, 2) << "as high as the stroke font's capitals";
+    const LitArea strokes = Draw(1, QStringLiteral("MOM"));
+    EXPECT_GT(lit.count, strokes.count) << "filled, not stroked";
+}
+
+TEST_F(TextDrawing, ACharacterNoFontHasIsTheStrokeFontsBox)
+{
+    const auto draw = [](const std::function<void()> &drawText) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        glLoadIdentity();
+        glScalef(3, 3, 3);
+        drawText();
+        return ReadSquare();
+    };
+    // U+0378 is unassigned: no font draws it.
+    const auto shown = draw([] { View().Resources().DrawText(1, QStringLiteral("\u0378")); });
+    const LabelLayout &layout = View().Resources().Typesetter().Layout(QStringLiteral("\u0378"), 1);
+    ASSERT_EQ(layout.glyphs.size(), 1u);
+    ASSERT_EQ(layout.glyphs[0].code, BoxGlyph);
+    const float x = layout.glyphs[0].x;
+    EXPECT_LT(x, 0) << "centred";
+    const auto box = draw([x] {
+        glScalef(0.45f, 0.45f, 0);
+        glTranslatef(x, 0, 0);
+        glCallList(View().Resources().glyphListBase + unsigned(BoxGlyph - GlyphFirst));
+    });
+    int lit = 0, differing = 0;
+    for (size_t i = 0; i < shown.size(); i += 4) {
+        lit += shown[i] > 0;
+        differing += shown[i] != box[i];
+    }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TextDrawing, SlovakLettersAreDrawnAndEmptyTextOnlyScales)
 {
-    EXPECT_GT(Draw(1, Utf8ToCp1250("Žltý kôň")).count, 0);
-    EXPECT_EQ(Draw(1, "").count, 0);
+    EXPECT_GT(Draw(1, QStringLiteral("Žltý kôň")).count, 0);
+    EXPECT_EQ(Draw(1, QString()).count, 0);
     EXPECT_FLOAT_EQ(matrix[0], 0.45f);
     EXPECT_FLOAT_EQ(matrix[12], 0.0f);
 }
@@ -204,14 +278,14 @@ TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
     ASSERT_TRUE(emptyData.isValid());
     SetDataRoot(emptyData.path());
     View().Resources().LoadFont();
-    const LitArea lit = Draw(1, "MOM");
+    const LitArea lit = Draw(1, QStringLiteral("MOM"));
     SetDataRoot({});
     View().Resources().LoadFont();
 
     EXPECT_EQ(lit.count, 0);
     EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-6);  // all advances 0: W = 0.1
     EXPECT_GT(View().Resources().glyphAdvance['M'], 0.0f);
-    EXPECT_GT(Draw(1, "MOM").count, 0);
+    EXPECT_GT(Draw(1, QStringLiteral("MOM")).count, 0);
 }
 
 } // namespace
