@@ -224,14 +224,18 @@ std::vector<unsigned char> ReadFrame()
 }
 
 // Labels drawn from an entry's label lists and glyph by glyph, as before
-// its lists are built, light the same pixels in both passes.
+// its lists are built, light the same pixels in both passes, in the stroke
+// font and in outlines of other scripts.
 TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
 {
     PureColours();
     Nav().SelectEntry(1);
     DirEntry &e = *Nav().Listing().items[4];
+    const std::string name = e.name;
     LookAt(View().Places().entries[4].layoutPos, Front, 6);
-    for (int pass : {RenderPass, PickingPass}) {
+    for (auto [pass, shown] : {std::pair{RenderPass, name}, {PickingPass, name}, {RenderPass, std::string("Москва_東京")},
+                               {PickingPass, std::string("עברית_Ελληνικά")}}) {
+        e.name = shown;
         e.size += 1000;  // new texts: the lists built for the old ones no longer serve
         ASSERT_EQ(View().Resources().labelLists.Find(4, e), nullptr);
         View().DrawScene(pass);
@@ -247,9 +251,10 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
             lit += fromLists[i] + fromLists[i + 1] + fromLists[i + 2] > 0;
             differing += !std::equal(&fromLists[i], &fromLists[i + 3], &glyphByGlyph[i]);
         }
-        EXPECT_GT(lit, 1000) << "pass " << pass;
-        EXPECT_LE(differing, lit / 1000) << "pass " << pass;
+        EXPECT_GT(lit, 1000) << "pass " << pass << " " << shown;
+        EXPECT_LE(differing, lit / 1000) << "pass " << pass << " " << shown;
     }
+    e.name = name;
 }
 
 // The current entry always shows its name, unless its letters would be
