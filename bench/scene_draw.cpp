@@ -25,11 +25,14 @@ constexpr int EntryCount = 9999;  // ".." and 9,998 files
 constexpr int Rounds = 12;
 constexpr int FramesPerRound = 20;
 
-// ".." and EntryCount - 1 files of different sizes.
-void FillDirectory(const BenchDirectory &directory)
+// ".." and EntryCount - 1 files of different sizes, named in the stroke
+// font's letters, or in five scripts by turns: Latin, Greek, Cyrillic,
+// Arabic and Chinese (the last four from the system's font outlines).
+void FillDirectory(const BenchDirectory &directory, bool fiveScripts)
 {
+    static const char *const stems[] = {"soubor_", "αρχείο_", "файл_", "ملف_", "文件_"};
     for (int i = 1; i < EntryCount; ++i)
-        directory.AddFile("soubor_" + std::to_string(i) + ".dat", off_t(i) * 7919);
+        directory.AddFile(stems[fiveScripts ? i % 5 : 0] + std::to_string(i) + ".dat", off_t(i) * 7919);
 }
 
 void WaitForFirstFrame()
@@ -96,24 +99,28 @@ int main(int argc, char **argv)
     WaitForFirstFrame();
     double startupMs = double(sinceStart.nsecsElapsed()) / 1e6;
 
-    BenchDirectory directory;
-    FillDirectory(directory);
-    OpenSettled(directory.Path());
     MainWindow().SetClientSize(1024, 768);
-    QCoreApplication::processEvents();
-    View().MakeGlCurrent();
-    std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n", View().Switches().showNames,
-                View().Switches().showAttributes, View().Switches().showDates, View().Switches().showSizes, View().Viewport().width,
-                View().Viewport().height, Nav().Depth());
-
-    FrameTimes t = MeasureFrameTimes();
-
     std::printf("start to first drawn frame: %.1f ms\n", startupMs);
-    std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, t.scene);
-    std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, t.bare);
-    std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", t.scene / t.bare);
-    std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
-                t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
+    for (const bool fiveScripts : {false, true}) {
+        BenchDirectory directory;
+        FillDirectory(directory, fiveScripts);
+        OpenSettled(directory.Path());
+        QCoreApplication::processEvents();
+        View().MakeGlCurrent();
+        std::printf("\nnames %s\n", fiveScripts ? "in five scripts (Latin, Greek, Cyrillic, Arabic, Chinese)"
+                                                  : "in the stroke font's letters");
+        std::printf("labels: names %d, attributes %d, dates %d, sizes %d; viewport %gx%g; depth %d\n",
+                    View().Switches().showNames, View().Switches().showAttributes, View().Switches().showDates,
+                    View().Switches().showSizes, View().Viewport().width, View().Viewport().height, Nav().Depth());
+
+        FrameTimes t = MeasureFrameTimes();
+
+        std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, t.scene);
+        std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, t.bare);
+        std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", t.scene / t.bare);
+        std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
+                    t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
+    }
     DestroyWindows();
     return 0;
 }

@@ -1,16 +1,21 @@
 #include "view3d/outlineglyphs.h"
 
 #include <QFontDatabase>
+#include <QLineF>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 
 namespace {
 
-// Each curve of an outline becomes this many straight pieces: at the sizes
-// labels show, more only adds triangles nobody can tell apart.
-constexpr int CurvePieces = 3;
+// Each curve of an outline becomes straight pieces of about this many
+// pixels of the font's size (at most MaxCurvePieces): at the sizes labels
+// show, more only adds triangles nobody can tell apart.
+constexpr double CurvePieceLength = 12;
+constexpr int MaxCurvePieces = 4;
 
 using Contour = std::vector<QPointF>;
 
@@ -20,7 +25,13 @@ QPointF CubicPoint(QPointF p0, QPointF c1, QPointF c2, QPointF p1, double t)
     return u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p1;
 }
 
-// The closed contours of a path, curves cut into CurvePieces pieces.
+int CurvePieces(QPointF p0, QPointF c1, QPointF c2, QPointF p1)
+{
+    const double length = QLineF(p0, c1).length() + QLineF(c1, c2).length() + QLineF(c2, p1).length();
+    return std::clamp(int(std::ceil(length / CurvePieceLength)), 1, MaxCurvePieces);
+}
+
+// The closed contours of a path, curves cut into pieces.
 std::vector<Contour> Contours(const QPainterPath &path)
 {
     std::vector<Contour> contours;
@@ -34,8 +45,9 @@ std::vector<Contour> Contours(const QPainterPath &path)
         } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
             const QPointF from = contours.back().back(), c1 = e, c2 = path.elementAt(i + 1),
                           to = path.elementAt(i + 2);
-            for (int piece = 1; piece <= CurvePieces; ++piece)
-                contours.back().push_back(CubicPoint(from, c1, c2, to, double(piece) / CurvePieces));
+            const int pieces = CurvePieces(from, c1, c2, to);
+            for (int piece = 1; piece <= pieces; ++piece)
+                contours.back().push_back(CubicPoint(from, c1, c2, to, double(piece) / pieces));
             i += 2;
         }
     }

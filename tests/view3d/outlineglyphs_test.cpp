@@ -74,13 +74,17 @@ TEST(FillOutline, FollowsTheNonZeroWindingRuleOfFontOutlines)
 
 TEST(FillOutline, CurvesAreCutIntoPiecesThatStayCloseToTheCurve)
 {
-    QPainterPath circle;
-    circle.addEllipse(QPointF(0, 0), 10, 10);
-    const OutlineShape shape = FillOutline(circle, 1);
-    const float area = Area(shape);
-    EXPECT_GT(area, 0.9f * 3.14159f * 100) << "too coarse to read as round";
-    EXPECT_LE(area, 3.1416f * 100);
-    EXPECT_LE(shape.triangles.size(), 3u * 12) << "more pieces than a label needs";
+    // As large as the bowl of an O at the size outlines are read at, and
+    // a dot.
+    for (const float radius : {20.0f, 3.0f}) {
+        QPainterPath circle;
+        circle.addEllipse(QPointF(0, 0), radius, radius);
+        const OutlineShape shape = FillOutline(circle, 1);
+        const float area = Area(shape), round = 3.14159f * radius * radius;
+        EXPECT_GT(area, (radius > 10 ? 0.95f : 0.6f) * round) << "too coarse to read as round";
+        EXPECT_LE(area, round);
+        EXPECT_LE(shape.triangles.size(), 3u * (radius > 10 ? 14 : 4)) << "more pieces than a label needs";
+    }
 }
 
 TEST(FillOutline, NothingToFillGivesNoTriangles)
