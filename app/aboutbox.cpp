@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 
+#include "app/texts.h"
 #include "platform/datafiles.h"
 #include "platform/windowfont.h"
 
@@ -54,22 +55,22 @@ THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(368, 163);
     setFont(WindowFont());
-    auto *group = new QGroupBox(QStringLiteral("Klávesnica a myš"), this);
+    auto *group = new QGroupBox(AppText::tr("Klávesnica a myš"), this);
     group->setGeometry(6, 8, 358, 105);
     group->setAutoFillBackground(true);
     QPalette colours = group->palette();
     colours.setColor(QPalette::Window, QColor(108, 157, 217));
     group->setPalette(colours);
-    const char *lines[] = {
-        "Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt",
-        "Vstup do adresára / otvorenie súboru - enter, dvojklik myšou na objekt",
-        "Návrat na predchádzajúci adresár - klik na .. adresár alebo backspace",
-        "Ovládanie kamery - podržanie ľavého a pravého tlačítka na myši",
+    const QString lines[] = {
+        AppText::tr("Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt"),
+        AppText::tr("Vstup do adresára / otvorenie súboru - enter, dvojklik myšou na objekt"),
+        AppText::tr("Návrat na predchádzajúci adresár - klik na .. adresár alebo backspace"),
+        AppText::tr("Ovládanie kamery - podržanie ľavého a pravého tlačítka na myši"),
     };
     const int tops[] = {18, 37, 56, 75};
     for (int i = 0; i < 4; ++i)
-        PlaceLabel(new QLabel(QString::fromUtf8(lines[i]), group), 3, tops[i]);
-    PlaceLabel(new QLabel(QStringLiteral("viac sa dozvieš v používateľskej príručke..."), this), 11, 128);
+        PlaceLabel(new QLabel(lines[i], group), 3, tops[i]);
+    PlaceLabel(new QLabel(AppText::tr("viac sa dozvieš v používateľskej príručke..."), this), 11, 128);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(289, 128, 75, 25);
     ok->setDefault(true);

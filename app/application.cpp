@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/texts.h"
+
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
@@ -21,13 +23,12 @@ QIcon ProgramIcon()
 
 }  // namespace
 
-OrvantoApplication::OrvantoApplication(int &argc, char **argv) : QApplication(argc, argv)
+OrvantoApplication::OrvantoApplication(int &argc, char **argv, UiLanguage language) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Orvanto"));
     setDesktopFileName(QStringLiteral("orvanto"));
     setWindowIcon(ProgramIcon());
-    if (qtTexts_.Load())
-        installTranslator(&qtTexts_);
+    texts_.Install(language);
 }
 
 bool OrvantoApplication::notify(QObject *receiver, QEvent *event)
@@ -48,7 +49,7 @@ void ShowEscapedError()
     } catch (const std::exception &error) {
         text = QString::fromUtf8(error.what());
     } catch (...) {
-        text = QStringLiteral("Neznáma chyba");
+        text = AppText::tr("Neznáma chyba");
     }
     QMessageBox::critical(nullptr, QStringLiteral("Orvanto"), text);
 }

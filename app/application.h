@@ -1,19 +1,21 @@
 #pragma once
 
-#include "app/qttexts.h"
+#include "app/interfacetexts.h"
+#include "app/uilanguage.h"
 
 #include <QApplication>
 
 // The application object: an error that escapes an event handler is shown
-// in the standard error box instead of ending the process. Qt's own texts
-// (the standard buttons of message boxes and dialogs) are Slovak.
+// in the standard error box instead of ending the process. The interface,
+// Qt's own texts (the standard buttons of message boxes and dialogs)
+// included, speaks the language given.
 class OrvantoApplication : public QApplication {
 public:
-    OrvantoApplication(int &argc, char **argv);
+    OrvantoApplication(int &argc, char **argv, UiLanguage language = UiLanguage::Slovak);
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    QtSlovakTexts qtTexts_;
+    InterfaceTexts texts_;
 };
 
 // Shows the error being handled in the standard error box; call it only

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/texts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -8,16 +10,19 @@
 
 namespace {
 
-const char HelpText[] =
-    "Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n"
-    "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
-    "bez neho začne výberom disku.\n"
-    "\n"
-    "  -h, --help     vypíše túto pomoc a skončí\n"
-    "      --version  vypíše verziu a skončí\n"
-    "  --             ďalší argument nie je voľba, ani keď začína „-“\n";
+std::string HelpText()
+{
+    return AppText::tr("Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n"
+                       "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
+                       "bez neho začne výberom disku.\n"
+                       "\n"
+                       "  -h, --help     vypíše túto pomoc a skončí\n"
+                       "      --version  vypíše verziu a skončí\n"
+                       "  --             ďalší argument nie je voľba, ani keď začína „-“\n")
+        .toStdString();
+}
 
-const char DriveLevelNote[] = "; začínam výberom disku.\n";
+std::string DriveLevelNote() { return AppText::tr("; začínam výberom disku.\n").toStdString(); }
 
 // The argument as a message may show it: control bytes (C0, DEL and the
 // UTF-8 form of C1) written as \xHH, so that a name cannot drive the
@@ -113,13 +118,13 @@ Location FileUrlPath(const std::string &url)
         std::string host = rest.substr(2, pathStart == std::string::npos ? std::string::npos : pathStart - 2);
         bool local = host.empty() || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
         if (!local)
-            return {"", Shown(url) + " nie je súbor tohto počítača"};
+            return {"", Shown(url) + AppText::tr(" nie je súbor tohto počítača").toStdString()};
         rest = pathStart == std::string::npos ? "" : rest.substr(pathStart);
     }
     rest = rest.substr(0, rest.find_first_of("?#"));
     std::optional<std::string> path = PercentDecoded(rest);
     if (!path || !path->starts_with('/'))
-        return {"", Shown(url) + " nie je platná adresa file://"};
+        return {"", Shown(url) + AppText::tr(" nie je platná adresa file://").toStdString()};
     return {*path, ""};
 }
 
@@ -151,11 +156,11 @@ Location Locate(const std::string &argument, const std::string &workingDirectory
     if (StartsWithNoCase(argument, "file:"))
         return FileUrlPath(argument);
     if (IsUrl(argument))
-        return {"", Shown(argument) + ": otvoriť sa dajú len adresáre tohto počítača"};
+        return {"", Shown(argument) + AppText::tr(": otvoriť sa dajú len adresáre tohto počítača").toStdString()};
     if (argument.empty())
-        return {"", "prázdny názov adresára"};
+        return {"", AppText::tr("prázdny názov adresára").toStdString()};
     if (!argument.starts_with('/') && workingDirectory.empty())
-        return {"", Shown(argument) + ": pracovný adresár sa nedá zistiť"};
+        return {"", Shown(argument) + AppText::tr(": pracovný adresár sa nedá zistiť").toStdString()};
     return {argument, ""};
 }
 
@@ -165,12 +170,12 @@ std::string DirectoryProblem(const std::string &directory, const std::string &ar
     std::string path = directory == "/" ? directory : directory.substr(0, directory.size() - 1);
     struct stat st;
     if (stat(path.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode) ? "" : Shown(argument) + " nie je adresár";
+        return S_ISDIR(st.st_mode) ? "" : Shown(argument) + AppText::tr(" nie je adresár").toStdString();
     if (errno == ENOENT || errno == ENOTDIR)
-        return Shown(argument) + " neexistuje";
+        return Shown(argument) + AppText::tr(" neexistuje").toStdString();
     if (errno == EACCES)
-        return Shown(argument) + ": prístup zamietnutý";
-    return Shown(argument) + " sa nedá otvoriť";
+        return Shown(argument) + AppText::tr(": prístup zamietnutý").toStdString();
+    return Shown(argument) + AppText::tr(" sa nedá otvoriť").toStdString();
 }
 
 CommandLine Exit(int code, std::string output, std::string errors = "")
@@ -201,7 +206,7 @@ void TakeDirectory(CommandLine &command, const std::string &argument, const std:
     }
     std::string problem = location.problem.empty() ? DirectoryProblem(directory, argument) : location.problem;
     if (!problem.empty()) {
-        command.errors += "orvanto: " + problem + DriveLevelNote;
+        command.errors += "orvanto: " + problem + DriveLevelNote();
         return;
     }
     command.startDirectory = directory;
@@ -221,11 +226,12 @@ CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return Exit(0, HelpText);
+            return Exit(0, HelpText());
         } else if (argument == "--version") {
             return Exit(0, "Orvanto " ORVANTO_VERSION "\n");
         } else {
-            return Exit(2, "", "orvanto: neznáma voľba " + Shown(argument) + "\nPomoc: orvanto --help\n");
+            return Exit(2, "", AppText::tr("orvanto: neznáma voľba ").toStdString() + Shown(argument) +
+                                   AppText::tr("\nPomoc: orvanto --help\n").toStdString());
         }
     }
     CommandLine command;
@@ -233,6 +239,7 @@ CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std
         return command;
     TakeDirectory(command, operands.front(), workingDirectory);
     for (size_t i = 1; i < operands.size(); ++i)
-        command.errors += "orvanto: nadbytočný argument " + Shown(operands[i]) + " vynechávam.\n";
+        command.errors += AppText::tr("orvanto: nadbytočný argument ").toStdString() + Shown(operands[i]) +
+                          AppText::tr(" vynechávam.\n").toStdString();
     return command;
 }

@@ -5,6 +5,7 @@
 #include "app/eventlog.h"
 #include "app/keyboard.h"
 #include "app/showrequests.h"
+#include "app/texts.h"
 #include "fileops/trashcommand.h"
 #include "model/liverefresh.h"
 #include "panel/fmmanazer.h"
@@ -61,7 +62,7 @@ TForma::TForma(DriveSource driveSource)
     // the client area.
     splash_ = new TAboutBox(this);
     splash_->ShowAsSplash();
-    Loguj(QStringLiteral("Začiatok logu - aplikácia spustená"));
+    Loguj(AppText::tr("Začiatok logu - aplikácia spustená"));
     RecomputeViewport();
 }
 
@@ -233,8 +234,8 @@ void TForma::FormResize()
 
 void TForma::AskToExit()
 {
-    auto answer = QMessageBox::question(nullptr, QStringLiteral("Potvrdenie ukončenia"),
-                                        QStringLiteral("Naozaj chcete program ukončiť?"),
+    auto answer = QMessageBox::question(nullptr, AppText::tr("Potvrdenie ukončenia"),
+                                        AppText::tr("Naozaj chcete program ukončiť?"),
                                         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         close();

@@ -162,7 +162,7 @@ private:
     void ShowClock();
     void ShowNavigatorState();
     void UpdateArrowButtons();  // which arrow moves the scene view allows now
-    // A view's location (a directory, or DriveChoice) on its toolbar button's
+    // A view's location (a directory, or DriveChoice()) on its toolbar button's
     // hint (0 first view, 1 second) and, after a blank, in the path panel.
     void ShowLocation(int view, const QString &location);
     void ColourPathPanel(int view);  // dark red for the first view, green for the second
@@ -203,4 +203,4 @@ private:
 };
 
 // The drive level's name: "Výber disku".
-extern const QString DriveChoice;
+QString DriveChoice();

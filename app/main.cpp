@@ -1,12 +1,16 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/forma.h"
+#include "app/interfacetexts.h"
 #include "app/startup.h"
+#include "app/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -19,11 +23,23 @@ std::string WorkingDirectory()
     return getcwd(buffer, sizeof buffer) ? buffer : "";
 }
 
+// The command line read in the interface's language, before the toolkit
+// starts: a core application of its own only finds the translation.
+CommandLine ReadTranslatedCommandLine(int argc, char **argv, UiLanguage language)
+{
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, argv);
+    InterfaceTexts texts;
+    texts.Install(language);
+    return ReadCommandLine({argv + 1, argv + argc}, WorkingDirectory());
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    CommandLine command = ReadCommandLine({argv + 1, argv + argc}, WorkingDirectory());
+    const UiLanguage language = ChooseUiLanguage([](const char *name) -> const char * { return std::getenv(name); });
+    CommandLine command = ReadTranslatedCommandLine(argc, argv, language);
     std::fputs(command.output.c_str(), stdout);
     std::fputs(command.errors.c_str(), stderr);
     if (command.action == CommandLine::Action::Exit)
@@ -31,7 +47,7 @@ int main(int argc, char **argv)
     // The command line is ours alone: the toolkit sees only the program
     // name, so that no directory name is taken for one of its options.
     int toolkitArgc = 1;
-    OrvantoApplication app(toolkitArgc, argv);
+    OrvantoApplication app(toolkitArgc, argv, language);
     try {
         ProgramWindows windows(command.startDirectory, command.startObject);
         windows.Main().ServeShowInFolder(QDBusConnection::sessionBus());

@@ -6,6 +6,7 @@
 
 #include "app/aboutbox.h"
 #include "app/cursor.h"
+#include "app/texts.h"
 #include "model/entrytexts.h"
 #include "panel/plainhint.h"
 #include "platform/displaytext.h"
@@ -17,14 +18,14 @@
 #include <QLocale>
 #include <QMessageBox>
 
-const QString DriveChoice = QStringLiteral("Výber disku");
+QString DriveChoice() { return AppText::tr("Výber disku"); }
 
 namespace {
 
 void ReportDriveNotReady(const std::string &root)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Chyba jednotky"),
-                    QStringLiteral("Zariadenie ") + DisplayText(root) + QStringLiteral(" nie je pripravené."),
+    QMessageBox box(QMessageBox::NoIcon, AppText::tr("Chyba jednotky"),
+                    AppText::tr("Zariadenie ") + DisplayText(root) + AppText::tr(" nie je pripravené."),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // a mount point may look like markup
     box.exec();
@@ -42,11 +43,11 @@ void TForma::ConnectNavigator()
     Navigator &nav = Nav();
     connect(&nav, &Navigator::logLine, this, &TForma::Loguj);
     connect(&nav, &Navigator::locationShown, this, [this](int view, const std::string &path) {
-        ShowLocation(view, path.empty() ? DriveChoice : DisplayText(path));
+        ShowLocation(view, path.empty() ? DriveChoice() : DisplayText(path));
     });
     connect(&nav, &Navigator::activeViewChanged, this, [this](int view) {
         ColourPathPanel(view);
-        pathPanel_->setText(QLatin1Char(' ') + DriveChoice);
+        pathPanel_->setText(QLatin1Char(' ') + DriveChoice());
     });
     connect(&nav, &Navigator::viewShown, this, [this](int view) {
         (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);

@@ -1,5 +1,7 @@
 #include "model/entrytexts.h"
 
+#include "model/texts.h"
+
 #include <QDate>
 #include <cstdio>
 
@@ -30,7 +32,7 @@ std::string EntryNameLabel(const DirEntry &entry)
 QString SelectionSummary(const ListingCounts &c)
 {
     int parent = c.startsWithParent ? 1 : 0;
-    return QStringLiteral("%1 kB z %2 kB v %3 z %4 označených položiek (%5 adr, %6 súb)")
+    return ModelText::tr("%1 kB z %2 kB v %3 z %4 označených položiek (%5 adr, %6 súb)")
         .arg(QString::fromStdString(DecimalText(c.markedSize / 1024)))
         .arg(QString::fromStdString(DecimalText(c.totalSize / 1024)))
         .arg(c.markedCount)

@@ -2,10 +2,11 @@
 
 #include "model/listingorder.h"
 #include "model/readproblems.h"
+#include "model/texts.h"
 
 namespace {
 const QString TruncatedLine =
-    QStringLiteral("Adresár má viac ako %1 položiek, ďalšie sa nezobrazia").arg(ListingCapacity);
+    ModelText::tr("Adresár má viac ako %1 položiek, ďalšie sa nezobrazia").arg(ListingCapacity);
 }
 
 ListingModel::ListingModel(ListingHost &host) : host_(host) {}
@@ -43,7 +44,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
     if (truncated)
         host_.Log(TruncatedLine);
     RestoreSelection();
-    host_.Log(QStringLiteral("Vstup do adresára: ") + QString::fromStdString(path));
+    host_.Log(ModelText::tr("Vstup do adresára: ") + QString::fromStdString(path));
     for (const QString &line : ReadProblemLines(path, snapshot))
         host_.Log(line);
     if (filesRead)

@@ -3,6 +3,7 @@
 // level, and starting files.
 #include "model/navigator.h"
 
+#include "model/texts.h"
 #include "platform/launch.h"
 
 namespace {
@@ -58,14 +59,14 @@ void Navigator::EnterDirectory(const DirEntry &entry)
 
 void Navigator::LogTooDeep(const std::string &directory)
 {
-    emit logLine(QStringLiteral("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ").arg(TrailCapacity)
+    emit logLine(ModelText::tr("Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: ").arg(TrailCapacity)
                  + QString::fromStdString(directory));
 }
 
 void Navigator::StartFile(const DirEntry &entry)
 {
     const std::string &directory = WalkedDrivePath();
-    emit logLine(QStringLiteral("Spustený súbor: ") + QString::fromStdString(directory + entry.name));
+    emit logLine(ModelText::tr("Spustený súbor: ") + QString::fromStdString(directory + entry.name));
     RunFile(entry.name, directory);
 }
 
@@ -82,7 +83,7 @@ void Navigator::ActivateEntry()
 {
     if (!listing_.HasCurrent() || !DriveSelected())
         return;
-    emit logLine(QStringLiteral("Vstup do adresára..."));
+    emit logLine(ModelText::tr("Vstup do adresára..."));
     Wait wait(*this);
     const DirEntry entry = listing_.Current();  // a copy: the read reuses the record
     if (entry.IsDirectory() && entry.IsParent())
@@ -103,7 +104,7 @@ void Navigator::GoBack()
     if (depth_ == 1) {
         ShowDriveLevel();
     } else if (listing_.count == 0 && DriveSelected()) {
-        emit logLine(QStringLiteral("Vstup do adresára..."));
+        emit logLine(ModelText::tr("Vstup do adresára..."));
         Wait wait(*this);
         LeaveDirectory();
     } else {
@@ -156,5 +157,5 @@ void Navigator::RunFile(const std::string &name, const std::string &directory)
     if (!platform::StartsItself(file))
         command = {"xdg-open", file};
     if (platform::StartDetached(command, directory) != 0)
-        emit logLine(QStringLiteral("Nepodarilo sa spustiť súbor: ") + QString::fromStdString(file));
+        emit logLine(ModelText::tr("Nepodarilo sa spustiť súbor: ") + QString::fromStdString(file));
 }

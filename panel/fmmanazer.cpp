@@ -1,6 +1,7 @@
 #include "panel/fmmanazer.h"
 
 #include "model/draggedobjects.h"
+#include "panel/texts.h"
 
 #include "model/navigator.h"
 #include "model/sorting.h"
@@ -76,7 +77,7 @@ TFmManazer::~TFmManazer() = default;
 // the table fills the room between.
 void TFmManazer::BuildForm()
 {
-    setWindowTitle(QStringLiteral("Prehliadač"));
+    setWindowTitle(PanelText::tr("Prehliadač"));
     setFixedSize(ClientWidth, ClientHeight);
     move(279, 310);
     setFont(PanelFont(false));
@@ -90,7 +91,7 @@ void TFmManazer::BuildForm()
     Panel2 = NewPanel(QString(), LightBlue, Qt::black, this);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setGeometry(40, 0, ClientWidth - 40, 19);
-    Panel1 = NewPanel(QStringLiteral(" Tu bude cesta..."), DarkBlue, Qt::white, this);
+    Panel1 = NewPanel(PanelText::tr(" Tu bude cesta..."), DarkBlue, Qt::white, this);
     Panel1->setGeometry(0, 19, ClientWidth, 16);
     Panel = new SortHeaders(this);
     Panel->setGeometry(0, 35, ClientWidth, 16);

@@ -2,6 +2,7 @@
 
 #include "model/navigator.h"
 #include "panel/keyboardreturn.h"
+#include "panel/texts.h"
 #include "platform/windowfont.h"
 
 #include <QFocusEvent>
@@ -33,10 +34,10 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       navigator_(navigator), filePanel_(filePanel)
 {
-    setWindowTitle(QStringLiteral("Výber"));
+    setWindowTitle(PanelText::tr("Výber"));
     setFixedSize(183, 109);
     setFont(WindowFont());
-    Label1 = new QLabel(QStringLiteral("Vyberte si príponu na zobrazenie"), this);
+    Label1 = new QLabel(PanelText::tr("Vyberte si príponu na zobrazenie"), this);
     Label1->move(10, 15);
     Label1->adjustSize();
     Vyber = new KeptSelectionEdit(QStringLiteral("*"), this);
@@ -44,7 +45,7 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
     Ok = new QPushButton(QStringLiteral("Ok"), this);
     Ok->setGeometry(95, 70, 76, 25);
     Ok->setDefault(true);
-    Zrus = new QPushButton(QStringLiteral("Zrušiť"), this);
+    Zrus = new QPushButton(PanelText::tr("Zrušiť"), this);
     Zrus->setGeometry(10, 70, 75, 25);
     setTabOrder(Vyber, Zrus);
     setTabOrder(Zrus, Ok);

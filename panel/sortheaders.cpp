@@ -1,5 +1,7 @@
 #include "panel/sortheaders.h"
 
+#include "panel/texts.h"
+
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QMouseEvent>
@@ -41,10 +43,10 @@ SortHeaders::SortHeaders(QWidget *parent) : QFrame(parent), splitter_(new QSplit
     layout->addWidget(splitter_);
     splitter_->setHandleWidth(1);
     splitter_->setChildrenCollapsible(false);
-    PMeno = new HeaderCell(QStringLiteral(" Meno"), splitter_);
-    PVelkost = new HeaderCell(QStringLiteral(" Veľkosť"), splitter_);
-    PDatum = new HeaderCell(QStringLiteral("  Dátum"), splitter_);
-    PAtrib = new HeaderCell(QStringLiteral(" Ext"), splitter_);
+    PMeno = new HeaderCell(PanelText::tr(" Meno"), splitter_);
+    PVelkost = new HeaderCell(PanelText::tr(" Veľkosť"), splitter_);
+    PDatum = new HeaderCell(PanelText::tr("  Dátum"), splitter_);
+    PAtrib = new HeaderCell(PanelText::tr(" Ext"), splitter_);
     QFont arial = PAtrib->font();
     arial.setFamily(QStringLiteral("Arial"));
     PAtrib->setFont(arial);

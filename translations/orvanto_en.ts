@@ -2,6 +2,507 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>AppText</name>
+    <message>
+        <source>Klávesnica a myš</source>
+        <translation>Keyboard and mouse</translation>
+    </message>
+    <message>
+        <source>Pohyb po súborovom sustéme - kurzorové šípky, klik myšou na objekt</source>
+        <translation>Moving through the file system - arrow keys, a mouse click on an object</translation>
+    </message>
+    <message>
+        <source>Vstup do adresára / otvorenie súboru - enter, dvojklik myšou na objekt</source>
+        <translation>Entering a directory / opening a file - Enter, a double click on an object</translation>
+    </message>
+    <message>
+        <source>Návrat na predchádzajúci adresár - klik na .. adresár alebo backspace</source>
+        <translation>Back to the previous directory - a click on the .. directory or Backspace</translation>
+    </message>
+    <message>
+        <source>Ovládanie kamery - podržanie ľavého a pravého tlačítka na myši</source>
+        <translation>Camera control - hold the left and the right mouse button</translation>
+    </message>
+    <message>
+        <source>viac sa dozvieš v používateľskej príručke...</source>
+        <translation>more in the user's guide...</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]
+Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,
+bez neho začne výberom disku.
+
+  -h, --help     vypíše túto pomoc a skončí
+      --version  vypíše verziu a skončí
+  --             ďalší argument nie je voľba, ani keď začína „-“
+</source>
+        <translation>Usage: orvanto [OPTION] [DIRECTORY | file://URL]
+Shows directories as a 3D scene. Opens the given directory in the first view,
+without one it starts with the drive selection.
+
+  -h, --help     prints this help and exits
+      --version  prints the version and exits
+  --             the next argument is no option, even when it starts with &quot;-&quot;
+</translation>
+    </message>
+    <message>
+        <source>; začínam výberom disku.
+</source>
+        <translation>; starting with the drive selection.
+</translation>
+    </message>
+    <message>
+        <source> nie je súbor tohto počítača</source>
+        <translation> is no file of this computer</translation>
+    </message>
+    <message>
+        <source> nie je platná adresa file://</source>
+        <translation> is no valid file:// address</translation>
+    </message>
+    <message>
+        <source>: otvoriť sa dajú len adresáre tohto počítača</source>
+        <translation>: only directories of this computer can be opened</translation>
+    </message>
+    <message>
+        <source>prázdny názov adresára</source>
+        <translation>empty directory name</translation>
+    </message>
+    <message>
+        <source>: pracovný adresár sa nedá zistiť</source>
+        <translation>: the working directory cannot be told</translation>
+    </message>
+    <message>
+        <source> nie je adresár</source>
+        <translation> is not a directory</translation>
+    </message>
+    <message>
+        <source> neexistuje</source>
+        <translation> does not exist</translation>
+    </message>
+    <message>
+        <source>: prístup zamietnutý</source>
+        <translation>: permission denied</translation>
+    </message>
+    <message>
+        <source> sa nedá otvoriť</source>
+        <translation> cannot be opened</translation>
+    </message>
+    <message>
+        <source>orvanto: neznáma voľba </source>
+        <translation>orvanto: unknown option </translation>
+    </message>
+    <message>
+        <source>
+Pomoc: orvanto --help
+</source>
+        <translation>
+Help: orvanto --help
+</translation>
+    </message>
+    <message>
+        <source>orvanto: nadbytočný argument </source>
+        <translation>orvanto: extra argument </translation>
+    </message>
+    <message>
+        <source> vynechávam.
+</source>
+        <translation> left out.
+</translation>
+    </message>
+    <message>
+        <source>Začiatok logu - aplikácia spustená</source>
+        <translation>Start of log - application started</translation>
+    </message>
+    <message>
+        <source>Potvrdenie ukončenia</source>
+        <translation>Confirm exit</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete program ukončiť?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>&amp;Súbory</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Kopíruj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Premiestni</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Vytvor adresár</source>
+        <translation>Make &amp;directory</translation>
+    </message>
+    <message>
+        <source>&amp;Zmaž</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Zmena &amp;atribútov</source>
+        <translation>Change &amp;attributes</translation>
+    </message>
+    <message>
+        <source>Konie&amp;c</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Označenie</source>
+        <translation>&amp;Marking</translation>
+    </message>
+    <message>
+        <source>&amp;Označ skupinu       NUM +</source>
+        <translation>&amp;Mark group       NUM +</translation>
+    </message>
+    <message>
+        <source>O&amp;dznač skupinu     NUM -</source>
+        <translation>&amp;Unmark group     NUM -</translation>
+    </message>
+    <message>
+        <source>&amp;Invertuj skupinu      NUM *</source>
+        <translation>&amp;Invert group      NUM *</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazenie</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Pohľad</source>
+        <translation>&amp;Viewpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Prvý pohľad</source>
+        <translation>&amp;First view</translation>
+    </message>
+    <message>
+        <source>&amp;Druhý pohľad</source>
+        <translation>&amp;Second view</translation>
+    </message>
+    <message>
+        <source>&amp;Typ zobrazenia</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Maticové</source>
+        <translation>&amp;Matrix</translation>
+    </message>
+    <message>
+        <source>&amp;Planetárne</source>
+        <translation>&amp;Planetary</translation>
+    </message>
+    <message>
+        <source>T&amp;riedenie</source>
+        <translation>&amp;Sort</translation>
+    </message>
+    <message>
+        <source>&amp;Meno</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Príp&amp;ona</source>
+        <translation>E&amp;xtension</translation>
+    </message>
+    <message>
+        <source>Č&amp;as</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>V&amp;eľkosť</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Objekty</source>
+        <translation>&amp;Objects</translation>
+    </message>
+    <message>
+        <source>&amp;Meno objektu</source>
+        <translation>Object &amp;name</translation>
+    </message>
+    <message>
+        <source>&amp;Veľkosť objektu</source>
+        <translation>Object &amp;size</translation>
+    </message>
+    <message>
+        <source>&amp;Dátum vytvorenia objektu</source>
+        <translation>Object &amp;date</translation>
+    </message>
+    <message>
+        <source>&amp;Atribúty objektu</source>
+        <translation>Object &amp;attributes</translation>
+    </message>
+    <message>
+        <source>Poz&amp;adie</source>
+        <translation>&amp;Background</translation>
+    </message>
+    <message>
+        <source>&amp;Logovacie okno</source>
+        <translation>&amp;Log window</translation>
+    </message>
+    <message>
+        <source>&amp;Súborový panel</source>
+        <translation>&amp;File panel</translation>
+    </message>
+    <message>
+        <source>&amp;Znovu načítaj</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>&amp;Nastavenie</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Kamera</source>
+        <translation>&amp;Camera</translation>
+    </message>
+    <message>
+        <source>Automatický pohy&amp;b</source>
+        <translation>Automatic &amp;movement</translation>
+    </message>
+    <message>
+        <source>Automatický pohľa&amp;d</source>
+        <translation>Automatic &amp;look</translation>
+    </message>
+    <message>
+        <source>&amp;Rozlíšenie</source>
+        <translation>&amp;Resolution</translation>
+    </message>
+    <message>
+        <source>640x480 v okne</source>
+        <translation>640x480 in a window</translation>
+    </message>
+    <message>
+        <source>1024x768 v okne</source>
+        <translation>1024x768 in a window</translation>
+    </message>
+    <message>
+        <source>1600x1200 v okne</source>
+        <translation>1600x1200 in a window</translation>
+    </message>
+    <message>
+        <source>1920x1050 v okne</source>
+        <translation>1920x1050 in a window</translation>
+    </message>
+    <message>
+        <source>Open&amp;GL</source>
+        <translation>Open&amp;GL</translation>
+    </message>
+    <message>
+        <source>&amp;Zadné steny</source>
+        <translation>&amp;Back faces</translation>
+    </message>
+    <message>
+        <source>&amp;Hranové</source>
+        <translation>&amp;Wireframe</translation>
+    </message>
+    <message>
+        <source>&amp;Plošné</source>
+        <translation>&amp;Solid</translation>
+    </message>
+    <message>
+        <source>&amp;Textúrovanie</source>
+        <translation>&amp;Texturing</translation>
+    </message>
+    <message>
+        <source>&amp;Zapnuté</source>
+        <translation>&amp;On</translation>
+    </message>
+    <message>
+        <source>&amp;Obyčajné</source>
+        <translation>&amp;Nearest</translation>
+    </message>
+    <message>
+        <source>&amp;Lineárne</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>&amp;Osvetlenie</source>
+        <translation>&amp;Lighting</translation>
+    </message>
+    <message>
+        <source>&amp;Blending</source>
+        <translation>&amp;Blending</translation>
+    </message>
+    <message>
+        <source>T&amp;ieňovanie</source>
+        <translation>S&amp;hading</translation>
+    </message>
+    <message>
+        <source>&amp;Flat</source>
+        <translation>&amp;Flat</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Smooth</translation>
+    </message>
+    <message>
+        <source>&amp;Doplnky</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;O programe</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Výber disku</source>
+        <translation>Drive selection</translation>
+    </message>
+    <message>
+        <source>Chyba jednotky</source>
+        <translation>Drive error</translation>
+    </message>
+    <message>
+        <source>Zariadenie </source>
+        <translation>Device </translation>
+    </message>
+    <message>
+        <source> nie je pripravené.</source>
+        <translation> is not ready.</translation>
+    </message>
+    <message>
+        <source>Maticové zobrazenie</source>
+        <translation>Matrix layout</translation>
+    </message>
+    <message>
+        <source>Planetárne zobrazenie</source>
+        <translation>Planetary layout</translation>
+    </message>
+    <message>
+        <source>Automatický pohyb</source>
+        <translation>Automatic movement</translation>
+    </message>
+    <message>
+        <source>Automatický pohľad</source>
+        <translation>Automatic look</translation>
+    </message>
+    <message>
+        <source>Hranové zobrazenie</source>
+        <translation>Wireframe view</translation>
+    </message>
+    <message>
+        <source>Plošné zobrazenie</source>
+        <translation>Solid view</translation>
+    </message>
+    <message>
+        <source>Zobrazenie neviditeľných hrán</source>
+        <translation>Show hidden edges</translation>
+    </message>
+    <message>
+        <source>Zobrazenie textúr objektov</source>
+        <translation>Show object textures</translation>
+    </message>
+    <message>
+        <source>Osvetlenie scény</source>
+        <translation>Scene lighting</translation>
+    </message>
+    <message>
+        <source>Zobrazenie mien objektov</source>
+        <translation>Show object names</translation>
+    </message>
+    <message>
+        <source>Zobrazenie veľkosti objektov</source>
+        <translation>Show object sizes</translation>
+    </message>
+    <message>
+        <source>Zobrazenie dátumu vytvorenia objektov</source>
+        <translation>Show object dates</translation>
+    </message>
+    <message>
+        <source>Zobrazenie atribútov objektov</source>
+        <translation>Show object attributes</translation>
+    </message>
+    <message>
+        <source>Prvá záložka na disku</source>
+        <translation>First bookmark on the disk</translation>
+    </message>
+    <message>
+        <source>Druhá záložka na disku</source>
+        <translation>Second bookmark on the disk</translation>
+    </message>
+    <message>
+        <source>Zmena atribútov</source>
+        <translation>Change attributes</translation>
+    </message>
+    <message>
+        <source>Označ skupinu</source>
+        <translation>Mark group</translation>
+    </message>
+    <message>
+        <source>Odoznač skupinu</source>
+        <translation>Unmark group</translation>
+    </message>
+    <message>
+        <source>Inevrtuj výber</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Kopírovanie objektov</source>
+        <translation>Copy objects</translation>
+    </message>
+    <message>
+        <source>Premiestňovanie objektov</source>
+        <translation>Move objects</translation>
+    </message>
+    <message>
+        <source>Vytvorenie adresára</source>
+        <translation>Make directory</translation>
+    </message>
+    <message>
+        <source>Zmazanie objektov</source>
+        <translation>Delete objects</translation>
+    </message>
+    <message>
+        <source>Zoradenie objektov podľa mena</source>
+        <translation>Sort objects by name</translation>
+    </message>
+    <message>
+        <source>Zoradenie objektov podľa prípony</source>
+        <translation>Sort objects by extension</translation>
+    </message>
+    <message>
+        <source>Zoradenie objektov podľa dátumu vytvorenia</source>
+        <translation>Sort objects by date</translation>
+    </message>
+    <message>
+        <source>Zoradenie objektov podľa veľkosti</source>
+        <translation>Sort objects by size</translation>
+    </message>
+    <message>
+        <source>Postup o úroveň vyššie</source>
+        <translation>Up one level</translation>
+    </message>
+    <message>
+        <source>Posun na objekt vľavo</source>
+        <translation>Move to the object on the left</translation>
+    </message>
+    <message>
+        <source>Posun na objekt dole</source>
+        <translation>Move to the object below</translation>
+    </message>
+    <message>
+        <source>Posun na objekt hore</source>
+        <translation>Move to the object above</translation>
+    </message>
+    <message>
+        <source>Posun na objekt vpravo</source>
+        <translation>Move to the object on the right</translation>
+    </message>
+    <message>
+        <source>Vykonanie akcie nad objektom</source>
+        <translation>Act on the object</translation>
+    </message>
+</context>
+<context>
     <name>FileOpsText</name>
     <message>
         <source>Nepodarilo sa zmeniť atribúty : </source>
@@ -268,11 +769,117 @@
     </message>
     <message>
         <source>Údaje položiek adresára sa nedajú čítať, </source>
-        <translation>The details of the directory's items cannot be read, </translation>
+        <translation>The details of the directory&apos;s items cannot be read, </translation>
     </message>
     <message>
         <source>Čítanie adresára sa prerušilo, zobrazené sú len prečítané položky, </source>
         <translation>Reading the directory stopped; only the items read are shown, </translation>
+    </message>
+    <message>
+        <source>%1 kB z %2 kB v %3 z %4 označených položiek (%5 adr, %6 súb)</source>
+        <translation>%1 kB of %2 kB in %3 of %4 marked items (%5 dirs, %6 files)</translation>
+    </message>
+    <message>
+        <source>Adresár má viac ako %1 položiek, ďalšie sa nezobrazia</source>
+        <translation>The directory has more than %1 items; the others are not shown</translation>
+    </message>
+    <message>
+        <source>Vstup do adresára: </source>
+        <translation>Entering directory: </translation>
+    </message>
+    <message>
+        <source>Hĺbka adresárov je obmedzená na %1 úrovní, adresár sa neotvorí: </source>
+        <translation>Directories nest at most %1 levels deep; the directory is not opened: </translation>
+    </message>
+    <message>
+        <source>Spustený súbor: </source>
+        <translation>Started file: </translation>
+    </message>
+    <message>
+        <source>Vstup do adresára...</source>
+        <translation>Entering directory...</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa spustiť súbor: </source>
+        <translation>Could not start the file: </translation>
+    </message>
+</context>
+<context>
+    <name>PanelText</name>
+    <message>
+        <source>Prehliadač</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source> Tu bude cesta...</source>
+        <translation> The path goes here...</translation>
+    </message>
+    <message>
+        <source>Výber</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Vyberte si príponu na zobrazenie</source>
+        <translation>Choose an extension to show</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> Meno</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source> Veľkosť</source>
+        <translation> Size</translation>
+    </message>
+    <message>
+        <source>  Dátum</source>
+        <translation>  Date</translation>
+    </message>
+    <message>
+        <source> Ext</source>
+        <translation> Ext</translation>
+    </message>
+</context>
+<context>
+    <name>SceneText</name>
+    <message>
+        <source>Vytvorenie OpenGL kontextu okna</source>
+        <translation>Creating the window's OpenGL context</translation>
+    </message>
+    <message>
+        <source>Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)</source>
+        <translation>Cannot create a permanent rendering context (hrc==NULL)</translation>
+    </message>
+    <message>
+        <source>Nemôžem vytvoriť obsah pre privátne GDI zariadenie (hdc==NULL)</source>
+        <translation>Cannot create a context for a private GDI device (hdc==NULL)</translation>
+    </message>
+    <message>
+        <source>Inicializácia OpenGL okna úspešná</source>
+        <translation>OpenGL window initialised</translation>
+    </message>
+    <message>
+        <source>Id textúry pre disk = </source>
+        <translation>Texture id for the drive = </translation>
+    </message>
+    <message>
+        <source>Pripájanie textúr ukončené. Pripojených textúr: %1 z %2</source>
+        <translation>Loading textures finished. Textures loaded: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa otvoriť súbor : %1&gt; %2</source>
+        <translation>Could not open the file : %1&gt; %2</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť textúru : </source>
+        <translation>Could not load the texture : </translation>
+    </message>
+    <message>
+        <source>Pripojená textúra č.%1 : %2 : %3</source>
+        <translation>Loaded texture no.%1 : %2 : %3</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "view3d/sceneview.h"
 
 #include "view3d/glsurface.h"
+#include "view3d/texts.h"
 
 #include <QOpenGLContext>
 
@@ -10,17 +11,17 @@ void SceneView::CreateContext()
 {
     loop_.framesDrawn = 0;
     loop_.framesAtLastTick = 0;
-    emit logLine(QStringLiteral("Vytvorenie OpenGL kontextu okna"));
+    emit logLine(SceneText::tr("Vytvorenie OpenGL kontextu okna"));
     // The scene window gets its native window now, so that the context can
     // be made current on it before the main window is first shown.
     surface_->create();
     context_ = new QOpenGLContext;
     context_->setFormat(surface_->requestedFormat());
     if (!context_->create())
-        emit logLine(QStringLiteral("Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)"));
+        emit logLine(SceneText::tr("Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)"));
     if (!MakeGlCurrent())
-        emit logLine(QStringLiteral("Nemôžem vytvoriť obsah pre privátne GDI zariadenie (hdc==NULL)"));
-    emit logLine(QStringLiteral("Inicializácia OpenGL okna úspešná"));
+        emit logLine(SceneText::tr("Nemôžem vytvoriť obsah pre privátne GDI zariadenie (hdc==NULL)"));
+    emit logLine(SceneText::tr("Inicializácia OpenGL okna úspešná"));
 }
 
 void SceneView::ReleaseContext()

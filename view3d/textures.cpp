@@ -2,6 +2,7 @@
 #include "view3d/sceneresources.h"
 
 #include "platform/datafiles.h"
+#include "view3d/texts.h"
 #include "view3d/texturebind.h"
 #include "view3d/texturepicture.h"
 
@@ -45,9 +46,9 @@ void SceneResources::LoadTextures()
             ++failures;
         }
         if (row.slot == &SceneResources::fixedTexture)
-            log_(QStringLiteral("Id textúry pre disk = ") + QString::number(textureNames[size_t(fixedTexture)]));
+            log_(SceneText::tr("Id textúry pre disk = ") + QString::number(textureNames[size_t(fixedTexture)]));
     }
-    log_(QStringLiteral("Pripájanie textúr ukončené. Pripojených textúr: %1 z %2")
+    log_(SceneText::tr("Pripájanie textúr ukončené. Pripojených textúr: %1 z %2")
               .arg(textureCount)
               .arg(textureCount + failures));
 }
@@ -58,8 +59,8 @@ bool SceneResources::LoadTexture(TextureKind kind, const QString &path)
 {
     const std::optional<TexturePixels> picture = DecodePicture(kind, path);
     if (!picture) {
-        log_(QStringLiteral("Nepodarilo sa otvoriť súbor : %1> %2").arg(textureCount).arg(path));
-        log_(QStringLiteral("Nepodarilo sa pripojiť textúru : ") + path);
+        log_(SceneText::tr("Nepodarilo sa otvoriť súbor : %1> %2").arg(textureCount).arg(path));
+        log_(SceneText::tr("Nepodarilo sa pripojiť textúru : ") + path);
         return false;
     }
     makeCurrent_();
@@ -69,7 +70,7 @@ bool SceneResources::LoadTexture(TextureKind kind, const QString &path)
     BindNearest(name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->side, picture->side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture->rgba.data());
-    log_(QStringLiteral("Pripojená textúra č.%1 : %2 : %3").arg(textureCount).arg(name).arg(path));
+    log_(SceneText::tr("Pripojená textúra č.%1 : %2 : %3").arg(textureCount).arg(name).arg(path));
     ++textureCount;
     return true;
 }
