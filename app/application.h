@@ -13,6 +13,8 @@ class OrvantoApplication : public QApplication {
 public:
     OrvantoApplication(int &argc, char **argv, UiLanguage language = UiLanguage::Slovak);
     bool notify(QObject *receiver, QEvent *event) override;
+    // The language of the windows made from now on.
+    bool UseLanguage(UiLanguage language) { return texts_.Install(language); }
 
 private:
     InterfaceTexts texts_;

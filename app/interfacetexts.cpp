@@ -11,6 +11,8 @@ QString InterfaceTexts::TranslationFile(UiLanguage language)
 
 bool InterfaceTexts::Install(UiLanguage language)
 {
+    QCoreApplication::removeTranslator(&program_);
+    QCoreApplication::removeTranslator(&qt_);
     if (language == UiLanguage::Slovak) {
         if (!qt_.Load())
             return false;

@@ -13,8 +13,9 @@
 // Qt's in English, so each language needs only the other's translation.
 class InterfaceTexts {
 public:
-    // Whether every translation the language needs was found; what is
-    // missing leaves its texts as they are written.
+    // Installs the translations of language in place of those installed
+    // before. Whether every translation the language needs was found; what
+    // is missing leaves its texts as they are written.
     bool Install(UiLanguage language);
     // The program's translation file for a language; empty for Slovak.
     static QString TranslationFile(UiLanguage language);
