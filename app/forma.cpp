@@ -144,10 +144,15 @@ void TForma::BuildStatusBar()
     int widths[4] = {55, 55, 45, SummaryPanelMinWidth};
     const Qt::Alignment alignments[4] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
+    // What each panel shows, as assistive technology names it; its text is
+    // the panel's description (ShowInPanel).
+    const QString purposes[4] = {AppText::tr("Rozmery scény"), AppText::tr("Čas"), AppText::tr("Snímky za sekundu"),
+                                 AppText::tr("Označené položky")};
     QFont small = font();
     small.setPixelSize(10);  // the panels are sized for a small 8-point face
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bottomStack_);
+        panel->setAccessibleName(purposes[i]);
         panel->setTextFormat(Qt::PlainText);
         panel->setFont(small);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -176,7 +181,13 @@ void TForma::BuildClock()
     clockTimer_->start(MillisecondsToNextSecond());
 }
 
-void TForma::ShowClock() { statusPanels_[1]->setText(ClockText(QTime::currentTime())); }
+void TForma::ShowClock() { ShowInPanel(1, ClockText(QTime::currentTime())); }
+
+void TForma::ShowInPanel(int panel, const QString &text)
+{
+    statusPanels_[size_t(panel)]->setText(text);
+    statusPanels_[size_t(panel)]->setAccessibleDescription(text);
+}
 
 int TForma::SceneTop() const { return topToolBar_->height() + pathPanel_->height(); }
 

@@ -160,6 +160,8 @@ private:
     void ShowNewLogLines();
     void FormResize();
     void ShowClock();
+    // A status bar panel's text, also its accessible description.
+    void ShowInPanel(int panel, const QString &text);
     void ShowNavigatorState();
     void UpdateArrowButtons();  // which arrow moves the scene view allows now
     // A view's location (a directory, or DriveChoice()) on its toolbar button's

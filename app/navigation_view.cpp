@@ -82,11 +82,11 @@ void TForma::ConnectView()
     connect(&view, &SceneView::logLine, this, &TForma::Loguj);
     connect(&view, &SceneView::cursorWanted, this, [this](const QCursor &cursor) { SetFormCursor(*this, cursor); });
     connect(&view, &SceneView::viewportSized, this, [this](float width, float height) {
-        statusPanels_[0]->setText(ShortestText(width) + ',' + ShortestText(height));
+        ShowInPanel(0, ShortestText(width) + ',' + ShortestText(height));
     });
     connect(&view, &SceneView::turnEnded, this, &TForma::ShowClock);
     connect(&view, &SceneView::frameRate, this, [this](int framesPerSecond) {
-        statusPanels_[2]->setText(QString::number(framesPerSecond) + QStringLiteral(" fps"));
+        ShowInPanel(2, QString::number(framesPerSecond) + QStringLiteral(" fps"));
     });
     connect(&view, &SceneView::firstPaintStarting, this, [this] { splash_->activateWindow(); });
     connect(&view, &SceneView::firstPaintSetUp, this, [this] {
@@ -103,7 +103,7 @@ void TForma::ShowNavigatorState()
 {
     UpdateCommandAvailability();
     UpdateArrowButtons();
-    statusPanels_[3]->setText(Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
+    ShowInPanel(3, Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
 
 void TForma::ShowLocation(int view, const QString &location)

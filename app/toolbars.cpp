@@ -168,9 +168,11 @@ void FillToolBar(TForma &form, MainActions &actions, QToolBar &bar, const std::v
     }
 }
 
-QToolBar *NewToolBar(QWidget *parent)
+// name: what assistive technology calls the bar.
+QToolBar *NewToolBar(QWidget *parent, const QString &name)
 {
-    auto *bar = new QToolBar(parent);
+    auto *bar = new QToolBar(name, parent);
+    bar->setAccessibleName(name);
     bar->setIconSize(QSize(16, 16));
     bar->setFixedHeight(22);
     bar->setMovable(false);
@@ -183,8 +185,8 @@ QToolBar *NewToolBar(QWidget *parent)
 
 void TForma::BuildToolBars()
 {
-    topToolBar_ = NewToolBar(centralWidget());
-    bottomToolBar_ = NewToolBar(bottomStack_);
+    topToolBar_ = NewToolBar(centralWidget(), AppText::tr("Nástroje zobrazenia"));
+    bottomToolBar_ = NewToolBar(bottomStack_, AppText::tr("Príkazy a pohyb"));
     FillToolBar(*this, actions_, *topToolBar_, TopButtons(), QImage(DataPath(QStringLiteral("toolbar/top.bmp"))));
     FillToolBar(*this, actions_, *bottomToolBar_, BottomButtons(),
                 QImage(DataPath(QStringLiteral("toolbar/bottom.bmp"))));

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>viac sa dozvieš v používateľskej príručke...</source>
-        <translation>more in the user's guide...</translation>
+        <translation>more in the user&apos;s guide...</translation>
     </message>
     <message>
         <source>Neznáma chyba</source>
@@ -501,6 +501,30 @@ Help: orvanto --help
         <source>Vykonanie akcie nad objektom</source>
         <translation>Act on the object</translation>
     </message>
+    <message>
+        <source>Rozmery scény</source>
+        <translation>Scene size</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Snímky za sekundu</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Označené položky</source>
+        <translation>Marked items</translation>
+    </message>
+    <message>
+        <source>Nástroje zobrazenia</source>
+        <translation>View tools</translation>
+    </message>
+    <message>
+        <source>Príkazy a pohyb</source>
+        <translation>Commands and movement</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>
@@ -847,7 +871,7 @@ Help: orvanto --help
     <name>SceneText</name>
     <message>
         <source>Vytvorenie OpenGL kontextu okna</source>
-        <translation>Creating the window's OpenGL context</translation>
+        <translation>Creating the window&apos;s OpenGL context</translation>
     </message>
     <message>
         <source>Nemôžem vytvoriť permanentný renderovací obsah (hrc==NULL)</source>
@@ -880,6 +904,10 @@ Help: orvanto --help
     <message>
         <source>Pripojená textúra č.%1 : %2 : %3</source>
         <translation>Loaded texture no.%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>3D scéna</source>
+        <translation>3D scene</translation>
     </message>
 </context>
 <context>

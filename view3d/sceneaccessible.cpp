@@ -1,23 +1,33 @@
 #include "view3d/sceneaccessible.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <map>
 
 namespace {
 
+std::map<const QObject *, const AccessibleSceneSource *> &ExposedScenes()
+{
+    static std::map<const QObject *, const AccessibleSceneSource *> scenes;
+    return scenes;
+}
+
 QAccessibleInterface *SceneFactory(const QString &, QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && dynamic_cast<AccessibleSceneSource *>(widget))
-        return new AccessibleScene(widget);
-    return nullptr;
+    const auto found = ExposedScenes().find(object);
+    if (found == ExposedScenes().end())
+        return nullptr;
+    return new AccessibleScene(static_cast<QWidget *>(object), *found->second);
 }
 
 }  // namespace
 
-void InstallSceneAccessibility()
+void ExposeScene(QWidget &widget, const AccessibleSceneSource &source)
 {
     static const bool installed = (QAccessible::installFactory(SceneFactory), true);
     (void)installed;
+    ExposedScenes()[&widget] = &source;
+    QObject::connect(&widget, &QObject::destroyed, [](QObject *gone) { ExposedScenes().erase(gone); });
 }
 
 void AnnounceCurrentObject(QWidget *scene)
@@ -34,14 +44,14 @@ void AnnounceCurrentObject(QWidget *scene)
     changed.selected = true;
     QAccessibleStateChangeEvent state(object, changed);
     QAccessible::updateAccessibility(&state);
-    if (scene->hasFocus()) {
+    if (iface->SceneHasFocus()) {
         QAccessibleEvent focus(object, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
 }
 
-AccessibleScene::AccessibleScene(QWidget *scene)
-    : QAccessibleWidget(scene, QAccessible::List), current_(new AccessibleSceneObject(this))
+AccessibleScene::AccessibleScene(QWidget *scene, const AccessibleSceneSource &source)
+    : QAccessibleWidget(scene, QAccessible::List), source_(source), current_(new AccessibleSceneObject(this))
 {
     QAccessible::registerAccessibleInterface(current_);
 }
@@ -50,7 +60,12 @@ AccessibleScene::~AccessibleScene() { QAccessible::deleteAccessibleInterface(QAc
 
 std::optional<SpokenObject> AccessibleScene::Current() const
 {
-    return dynamic_cast<const AccessibleSceneSource *>(widget())->CurrentSpokenObject();
+    return source_.CurrentSpokenObject();
+}
+
+bool AccessibleScene::SceneHasFocus() const
+{
+    return widget()->hasFocus() || (widget()->isActiveWindow() && !QApplication::focusWidget());
 }
 
 int AccessibleScene::childCount() const { return Current() ? 1 : 0; }
@@ -67,7 +82,7 @@ int AccessibleScene::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *AccessibleScene::focusChild() const
 {
-    return widget()->hasFocus() && Current() ? current_ : nullptr;
+    return SceneHasFocus() && Current() ? current_ : nullptr;
 }
 
 QAccessibleInterface *AccessibleScene::childAt(int x, int y) const

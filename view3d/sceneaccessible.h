@@ -9,9 +9,9 @@
 // The scene in the accessibility tree, as a list view is there: a list
 // named like the scene, whose one child is the current object, focused
 // while the scene has the keyboard; its name is the object's name, its
-// description tells kind, size, date, attributes and mark. The widget the
-// scene is shown in implements AccessibleSceneSource and calls Announce
-// whenever the current object or its mark changes.
+// description tells kind, size, date, attributes and mark. Whoever shows
+// the scene in a widget exposes it with its AccessibleSceneSource and calls
+// AnnounceCurrentObject whenever the current object or its mark changes.
 
 class AccessibleSceneSource {
 public:
@@ -20,9 +20,10 @@ public:
     virtual std::optional<SpokenObject> CurrentSpokenObject() const = 0;
 };
 
-// Makes Qt's accessibility use the interfaces below for every widget that
-// is an AccessibleSceneSource; call once before such a widget shows.
-void InstallSceneAccessibility();
+// Makes Qt's accessibility show widget as the scene whose current object
+// source tells, for as long as the widget lives; call it before anything
+// asks for the widget's accessible interface.
+void ExposeScene(QWidget &widget, const AccessibleSceneSource &source);
 
 // Tells assistive technology that the scene's current object, or its
 // mark, changed, as a list view does for its current item.
@@ -32,7 +33,7 @@ class AccessibleSceneObject;
 
 class AccessibleScene : public QAccessibleWidget {
 public:
-    explicit AccessibleScene(QWidget *scene);
+    AccessibleScene(QWidget *scene, const AccessibleSceneSource &source);
     ~AccessibleScene() override;
 
     int childCount() const override;
@@ -42,11 +43,14 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
 
     std::optional<SpokenObject> Current() const;
-    bool SceneHasFocus() const { return widget()->hasFocus(); }
+    // Whether the scene has the keyboard: it has the focus, or its window
+    // is active and no other widget of it has.
+    bool SceneHasFocus() const;
     AccessibleSceneObject *CurrentObject() const { return current_; }
 
 private:
-    AccessibleSceneObject *current_;  // registered with Qt, which deletes it
+    const AccessibleSceneSource &source_;
+    AccessibleSceneObject *current_;  // registered with Qt
 };
 
 class AccessibleSceneObject : public QAccessibleInterface {

@@ -6,6 +6,7 @@
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 #include "view3d/layout.h"
+#include "view3d/texts.h"
 
 #include <QOpenGLContext>
 #include <QTimer>
@@ -20,6 +21,8 @@ SceneView::SceneView(Navigator &navigator, QWidget &client)
     area_->setFocusPolicy(Qt::StrongFocus);
     area_->setAcceptDrops(true);
     area_->installEventFilter(this);
+    ExposeScene(*area_, *this);
+    area_->setAccessibleName(SceneText::tr("3D scéna"));
     timerEverySecond_ = new QTimer(this);
     timerEverySecond_->setInterval(1000);
     connect(timerEverySecond_, &QTimer::timeout, this, &SceneView::TimerEverySecondTimer);
@@ -54,6 +57,26 @@ void SceneView::ConnectNavigator()
     for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound})
         connect(&nav, change, this, &SceneView::RequestFrame);
     connect(&nav, &Navigator::entryChanged, this, &SceneView::RequestFrame);
+    // A screen reader follows the current object and its mark.
+    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
+                        &Navigator::currentDriveChanged, &Navigator::entryChanged})
+        connect(&nav, change, this, [this] { AnnounceCurrentObject(area_); });
+    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound, &Navigator::driveLevelShown})
+        connect(&nav, change, this, [this] { AnnounceCurrentObject(area_); });
+}
+
+std::optional<SpokenObject> SceneView::CurrentSpokenObject() const
+{
+    if (navigator_.Depth() <= 0) {
+        const DriveTable &drives = navigator_.Drives();
+        if (drives.currentDrive < 0 || drives.currentDrive >= drives.driveCount)
+            return std::nullopt;
+        const auto drive = size_t(drives.currentDrive);
+        return SpokenTexts::Drive(drives.root[drive], drives.kind[drive], drives.volume[drive]);
+    }
+    if (!navigator_.HasCurrent())
+        return std::nullopt;
+    return SpokenTexts::Entry(navigator_.Current());
 }
 
 // A read refills the records from the first one; each entry read gets the

@@ -7,6 +7,7 @@
 #include "view3d/renderswitches.h"
 #include "view3d/scene.h"
 #include "view3d/sceneplaces.h"
+#include "view3d/sceneaccessible.h"
 #include "view3d/sceneresources.h"
 #include "view3d/selection_moves.h"
 #include "view3d/spinclock.h"
@@ -54,7 +55,7 @@ struct SceneViewport {
 // resources, picking, and the scene's keyboard and mouse navigation. It
 // reads the navigator and changes it only through its operations; what
 // happened in the scene it tells through its signals.
-class SceneView : public QObject {
+class SceneView : public QObject, public AccessibleSceneSource {
     Q_OBJECT
 
 public:
@@ -64,6 +65,9 @@ public:
     ~SceneView() override;
 
     const Navigator &Nav() const { return navigator_; }
+    // The current object as a screen reader tells it: the current entry, or
+    // at the drive level the current drive.
+    std::optional<SpokenObject> CurrentSpokenObject() const override;
 
     // --- the scene window and its context (view3d/glcontext.cpp)
     QWidget &Area() const { return *area_; }  // holds the scene window; its owner places it

@@ -1,10 +1,13 @@
 // The status bar's panels have room for their texts: the frame rate up to
-// "1000 fps", the whole summary of a directory.
+// "1000 fps", the whole summary of a directory; they and the toolbars have
+// names for assistive technology.
 #include "app/forma.h"
 #include "tests/support/app_fixture.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,28 @@ TEST(StatusBar, PanelsHoldTheirWholeTexts)
     MainWindow().SetClientSize(100, 100);  // the window's smallest size still leaves panel 3 its 300 pixels
     QCoreApplication::processEvents();
     EXPECT_GE(summary.width(), 300);
+    StopApplication();
+}
+
+// Assistive technology names every panel and both toolbars, and reads a
+// panel's text as its description.
+TEST(StatusBar, PanelsAndToolbarsHaveAccessibleNames)
+{
+    StartFreshApplication();
+    const QString names[4] = {QStringLiteral("Rozmery scény"), QStringLiteral("Čas"), QStringLiteral("Snímky za sekundu"),
+                              QStringLiteral("Označené položky")};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(&MainWindow().StatusPanel(i)));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(panel->text(QAccessible::Description), MainWindow().StatusPanel(i).text()) << i;
+    }
+    EXPECT_FALSE(MainWindow().StatusPanel(1).text().isEmpty()) << "the clock shows";
+    QStringList toolbars;
+    for (QToolBar *bar : MainWindow().findChildren<QToolBar *>())
+        toolbars << QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name);
+    toolbars.sort();
+    EXPECT_EQ(toolbars, (QStringList{QStringLiteral("Nástroje zobrazenia"), QStringLiteral("Príkazy a pohyb")}));
     StopApplication();
 }
 
