@@ -3,6 +3,7 @@
 // the copy and move walks of F5 and F6.
 #include "app/forma.h"
 #include "app/operation.h"
+#include "app/texts.h"
 
 #include "fileops/transferinto.h"
 #include "platform/filelist.h"
@@ -33,7 +34,7 @@ void TForma::PlaceOnClipboard(bool cut)
     auto *mime = new QMimeData;
     platform::EncodeFileList(paths, cut, *mime);
     QGuiApplication::clipboard()->setMimeData(mime);
-    Loguj((cut ? QStringLiteral("Do schránky na presun: ") : QStringLiteral("Do schránky na kopírovanie: ")) +
+    Loguj((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
           QString::number(paths.size()) + QStringLiteral(" obj."));
 }
 

@@ -3,6 +3,7 @@
 // session bus.
 #include "app/forma.h"
 #include "app/showrequests.h"
+#include "app/texts.h"
 
 #include "model/liverefresh.h"
 #include "view3d/sceneview.h"
@@ -30,11 +31,11 @@ void TForma::ConnectDesktop()
 bool TForma::ServeShowInFolder(QDBusConnection connection)
 {
     if (!connection.isConnected()) {
-        Loguj(QStringLiteral("Zbernica sedenia (D-Bus) nie je dostupná: služba org.freedesktop.FileManager1 nebeží."));
+        Loguj(AppText::tr("Zbernica sedenia (D-Bus) nie je dostupná: služba org.freedesktop.FileManager1 nebeží."));
         return false;
     }
     if (showRequests_->Serve(connection))
         return true;
-    Loguj(QStringLiteral("Službu org.freedesktop.FileManager1 už poskytuje iný program; Orvanto beží bez nej."));
+    Loguj(AppText::tr("Službu org.freedesktop.FileManager1 už poskytuje iný program; Orvanto beží bez nej."));
     return false;
 }

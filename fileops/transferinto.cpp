@@ -2,12 +2,13 @@
 
 #include "fileops/copyormove.h"
 #include "fileops/location.h"
+#include "fileops/texts.h"
 
 #include <algorithm>
 
 namespace {
 
-const char *const PasteCaption = "Vloženie objektov";
+std::string PasteCaption() { return FileOpsText::tr("Vloženie objektov").toStdString(); }
 constexpr size_t MostShownRefusal = 200;
 
 // A refused entry as the message shows it: its first line, cut short.
@@ -22,8 +23,10 @@ void ReportRefused(const std::vector<std::string> &refused, OperationReport &rep
     std::string list;
     for (const std::string &entry : refused)
         list += (list.empty() ? "" : ", ") + Shown(entry);
-    report.Message("Vložiť sa dajú len súbory tohto počítača (adresy file:). Nevložené: " + list, PasteCaption);
-    report.Log("Nevložené, nie sú súbormi tohto počítača: " + list);
+    report.Message(FileOpsText::tr("Vložiť sa dajú len súbory tohto počítača (adresy file:). Nevložené: ").toStdString() +
+                       list,
+                   PasteCaption());
+    report.Log(FileOpsText::tr("Nevložené, nie sú súbormi tohto počítača: ").toStdString() + list);
 }
 
 }  // namespace
@@ -34,11 +37,11 @@ void PasteInto(const std::string &directory, const IncomingObjects &objects, Ope
         ReportRefused(objects.refused, report);
     if (objects.paths.empty()) {
         if (objects.refused.empty())
-            report.Message("Schránka neobsahuje žiadne súbory.", PasteCaption);
+            report.Message(FileOpsText::tr("Schránka neobsahuje žiadne súbory.").toStdString(), PasteCaption());
         return;
     }
     if (directory.empty() || directory.front() != '/') {
-        report.Message("Objekty sa dajú vložiť len do adresára.", PasteCaption);
+        report.Message(FileOpsText::tr("Objekty sa dajú vložiť len do adresára.").toStdString(), PasteCaption());
         return;
     }
     bool copy = !objects.move;

@@ -1,21 +1,23 @@
 #include "fileops/trashcommand.h"
 
+#include "fileops/texts.h"
+
 #include <utility>
 
 namespace {
 
-const char *const TrashCaption = "Chyba koša";
+std::string TrashCaption() { return FileOpsText::tr("Chyba koša").toStdString(); }
 
 // Why an object did not come back, as the user is told.
 std::string RestoreProblem(platform::RestoreResult result)
 {
     switch (result) {
     case platform::RestoreResult::PlaceTaken:
-        return "na jeho mieste je už iný objekt";
+        return FileOpsText::tr("na jeho mieste je už iný objekt").toStdString();
     case platform::RestoreResult::NotInTrash:
-        return "v koši už nie je";
+        return FileOpsText::tr("v koši už nie je").toStdString();
     default:
-        return "jeho pôvodné miesto nie je prístupné";
+        return FileOpsText::tr("jeho pôvodné miesto nie je prístupné").toStdString();
     }
 }
 
@@ -25,7 +27,7 @@ TrashCommand::TrashCommand(platform::TrashPlaces places) : places_(std::move(pla
 
 void TrashCommand::MoveToTrash(const ViewTargets &view, OperationReport &report)
 {
-    report.Log("Začiatok presunu do koša.");
+    report.Log(FileOpsText::tr("Začiatok presunu do koša.").toStdString());
     std::vector<platform::TrashedObject> moved;
     for (int index : view.Targets()) {
         const std::string &name = view.entries[size_t(index)].name;
@@ -34,12 +36,13 @@ void TrashCommand::MoveToTrash(const ViewTargets &view, OperationReport &report)
             continue;
         }
         const std::string path = view.directory + name;
-        report.Log("Do koša bude presunutý : " + path);
+        report.Log(FileOpsText::tr("Do koša bude presunutý : ").toStdString() + path);
         platform::TrashOutcome outcome = platform::MoveToTrash(view.directory, name, places_);
         if (outcome.error) {
-            report.Message("Nebolo možné presunúť do koša " + path + " - objekt zostáva na svojom mieste.",
-                           TrashCaption);
-            report.Log("Nepodarilo sa presunúť do koša : " + path);
+            report.Message(FileOpsText::tr("Nebolo možné presunúť do koša ").toStdString() + path +
+                               FileOpsText::tr(" - objekt zostáva na svojom mieste.").toStdString(),
+                           TrashCaption());
+            report.Log(FileOpsText::tr("Nepodarilo sa presunúť do koša : ").toStdString() + path);
         } else {
             moved.push_back(std::move(outcome.trashed));
         }
@@ -47,24 +50,25 @@ void TrashCommand::MoveToTrash(const ViewTargets &view, OperationReport &report)
     // A move that moved nothing leaves the one before it to undo.
     if (!moved.empty())
         lastMove_ = std::move(moved);
-    report.Log("Koniec presunu do koša.");
+    report.Log(FileOpsText::tr("Koniec presunu do koša.").toStdString());
 }
 
 void TrashCommand::Undo(OperationReport &report)
 {
     if (lastMove_.empty()) {
-        report.Log("Nie je čo vrátiť z koša.");
+        report.Log(FileOpsText::tr("Nie je čo vrátiť z koša.").toStdString());
         return;
     }
-    report.Log("Začiatok vrátenia z koša.");
+    report.Log(FileOpsText::tr("Začiatok vrátenia z koša.").toStdString());
     for (const platform::TrashedObject &object : std::exchange(lastMove_, {})) {
-        report.Log("Z koša bude vrátený : " + object.originalPath);
+        report.Log(FileOpsText::tr("Z koša bude vrátený : ").toStdString() + object.originalPath);
         platform::RestoreResult result = platform::RestoreFromTrash(object);
         if (result != platform::RestoreResult::Restored) {
-            report.Message("Nebolo možné vrátiť z koša " + object.originalPath + " - " + RestoreProblem(result) + ".",
-                           TrashCaption);
-            report.Log("Nepodarilo sa vrátiť z koša : " + object.originalPath);
+            report.Message(FileOpsText::tr("Nebolo možné vrátiť z koša ").toStdString() + object.originalPath + " - " +
+                               RestoreProblem(result) + ".",
+                           TrashCaption());
+            report.Log(FileOpsText::tr("Nepodarilo sa vrátiť z koša : ").toStdString() + object.originalPath);
         }
     }
-    report.Log("Koniec vrátenia z koša.");
+    report.Log(FileOpsText::tr("Koniec vrátenia z koša.").toStdString());
 }

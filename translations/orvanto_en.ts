@@ -525,6 +525,42 @@ Help: orvanto --help
         <source>Príkazy a pohyb</source>
         <translation>Commands and movement</translation>
     </message>
+    <message>
+        <source>Pres&amp;uň do koša</source>
+        <translation>Move to &amp;trash</translation>
+    </message>
+    <message>
+        <source>V&amp;ráť z koša</source>
+        <translation>&amp;Restore from trash</translation>
+    </message>
+    <message>
+        <source>Kopíruj do sc&amp;hránky</source>
+        <translation>Copy to clip&amp;board</translation>
+    </message>
+    <message>
+        <source>Vys&amp;trihni do schránky</source>
+        <translation>Cu&amp;t to clipboard</translation>
+    </message>
+    <message>
+        <source>Vl&amp;ož zo schránky</source>
+        <translation>&amp;Paste from clipboard</translation>
+    </message>
+    <message>
+        <source>Do schránky na presun: </source>
+        <translation>To the clipboard for a move: </translation>
+    </message>
+    <message>
+        <source>Do schránky na kopírovanie: </source>
+        <translation>To the clipboard for a copy: </translation>
+    </message>
+    <message>
+        <source>Zbernica sedenia (D-Bus) nie je dostupná: služba org.freedesktop.FileManager1 nebeží.</source>
+        <translation>The session bus (D-Bus) is not available: the org.freedesktop.FileManager1 service does not run.</translation>
+    </message>
+    <message>
+        <source>Službu org.freedesktop.FileManager1 už poskytuje iný program; Orvanto beží bez nej.</source>
+        <translation>Another program provides the org.freedesktop.FileManager1 service already; Orvanto runs without it.</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>
@@ -747,6 +783,90 @@ Help: orvanto --help
     <message>
         <source>&amp;Nie</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Vloženie objektov</source>
+        <translation>Paste objects</translation>
+    </message>
+    <message>
+        <source>Vložiť sa dajú len súbory tohto počítača (adresy file:). Nevložené: </source>
+        <translation>Only files of this computer (file: addresses) can be pasted. Not pasted: </translation>
+    </message>
+    <message>
+        <source>Nevložené, nie sú súbormi tohto počítača: </source>
+        <translation>Not pasted, no files of this computer: </translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne súbory.</source>
+        <translation>The clipboard holds no files.</translation>
+    </message>
+    <message>
+        <source>Objekty sa dajú vložiť len do adresára.</source>
+        <translation>Objects can be pasted into a directory only.</translation>
+    </message>
+    <message>
+        <source>Chyba koša</source>
+        <translation>Trash error</translation>
+    </message>
+    <message>
+        <source>na jeho mieste je už iný objekt</source>
+        <translation>another object stands in its place</translation>
+    </message>
+    <message>
+        <source>v koši už nie je</source>
+        <translation>it is no longer in the trash</translation>
+    </message>
+    <message>
+        <source>jeho pôvodné miesto nie je prístupné</source>
+        <translation>its original place cannot be reached</translation>
+    </message>
+    <message>
+        <source>Začiatok presunu do koša.</source>
+        <translation>Start of moving to the trash.</translation>
+    </message>
+    <message>
+        <source>Do koša bude presunutý : </source>
+        <translation>To be moved to the trash : </translation>
+    </message>
+    <message>
+        <source>Nebolo možné presunúť do koša </source>
+        <translation>Could not move to the trash </translation>
+    </message>
+    <message>
+        <source> - objekt zostáva na svojom mieste.</source>
+        <translation> - the object stays where it is.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa presunúť do koša : </source>
+        <translation>Could not move to the trash : </translation>
+    </message>
+    <message>
+        <source>Koniec presunu do koša.</source>
+        <translation>End of moving to the trash.</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť z koša.</source>
+        <translation>Nothing to restore from the trash.</translation>
+    </message>
+    <message>
+        <source>Začiatok vrátenia z koša.</source>
+        <translation>Start of restoring from the trash.</translation>
+    </message>
+    <message>
+        <source>Z koša bude vrátený : </source>
+        <translation>To be restored from the trash : </translation>
+    </message>
+    <message>
+        <source>Nebolo možné vrátiť z koša </source>
+        <translation>Could not restore from the trash </translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vrátiť z koša : </source>
+        <translation>Could not restore from the trash : </translation>
+    </message>
+    <message>
+        <source>Koniec vrátenia z koša.</source>
+        <translation>End of restoring from the trash.</translation>
     </message>
 </context>
 <context>
