@@ -7,7 +7,11 @@
 // ratio for each (goal for the move across file systems: at most 1.15);
 // every tree is removed at the end.
 //
-// bench_file_operations [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
+// A tree of 100,000 files is copied, moved across file systems and deleted
+// too (LargeTree below); with --large-tree only that part runs, so that two
+// builds of the program can be set against each other on it.
+//
+// bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
 #include "bench/bench_common.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
@@ -81,14 +85,15 @@ void OursDelete(const std::string &path)
     TreeDeleter(report, progress).DeleteTree(path);
 }
 
-void MakeSmallFiles(const std::string &root)
+// root with the given number of directories of that many files of 1 KiB.
+void MakeSmallFiles(const std::string &root, int dirs = 100, int files = 100)
 {
     mkdir(root.c_str(), 0755);
     std::string content(1024, 'x');
-    for (int d = 0; d < 100; ++d) {
+    for (int d = 0; d < dirs; ++d) {
         std::string dir = root + "/dir" + std::to_string(d);
         mkdir(dir.c_str(), 0755);
-        for (int f = 0; f < 100; ++f) {
+        for (int f = 0; f < files; ++f) {
             std::string path = dir + "/file" + std::to_string(f) + ".txt";
             int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
@@ -141,16 +146,64 @@ void Report(const char *what, const char *ourName, double ours, const char *thei
                 ours / theirs);
 }
 
+// --- A tree of 100,000 files: 100 directories of 10 directories of 100
+// files of 1 KiB, where the walks' costs per object and per directory
+// (identity checks, reopened directories) show.
+
+void MakeLargeTree(const std::string &root)
+{
+    mkdir(root.c_str(), 0755);
+    for (int d = 0; d < 100; ++d)
+        MakeSmallFiles(root + "/part" + std::to_string(d), 10, 100);
+}
+
+void LargeTree(const std::string &disk, const std::string &ram)
+{
+    const std::string tree = disk + "/large", copy = disk + "/large-copy";
+    const std::string ramTree = ram + "/large", across = disk + "/large-across";
+    MakeLargeTree(tree);
+    auto none = [] {};
+    auto removeCopy = [&] { Run({"rm", "-rf", copy}); };
+    const Times copied = Alternate(none, [&] { Ours(false, tree, copy); }, [&] { Run({"cp", "-a", tree, copy}); },
+                                   removeCopy);
+    Report("copy, 100,000 files of 1 KiB (disk)", "orvanto", copied.ours, "cp -a", copied.theirs);
+
+    auto makeRamTree = [&] { Run({"cp", "-a", tree, ramTree}); };
+    auto removeAcross = [&] { Run({"rm", "-rf", across}); };
+    const Times moved = Alternate(makeRamTree, [&] { Ours(true, ramTree, across); },
+                                  [&] {
+                                      Run({"mv", ramTree, across});
+                                      Run({"sync", "-f", across});
+                                  },
+                                  removeAcross);
+    Report("move RAM disk -> disk, 100,000 files", "orvanto", moved.ours, "mv; sync -f", moved.theirs);
+
+    auto makeCopy = [&] { Run({"cp", "-a", tree, copy}); };
+    const Times deleted = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { Run({"rm", "-rf", copy}); }, none);
+    Report("delete, 100,000 files (disk)", "orvanto", deleted.ours, "rm -rf", deleted.theirs);
+    Run({"rm", "-rf", tree});
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    bool largeTreeOnly = argc > 1 && std::string(argv[1]) == "--large-tree";
+    if (largeTreeOnly) {
+        --argc;
+        ++argv;
+    }
     std::string disk = std::string(argc > 1 ? argv[1] : "/var/tmp") + "/orvanto-bench";
     std::string ram = std::string(argc > 2 ? argv[2] : "/dev/shm") + "/orvanto-bench";
     platform::PrepareForTreeWalks();
     Run({"rm", "-rf", disk, ram});
     mkdir(disk.c_str(), 0755);
     mkdir(ram.c_str(), 0755);
+    if (largeTreeOnly) {
+        LargeTree(disk, ram);
+        Run({"rm", "-rf", disk, ram});
+        return 0;
+    }
     const std::string small = disk + "/small", big = disk + "/big.bin", copy = disk + "/copy";
     MakeSmallFiles(small);
     MakeBigFile(big);
@@ -199,6 +252,8 @@ int main(int argc, char **argv)
     const Times acrossBig = Alternate([&] { Run({"cp", "-a", big, ramBig}); }, [&] { Ours(true, ramBig, across); },
                                       [&] { mvAndSync(ramBig); }, removeAcross);
     Report("move RAM disk -> disk, one 1 GiB file", "orvanto", acrossBig.ours, "mv; sync -f", acrossBig.theirs);
+
+    LargeTree(disk, ram);
 
     Run({"rm", "-rf", disk, ram});
     return 0;
