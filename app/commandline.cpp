@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/texts.h"
+#include "platform/percentencoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,37 +45,6 @@ std::string Shown(const std::string &argument)
         i += c1 ? 1 : 0;
     }
     return "„" + shown + "“";
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Percent escapes decoded to the bytes they stand for; none when an escape
-// is malformed or codes a NUL byte, which no name can hold.
-std::optional<std::string> PercentDecoded(const std::string &text)
-{
-    std::string bytes;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        int high = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low < 0 || (high | low) == 0)
-            return std::nullopt;
-        bytes += char(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
 }
 
 bool StartsWithNoCase(const std::string &text, const std::string &prefix)
@@ -122,7 +92,7 @@ Location FileUrlPath(const std::string &url)
         rest = pathStart == std::string::npos ? "" : rest.substr(pathStart);
     }
     rest = rest.substr(0, rest.find_first_of("?#"));
-    std::optional<std::string> path = PercentDecoded(rest);
+    std::optional<std::string> path = platform::PercentDecode(rest);
     if (!path || !path->starts_with('/'))
         return {"", Shown(url) + AppText::tr(" nie je platná adresa file://").toStdString()};
     return {*path, ""};

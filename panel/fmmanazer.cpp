@@ -16,8 +16,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QDrag>
-#include <QMimeData>
 #include <QLabel>
 
 namespace {
@@ -136,13 +134,8 @@ void TFmManazer::ConnectNavigator()
 void TFmManazer::DragRow(int row)
 {
     std::vector<std::string> paths = DraggedObjects(navigator_, row);
-    if (paths.empty())
-        return;
-    auto *mime = new QMimeData;
-    platform::EncodeFileList(paths, false, *mime);
-    auto *drag = new QDrag(Grid);
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (!paths.empty())
+        platform::DragFiles(Grid, paths);
 }
 
 void TFmManazer::ConnectGrid()

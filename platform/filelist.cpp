@@ -2,6 +2,7 @@
 
 #include "platform/percentencoding.h"
 
+#include <QDrag>
 #include <QMimeData>
 #include <climits>
 #include <unistd.h>
@@ -110,6 +111,15 @@ void EncodeFileList(const std::vector<std::string> &paths, bool cut, QMimeData &
     mime.setData(GnomeType, Data(gnome));
     mime.setData(KdeCutType, cut ? "1" : "0");
     mime.setText(QString::fromUtf8(Data(text)));
+}
+
+void DragFiles(QObject *source, const std::vector<std::string> &paths)
+{
+    auto *mime = new QMimeData;
+    EncodeFileList(paths, false, *mime);
+    auto *drag = new QDrag(source);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 FileList DecodeFileList(const QMimeData &mime, const std::string &hostName)

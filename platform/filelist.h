@@ -5,6 +5,7 @@
 #include <vector>
 
 class QMimeData;
+class QObject;
 
 // Files as the desktop's programs hand them to each other on the clipboard
 // and by drag and drop: text/uri-list, GNOME's x-special/gnome-copied-files
@@ -25,6 +26,10 @@ std::string LocalHostName();
 
 // Fills mime with every format above for the objects at paths.
 void EncodeFileList(const std::vector<std::string> &paths, bool cut, QMimeData &mime);
+
+// Drags the objects at paths out of source to whatever takes files (other
+// programs, our own windows), offered for a copy or a move.
+void DragFiles(QObject *source, const std::vector<std::string> &paths);
 
 struct FileList {
     std::vector<std::string> paths;    // the local objects, without a trailing "/"

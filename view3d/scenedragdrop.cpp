@@ -6,7 +6,6 @@
 #include "model/draggedobjects.h"
 #include "platform/filelist.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
@@ -22,13 +21,8 @@ void SceneView::DragCurrentObject()
     scene_.pointer.leftButtonDown = false;
     scene_.pointer.lookDragActive = false;
     std::vector<std::string> paths = DraggedObjects(navigator_, navigator_.CurrentIndex());
-    if (paths.empty())
-        return;
-    auto *mime = new QMimeData;
-    platform::EncodeFileList(paths, false, *mime);
-    auto *drag = new QDrag(area_);
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (!paths.empty())
+        platform::DragFiles(area_, paths);
 }
 
 // Drops arrive at the widget holding the scene window.
