@@ -125,6 +125,13 @@ OutlineShape FillOutline(const QPainterPath &path, float unitsPerPixel)
     gluDeleteTess(tess);
     if (t.failed || t.triangles.size() % 3 != 0)
         return {};
+    // Counter-clockwise as seen from the front (y now upwards), so that a
+    // scene culling back faces keeps them.
+    for (std::size_t i = 0; i + 2 < t.triangles.size(); i += 3) {
+        const OutlinePoint a = t.triangles[i], b = t.triangles[i + 1], c = t.triangles[i + 2];
+        if ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) < 0)
+            std::swap(t.triangles[i + 1], t.triangles[i + 2]);
+    }
     return {std::move(t.triangles)};
 }
 
