@@ -11,7 +11,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "subdirectory is a textured, labelled box on a wall of rows and columns or\n"
   "along a sinking spiral, and the drives of the machine spin above the top\n"
   "level. It copies, moves and deletes, creates directories, changes\n"
-  "attributes and marks by mask. The interface speaks Slovak.")
+  "attributes and marks by mask. The interface speaks Slovak and English.")
 set(CPACK_PACKAGE_CONTACT "Orvanto developers <maintainers@users.noreply.c-seed-0590a93f.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
