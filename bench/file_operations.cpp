@@ -12,11 +12,16 @@
 // builds of the program can be set against each other on it.
 //
 // bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
+#include "app/eventlog.h"
 #include "bench/bench_common.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
+#include "platform/displaytext.h"
 #include "platform/fstree.h"
+
+#include <QElapsedTimer>
+#include <QTime>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +45,28 @@ public:
     bool Confirm(const std::string &, const std::string &) override { return true; }
 };
 
+// Writes every line into the program's own event log as the main window
+// does (the line made visible, timed, appended to the log's store), its
+// model told of new lines once per display refresh; the windows themselves
+// are measured by bench_window_file_commands.
+class ProgramLogReport : public KeepingReport {
+public:
+    ProgramLogReport() { sincePublished_.start(); }
+    void Log(const std::string &line) override
+    {
+        store_.Append(LogLine(QTime::currentTime(), VisibleText(QString::fromStdString(line))));
+        if (sincePublished_.elapsed() >= 16) {
+            model_.Publish();
+            sincePublished_.restart();
+        }
+    }
+
+private:
+    EventLogStore store_;
+    EventLogModel model_{store_, nullptr};
+    QElapsedTimer sincePublished_;
+};
+
 void Run(const std::vector<std::string> &argv)
 {
     pid_t child = fork();
@@ -60,9 +87,9 @@ void Run(const std::vector<std::string> &argv)
 }
 
 // As the commands do it: the totals for the progress first, then the walk.
-void Ours(bool move, const std::string &from, const std::string &to)
+template <class Report = KeepingReport> void Ours(bool move, const std::string &from, const std::string &to)
 {
-    KeepingReport report;
+    Report report;
     OperationProgress progress(report);
     TreeTotals totals = CountTrees({from}, !move);
     progress.SetTotals(totals.files, totals.bytes);
@@ -214,6 +241,10 @@ int main(int argc, char **argv)
     const Times copy10k = Alternate(none, [&] { Ours(false, small, copy); }, [&] { Run({"cp", "-a", small, copy}); },
                                     removeCopy);
     Report("copy, 10,000 files of 1 KiB (disk)", "orvanto", copy10k.ours, "cp -a", copy10k.theirs);
+    const Times copyLogged = Alternate(
+        none, [&] { Ours<ProgramLogReport>(false, small, copy); }, [&] { Run({"cp", "-a", small, copy}); },
+        removeCopy);
+    Report("  the same, lines into the program's log", "orvanto", copyLogged.ours, "cp -a", copyLogged.theirs);
 
     const Times copyBig =
         Alternate(none, [&] { Ours(false, big, copy); }, [&] { Run({"cp", "-a", big, copy}); }, removeCopy);

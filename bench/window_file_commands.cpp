@@ -10,7 +10,8 @@
 // most 1.15 in every case.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1
-//        bench_window_file_commands [DISK_DIR [RAM_DIR [RUNS]]]   (defaults: /var/tmp, /dev/shm, 3)
+//        bench_window_file_commands [DISK_DIR [RAM_DIR [RUNS [FILES]]]]
+//   (defaults: /var/tmp, /dev/shm, 3 runs, trees of 10,000 and 100,000 files; FILES picks one tree)
 #include "app/application.h"
 #include "bench/bench_common.h"
 #include "bench/event_loop.h"
@@ -213,6 +214,9 @@ int main(int argc, char **argv)
     const std::string disk = std::string(argc > 1 ? argv[1] : "/var/tmp") + "/orvanto-window-bench";
     const std::string ram = std::string(argc > 2 ? argv[2] : "/dev/shm") + "/orvanto-window-bench";
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    std::vector<int> trees = {10000, 100000};
+    if (argc > 4)
+        trees = {std::max(100, std::atoi(argv[4]))};
     int toolkitArgc = 1;
     OrvantoApplication app(toolkitArgc, argv);
     Run({"rm", "-rf", disk, ram});
@@ -221,12 +225,12 @@ int main(int argc, char **argv)
     CreateWindows();
     if (!WaitFor([] { return View().FramesDrawn() > 2; }, 20000))
         throw std::runtime_error("the program did not start drawing");
-    for (int files : {10000, 100000})
+    for (int files : trees)
         MeasureTree(files, runs, disk, ram, "log as at start");
     for (int i = 0; i < 100000; ++i)
         MainWindow().Loguj(QStringLiteral("an earlier line %1").arg(i));
     RunFor(100);
-    for (int files : {10000, 100000})
+    for (int files : trees)
         MeasureTree(files, runs, disk, ram, "100,000 lines in the log");
     DestroyWindows();
     Run({"rm", "-rf", disk, ram});
