@@ -5,6 +5,10 @@ Usage: atspi_client.py APP_NAME COMMAND...
   tree                       prints every object: depth, role, name, description
   current LIST_NAME          prints the name and description of the focused
                              (or only) child of the list named LIST_NAME
+  press ROLE NAME KEY...     clicks the middle of the object of that role and
+                             name (giving its window the keyboard), then
+                             presses and releases each key (X keysym names)
+                             through the X server's XTest extension
 Waits up to 20 s for the program to appear on the accessibility bus.
 """
 import sys
@@ -61,6 +65,26 @@ def application(bus, app_name):
     sys.exit(f"atspi_client: no application {app_name!r} on the accessibility bus")
 
 
+def press(node, keys):
+    import ctypes
+    x, y, w, h = node.obj.GetExtents(dbus.UInt32(0), dbus_interface="org.a11y.atspi.Component")
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(xlib.XOpenDisplay(None))
+    xtest.XTestFakeMotionEvent(display, 0, int(x + w // 2), int(y + h // 2), 0)
+    xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+    xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    xlib.XFlush(display)
+    time.sleep(0.5)
+    for key in keys:
+        code = xlib.XKeysymToKeycode(display, xlib.XStringToKeysym(key.encode()))
+        xtest.XTestFakeKeyEvent(display, code, 1, 0)
+        xtest.XTestFakeKeyEvent(display, code, 0, 0)
+        xlib.XFlush(display)
+        time.sleep(0.5)
+
+
 def main():
     app_name, command = sys.argv[1], sys.argv[2]
     bus = a11y_bus()
@@ -79,6 +103,13 @@ def main():
                 print(chosen.prop("Description"))
                 return
         sys.exit(f"atspi_client: no list named {sys.argv[3]!r}")
+    elif command == "press":
+        role, name = sys.argv[3], sys.argv[4]
+        for _, node in app.walk():
+            if node.role() == role and node.prop("Name") == name:
+                press(node, sys.argv[5:])
+                return
+        sys.exit(f"atspi_client: no {role} named {name!r}")
 
 
 if __name__ == "__main__":
