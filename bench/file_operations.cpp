@@ -14,6 +14,7 @@
 // bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
 #include "app/eventlog.h"
 #include "bench/bench_common.h"
+#include "bench/scratch_trees.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
@@ -29,7 +30,6 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -67,25 +67,6 @@ private:
     QElapsedTimer sincePublished_;
 };
 
-void Run(const std::vector<std::string> &argv)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        std::vector<char *> args;
-        for (const std::string &arg : argv)
-            args.push_back(const_cast<char *>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", argv[0].c_str());
-        std::exit(1);
-    }
-}
-
 // As the commands do it: the totals for the progress first, then the walk.
 template <class Report = KeepingReport> void Ours(bool move, const std::string &from, const std::string &to)
 {
@@ -110,24 +91,6 @@ void OursDelete(const std::string &path)
     OperationProgress progress(report);
     progress.SetTotals(CountTrees({path}, false).files, 0);
     TreeDeleter(report, progress).DeleteTree(path);
-}
-
-// root with the given number of directories of that many files of 1 KiB.
-void MakeSmallFiles(const std::string &root, int dirs = 100, int files = 100)
-{
-    mkdir(root.c_str(), 0755);
-    std::string content(1024, 'x');
-    for (int d = 0; d < dirs; ++d) {
-        std::string dir = root + "/dir" + std::to_string(d);
-        mkdir(dir.c_str(), 0755);
-        for (int f = 0; f < files; ++f) {
-            std::string path = dir + "/file" + std::to_string(f) + ".txt";
-            int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
-                std::exit(1);
-            close(fd);
-        }
-    }
 }
 
 void MakeBigFile(const std::string &path)
@@ -190,25 +153,25 @@ void LargeTree(const std::string &disk, const std::string &ram)
     const std::string ramTree = ram + "/large", across = disk + "/large-across";
     MakeLargeTree(tree);
     auto none = [] {};
-    auto removeCopy = [&] { Run({"rm", "-rf", copy}); };
-    const Times copied = Alternate(none, [&] { Ours(false, tree, copy); }, [&] { Run({"cp", "-a", tree, copy}); },
+    auto removeCopy = [&] { RunTool({"rm", "-rf", copy}); };
+    const Times copied = Alternate(none, [&] { Ours(false, tree, copy); }, [&] { RunTool({"cp", "-a", tree, copy}); },
                                    removeCopy);
     Report("copy, 100,000 files of 1 KiB (disk)", "orvanto", copied.ours, "cp -a", copied.theirs);
 
-    auto makeRamTree = [&] { Run({"cp", "-a", tree, ramTree}); };
-    auto removeAcross = [&] { Run({"rm", "-rf", across}); };
+    auto makeRamTree = [&] { RunTool({"cp", "-a", tree, ramTree}); };
+    auto removeAcross = [&] { RunTool({"rm", "-rf", across}); };
     const Times moved = Alternate(makeRamTree, [&] { Ours(true, ramTree, across); },
                                   [&] {
-                                      Run({"mv", ramTree, across});
-                                      Run({"sync", "-f", across});
+                                      RunTool({"mv", ramTree, across});
+                                      RunTool({"sync", "-f", across});
                                   },
                                   removeAcross);
     Report("move RAM disk -> disk, 100,000 files", "orvanto", moved.ours, "mv; sync -f", moved.theirs);
 
-    auto makeCopy = [&] { Run({"cp", "-a", tree, copy}); };
-    const Times deleted = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { Run({"rm", "-rf", copy}); }, none);
+    auto makeCopy = [&] { RunTool({"cp", "-a", tree, copy}); };
+    const Times deleted = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { RunTool({"rm", "-rf", copy}); }, none);
     Report("delete, 100,000 files (disk)", "orvanto", deleted.ours, "rm -rf", deleted.theirs);
-    Run({"rm", "-rf", tree});
+    RunTool({"rm", "-rf", tree});
 }
 
 }  // namespace
@@ -223,69 +186,69 @@ int main(int argc, char **argv)
     std::string disk = std::string(argc > 1 ? argv[1] : "/var/tmp") + "/orvanto-bench";
     std::string ram = std::string(argc > 2 ? argv[2] : "/dev/shm") + "/orvanto-bench";
     platform::PrepareForTreeWalks();
-    Run({"rm", "-rf", disk, ram});
+    RunTool({"rm", "-rf", disk, ram});
     mkdir(disk.c_str(), 0755);
     mkdir(ram.c_str(), 0755);
     if (largeTreeOnly) {
         LargeTree(disk, ram);
-        Run({"rm", "-rf", disk, ram});
+        RunTool({"rm", "-rf", disk, ram});
         return 0;
     }
     const std::string small = disk + "/small", big = disk + "/big.bin", copy = disk + "/copy";
-    MakeSmallFiles(small);
+    MakeSmallFiles(small, 100, 100);
     MakeBigFile(big);
     auto none = [] {};
-    auto removeCopy = [&] { Run({"rm", "-rf", copy}); };
+    auto removeCopy = [&] { RunTool({"rm", "-rf", copy}); };
 
     // cp -a keeps what a copy of ours keeps: modes and times.
-    const Times copy10k = Alternate(none, [&] { Ours(false, small, copy); }, [&] { Run({"cp", "-a", small, copy}); },
+    const Times copy10k = Alternate(none, [&] { Ours(false, small, copy); }, [&] { RunTool({"cp", "-a", small, copy}); },
                                     removeCopy);
     Report("copy, 10,000 files of 1 KiB (disk)", "orvanto", copy10k.ours, "cp -a", copy10k.theirs);
     const Times copyLogged = Alternate(
-        none, [&] { Ours<ProgramLogReport>(false, small, copy); }, [&] { Run({"cp", "-a", small, copy}); },
+        none, [&] { Ours<ProgramLogReport>(false, small, copy); }, [&] { RunTool({"cp", "-a", small, copy}); },
         removeCopy);
     Report("  the same, lines into the program's log", "orvanto", copyLogged.ours, "cp -a", copyLogged.theirs);
 
     const Times copyBig =
-        Alternate(none, [&] { Ours(false, big, copy); }, [&] { Run({"cp", "-a", big, copy}); }, removeCopy);
+        Alternate(none, [&] { Ours(false, big, copy); }, [&] { RunTool({"cp", "-a", big, copy}); }, removeCopy);
     Report("copy, one 1 GiB file (disk)", "orvanto", copyBig.ours, "cp -a", copyBig.theirs);
 
-    auto makeCopy = [&] { Run({"cp", "-a", small, copy}); };
-    const Times delete10k = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { Run({"rm", "-rf", copy}); }, none);
+    auto makeCopy = [&] { RunTool({"cp", "-a", small, copy}); };
+    const Times delete10k = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { RunTool({"rm", "-rf", copy}); }, none);
     Report("delete, 10,000 files (disk)", "orvanto", delete10k.ours, "rm -rf", delete10k.theirs);
 
     const std::string moved = disk + "/moved";
-    auto removeMoved = [&] { Run({"rm", "-rf", moved}); };
+    auto removeMoved = [&] { RunTool({"rm", "-rf", moved}); };
     const Times moveWithin =
-        Alternate(makeCopy, [&] { Ours(true, copy, moved); }, [&] { Run({"mv", copy, moved}); }, removeMoved);
+        Alternate(makeCopy, [&] { Ours(true, copy, moved); }, [&] { RunTool({"mv", copy, moved}); }, removeMoved);
     Report("move within one file system, 10,000 files", "orvanto", moveWithin.ours, "mv", moveWithin.theirs);
     Report("  the same move against our copy", "move", moveWithin.ours, "copy", copy10k.ours);
 
-    const Times moveBig = Alternate([&] { Run({"cp", "-a", big, copy}); }, [&] { Ours(true, copy, moved); },
-                                    [&] { Run({"mv", copy, moved}); }, removeMoved);
+    const Times moveBig = Alternate([&] { RunTool({"cp", "-a", big, copy}); }, [&] { Ours(true, copy, moved); },
+                                    [&] { RunTool({"mv", copy, moved}); }, removeMoved);
     Report("  one 1 GiB file moved against its copy", "move", moveBig.ours, "copy", copyBig.ours);
 
     // A move across file systems of ours has the target written back to
     // the disk before the source goes (syncfs); mv followed by sync -f on
     // the target gives the same guarantee.
     const std::string ramTree = ram + "/small", across = disk + "/across";
-    auto makeRamTree = [&] { Run({"cp", "-a", small, ramTree}); };
-    auto removeAcross = [&] { Run({"rm", "-rf", across}); };
+    auto makeRamTree = [&] { RunTool({"cp", "-a", small, ramTree}); };
+    auto removeAcross = [&] { RunTool({"rm", "-rf", across}); };
     auto mvAndSync = [&](const std::string &from) {
-        Run({"mv", from, across});
-        Run({"sync", "-f", across});
+        RunTool({"mv", from, across});
+        RunTool({"sync", "-f", across});
     };
     const Times across10k = Alternate(makeRamTree, [&] { Ours(true, ramTree, across); },
                                       [&] { mvAndSync(ramTree); }, removeAcross);
     Report("move RAM disk -> disk, 10,000 files", "orvanto", across10k.ours, "mv; sync -f", across10k.theirs);
 
     const std::string ramBig = ram + "/big.bin";
-    const Times acrossBig = Alternate([&] { Run({"cp", "-a", big, ramBig}); }, [&] { Ours(true, ramBig, across); },
+    const Times acrossBig = Alternate([&] { RunTool({"cp", "-a", big, ramBig}); }, [&] { Ours(true, ramBig, across); },
                                       [&] { mvAndSync(ramBig); }, removeAcross);
     Report("move RAM disk -> disk, one 1 GiB file", "orvanto", acrossBig.ours, "mv; sync -f", acrossBig.theirs);
 
     LargeTree(disk, ram);
 
-    Run({"rm", "-rf", disk, ram});
+    RunTool({"rm", "-rf", disk, ram});
     return 0;
 }

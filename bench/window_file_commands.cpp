@@ -14,6 +14,7 @@
 //   (defaults: /var/tmp, /dev/shm, 3 runs, trees of 10,000 and 100,000 files; FILES picks one tree)
 #include "app/application.h"
 #include "bench/bench_common.h"
+#include "bench/scratch_trees.h"
 #include "bench/event_loop.h"
 #include "bench/running_program.h"
 #include "fileops/copyormove.h"
@@ -33,46 +34,10 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-void Run(const std::vector<std::string> &argv)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        std::vector<char *> args;
-        for (const std::string &arg : argv)
-            args.push_back(const_cast<char *>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(argv[0] + " failed");
-}
-
-// files files of 1 KiB in directories of 100 below root.
-void MakeTree(const std::string &root, int files)
-{
-    mkdir(root.c_str(), 0755);
-    const std::string content(1024, 'x');
-    for (int d = 0; d < files / 100; ++d) {
-        const std::string dir = root + "/dir" + std::to_string(d);
-        mkdir(dir.c_str(), 0755);
-        for (int f = 0; f < 100; ++f) {
-            const std::string path = dir + "/file" + std::to_string(f) + ".txt";
-            int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
-                throw std::runtime_error("cannot write " + path);
-            close(fd);
-        }
-    }
-}
 
 // The layer's own report: lines kept in a vector, every question answered
 // yes with the offered text.
@@ -164,11 +129,11 @@ void MeasureTree(int files, int runs, const std::string &disk, const std::string
 {
     const std::string src = disk + "/src/", dst = disk + "/dst/", ramDir = ram + "/";
     const std::string tree = src + "tree", copied = dst + "tree", onRam = ramDir + "tree";
-    Run({"rm", "-rf", tree, copied, onRam});
-    MakeTree(tree, files);
+    RunTool({"rm", "-rf", tree, copied, onRam});
+    MakeSmallFiles(tree, files / 100, 100);
     const std::string size = std::to_string(files) + " files, " + logState;
     auto none = [] {};
-    auto removeCopy = [&] { Run({"rm", "-rf", copied}); };
+    auto removeCopy = [&] { RunTool({"rm", "-rf", copied}); };
 
     const Times copy = Alternate(
         runs, [&] { ShowTree(src, dst); }, [&] { TriggerAnswered(MainWindow().Actions().copyAction); },
@@ -180,7 +145,7 @@ void MeasureTree(int files, int runs, const std::string &disk, const std::string
     Report("F5 copy, " + size, copy);
 
     auto makeCopy = [&] {
-        Run({"cp", "-a", tree, copied});
+        RunTool({"cp", "-a", tree, copied});
         ShowTree(dst, src);
     };
     const Times erase = Alternate(
@@ -193,7 +158,7 @@ void MeasureTree(int files, int runs, const std::string &disk, const std::string
     Report("F8 delete, " + size, erase);
 
     auto makeRamTree = [&] {
-        Run({"cp", "-a", tree, onRam});
+        RunTool({"cp", "-a", tree, onRam});
         ShowTree(ramDir, dst);
     };
     const Times across = Alternate(
@@ -204,7 +169,7 @@ void MeasureTree(int files, int runs, const std::string &disk, const std::string
         },
         removeCopy);
     Report("F6 move RAM disk -> disk, " + size, across);
-    Run({"rm", "-rf", tree});
+    RunTool({"rm", "-rf", tree});
 }
 
 }  // namespace
@@ -219,7 +184,7 @@ int main(int argc, char **argv)
         trees = {std::max(100, std::atoi(argv[4]))};
     int toolkitArgc = 1;
     OrvantoApplication app(toolkitArgc, argv);
-    Run({"rm", "-rf", disk, ram});
+    RunTool({"rm", "-rf", disk, ram});
     for (const std::string &dir : {disk, disk + "/src", disk + "/dst", ram})
         mkdir(dir.c_str(), 0755);
     CreateWindows();
@@ -233,6 +198,6 @@ int main(int argc, char **argv)
     for (int files : trees)
         MeasureTree(files, runs, disk, ram, "100,000 lines in the log");
     DestroyWindows();
-    Run({"rm", "-rf", disk, ram});
+    RunTool({"rm", "-rf", disk, ram});
     return 0;
 }
