@@ -77,7 +77,7 @@ TEST_F(LiveRefreshTest, ABurstOfThousandsOfChangesCostsAtMostTwoReReadsASecond)
     ASSERT_TRUE(writer.waitForStarted(5000));
     QElapsedTimer clock;
     clock.start();
-    QTest::qWaitFor([&] { return writer.state() == QProcess::NotRunning; }, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writer.state() == QProcess::NotRunning; }, 60000));
     DueWithin(1000);  // the last change's re-read
     double seconds = clock.elapsed() / 1000.0;
     SCOPED_TRACE("burst of " + std::to_string(seconds) + " s");

@@ -43,7 +43,8 @@ std::string CallWithGdbus(const std::string &address, const std::string &destina
     exitCode = -1;
     if (!gdbus.waitForStarted(5000))
         return "gdbus did not start";
-    QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 20000);
+    if (!QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 20000))
+        return "gdbus did not end";
     exitCode = gdbus.exitStatus() == QProcess::NormalExit ? gdbus.exitCode() : -1;
     return (gdbus.readAllStandardOutput() + gdbus.readAllStandardError()).toStdString();
 }
