@@ -2,12 +2,16 @@
 // running windows, with a trash of the test's own; Ctrl+Delete stays the
 // camera's.
 #include "app/forma.h"
+#include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/program_run.h"
+#include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/tree_support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -62,6 +66,25 @@ TEST_F(TrashCommands, DeleteMovesToTheTrashWithoutAQuestionAndCtrlZPutsItBack)
     RunFrames(30);
     EXPECT_FALSE(MainWindow().Actions().undoTrashAction->isEnabled());
     EXPECT_EQ(ReadFile(shown + "stays"), "stays");
+}
+
+// The file commands' keys work while the file panel has the keyboard, so
+// the trash's keys do too: real Delete and Ctrl+Z typed into the panel.
+TEST_F(TrashCommands, DeleteAndCtrlZWorkWhileTheFilePanelHasTheKeyboard)
+{
+    WriteFile(shown + "in panel", "content");
+    Nav().ReReadView();
+    Select("in panel");
+    ASSERT_TRUE(ReactivateApplication());
+    MainWindow().ToggleFilePanel();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &FilePanel(); }, 5000));
+    RunFrames(30);
+    ASSERT_TRUE(PressRealKey(KeysymDelete));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(shown + "in panel") == "<missing>"; }, 5000));
+    RunFrames(30);
+    ASSERT_TRUE(PressRealKeyWith(KeysymControlLeft, 'z'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(shown + "in panel") == "content"; }, 5000));
+    MainWindow().ToggleFilePanel();
 }
 
 TEST_F(TrashCommands, TheCommandIsOfferedWhereDeleteIs)

@@ -26,4 +26,5 @@ bool SetNumLock(bool on);
 constexpr unsigned long KeysymKeypadAdd = 0xFFAB, KeysymKeypadSubtract = 0xFFAD, KeysymKeypadMultiply = 0xFFAA,
                         KeysymRight = 0xFF53, KeysymLeft = 0xFF51, KeysymDown = 0xFF54, KeysymReturn = 0xFF0D,
                         KeysymEscape = 0xFF1B, KeysymBackSpace = 0xFF08, KeysymF1 = 0xFFBE, KeysymKeypadEnter = 0xFF8D, KeysymNumLock = 0xFF7F,
-                        KeysymAltLeft = 0xFFE9, KeysymF4 = 0xFFC1;
+                        KeysymAltLeft = 0xFFE9, KeysymF4 = 0xFFC1, KeysymDelete = 0xFFFF,
+                        KeysymControlLeft = 0xFFE3;
