@@ -13,9 +13,9 @@ namespace {
 
 std::string HelpText()
 {
-    return AppText::tr("Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n"
+    return AppText::tr("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n"
                        "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
-                       "bez neho začne výberom disku.\n"
+                       "zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.\n"
                        "\n"
                        "  -h, --help     vypíše túto pomoc a skončí\n"
                        "      --version  vypíše verziu a skončí\n"

@@ -32,17 +32,17 @@
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]
+        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]
 Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,
-bez neho začne výberom disku.
+zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.
 
   -h, --help     vypíše túto pomoc a skončí
       --version  vypíše verziu a skončí
   --             ďalší argument nie je voľba, ani keď začína „-“
 </source>
-        <translation>Usage: orvanto [OPTION] [DIRECTORY | file://URL]
+        <translation>Usage: orvanto [OPTION] [DIRECTORY | FILE | file://URL]
 Shows directories as a 3D scene. Opens the given directory in the first view,
-without one it starts with the drive selection.
+shows a given file in its directory; without either it starts with the drive selection.
 
   -h, --help     prints this help and exits
       --version  prints the version and exits

@@ -81,7 +81,7 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
         CommandLine command = ReadCommandLine({odd, help}, work);
         EXPECT_EQ(command.action, Action::Exit);
         EXPECT_EQ(command.exitCode, 0);
-        EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | file://URL]\n")) << help;
+        EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n")) << help;
         EXPECT_NE(command.output.find("--version"), std::string::npos);
     }
 }
