@@ -57,7 +57,8 @@ TEST_F(InputDialog, StartsWithItsOwnTextsAndLayout)
 TEST_F(InputDialog, EnterConfirmsWithTheTypedText)
 {
     EXPECT_TRUE(Show("", [&] {
-        EXPECT_TRUE(dialog.Vstup->hasFocus());
+        // The edit takes the keyboard once the dialog's window is active, which may come after it shows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Vstup->hasFocus(); }, 5000));
         QTest::keyClicks(dialog.Vstup, QStringLiteral("novy"));
         dialog.Vstup->insert(QStringLiteral("ý"));
         QTest::keyClick(dialog.Vstup, Qt::Key_Return);
