@@ -34,6 +34,33 @@ inline void DrawBareBoxes(const SceneView &f)
     glFinish();
 }
 
+// The baseline of a frame at the drive level: each drive as the fixed
+// drive's box where it is drawn now, turned by the spin, with the same
+// camera; without sky, labels or the other drive shapes; the drawing
+// finished.
+inline void DrawBareDrives(const SceneView &f)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const ViewVectors &v = f.State().camera.view;
+    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
+    BindNearest(f.Resources().TextureOfSlot(f.Resources().fixedTexture));
+    for (int i = 0; i < f.Nav().Drives().driveCount; ++i) {
+        const Vec3 p = f.Places().drives.drawPos[size_t(i)];
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        glRotatef(f.State().spinAngle + 45.0f * float(i), 0, 1, 0);
+        glScalef(1, 0.5f, 2);
+        glColor4f(1, 1, 1, 1);
+        glCallList(f.Resources().boxList);
+        glPopMatrix();
+    }
+    glPopMatrix();
+    glFlush();
+    glFinish();
+}
+
 // A frame's work on the scene as the frame loop does it before the buffer
 // swap: its step, then the render pass. The running program's scene view.
 inline void ScenePass()
@@ -43,6 +70,7 @@ inline void ScenePass()
 }
 
 inline void BarePass() { DrawBareBoxes(View()); }
+inline void BareDrivesPass() { DrawBareDrives(View()); }
 
 // The mean time of frames passes in a row.
 inline double MillisecondsPerFrame(void (*pass)(), int frames)

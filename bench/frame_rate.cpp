@@ -5,8 +5,9 @@
 // while another application has the focus, and minimized. Then, in the
 // settled directory, the cost of one frame (the step and the scene pass,
 // finished) against the bare boxes' frame of the same boxes, in the same
-// run. Goals: at most one frame per refresh while active, a frame at most
-// 1.3 times the bare boxes' frame, close to nothing inactive or minimized.
+// run; and at the drive level the frame against the drives' bare boxes.
+// Goals: at most one frame per refresh while active, a frame at most 1.2
+// times its bare frame, close to nothing inactive or minimized.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_frame_rate
 // The benchmark starts openbox on the display when it is installed, so that
@@ -88,19 +89,19 @@ bool WaitForSettled()
         120000);
 }
 
-// The frame against the bare boxes, in interleaved rounds; the best round
-// of each counts, so that a disturbance of the machine hits neither alone.
-void PrintFrameCost()
+// A frame against its bare frame, in interleaved rounds; the best round of
+// each counts, so that a disturbance of the machine hits neither alone.
+void PrintFrameCost(const char *where, void (*bare)())
 {
     if (!View().MakeGlCurrent())
         throw std::runtime_error("no OpenGL context");
-    double scene = 1e9, bare = 1e9;
+    double scene = 1e9, bareFrame = 1e9;
     for (int round = 0; round < Rounds; ++round) {
         scene = std::min(scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
-        bare = std::min(bare, MillisecondsPerFrame(BarePass, FramesPerRound));
+        bareFrame = std::min(bareFrame, MillisecondsPerFrame(bare, FramesPerRound));
     }
-    std::printf("frame in the settled directory: %.2f ms; bare boxes' frame: %.2f ms; ratio %.3f (goal <= 1.3)\n",
-                scene, bare, scene / bare);
+    std::printf("frame %s: %.2f ms; bare frame: %.2f ms; ratio %.3f (goal <= 1.2)\n", where, scene, bareFrame,
+                scene / bareFrame);
 }
 
 }  // namespace
@@ -124,6 +125,7 @@ int main(int argc, char **argv)
         throw std::runtime_error("the program did not start drawing");
 
     Print("drive level", Measure(), "(goal: at most one frame per refresh)");
+    PrintFrameCost("at the drive level (drives' bare boxes)", BareDrivesPass);
 
     BenchDirectory directory;
     FillDirectory(directory);
@@ -136,7 +138,7 @@ int main(int argc, char **argv)
     std::printf("directory of %d entries settled after %.1f s and %d frames\n", Nav().Listing().count,
                 double(settling.elapsed()) / 1000, View().FramesDrawn() - settlingFrames);
     Print("settled directory", Measure(), "(goal: at most one frame per refresh)");
-    PrintFrameCost();
+    PrintFrameCost("in the settled directory (bare boxes)", BarePass);
 
     // Another instance of the program takes the focus, here at the drive level.
     Nav().ShowDriveLevel();

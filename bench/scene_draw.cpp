@@ -8,6 +8,7 @@
 #include "bench/running_program.h"
 #include "bench/bare_frame.h"
 #include "bench/bench_directory.h"
+#include "bench/settled_directory.h"
 #include "panel/fmmanazer.h"
 
 #include <QAction>
@@ -39,21 +40,6 @@ void WaitForFirstFrame()
 {
     while (View().FramesDrawn() < 1)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Opens the directory in the current view the way a view re-read does, then
-// puts every object at its place and the camera where auto-move would rest.
-void OpenSettled(const std::string &path)
-{
-    Nav().OpenDirectory(path);
-    if (Nav().Listing().count != EntryCount)
-        throw std::runtime_error("listing holds " + std::to_string(Nav().Listing().count) + " entries");
-    Nav().SelectEntry(EntryCount / 2);
-    for (int i = 0; i < Nav().Listing().count; ++i)
-        View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
-    Vec3 target = View().Places().entries[size_t(Nav().CurrentIndex())].drawPos;
-    View().State().camera.cameraPos = target + Vec3{0, 0, View().State().camera.followDistance};
-    View().State().camera.heading.yaw = View().State().camera.heading.pitch = 0;
 }
 
 void SetLabels(bool on)
@@ -104,7 +90,7 @@ int main(int argc, char **argv)
     for (const bool fiveScripts : {false, true}) {
         BenchDirectory directory;
         FillDirectory(directory, fiveScripts);
-        OpenSettled(directory.Path());
+        OpenSettled(directory.Path(), EntryCount);
         QCoreApplication::processEvents();
         View().MakeGlCurrent();
         std::printf("\nnames %s\n", fiveScripts ? "in five scripts (Latin, Greek, Cyrillic, Arabic, Chinese)"

@@ -1,0 +1,115 @@
+// The pixels of two fixed frames, read back after the render pass: the drive
+// level and a directory of 9,999 entries at rest, at 1024 x 768, with the
+// spin at a fixed angle. Prints a hash of each picture and, given a
+// directory, writes them there as PPM files (the files' times fixed), so that builds can be compared
+// picture for picture (cmp the files of two builds).
+//
+// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_pixels [directory]
+#include "app/application.h"
+#include "bench/bench_directory.h"
+#include "bench/event_loop.h"
+#include "bench/running_program.h"
+#include "bench/settled_directory.h"
+
+#include <GL/gl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int EntryCount = 9999;  // ".." and 9,998 files
+constexpr float SpinAngle = 37.5f;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Picture ReadBack()
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Picture p{viewport[2], viewport[3], {}};
+    p.rgb.resize(size_t(p.width) * size_t(p.height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(viewport[0], viewport[1], p.width, p.height, GL_RGB, GL_UNSIGNED_BYTE, p.rgb.data());
+    return p;
+}
+
+// The render pass with the spin at SpinAngle, read back.
+Picture DrawFixedFrame()
+{
+    if (!View().MakeGlCurrent())
+        throw std::runtime_error("no OpenGL context");
+    View().State().spinAngle = SpinAngle;
+    View().DrawScene(RenderPass);
+    glFinish();
+    return ReadBack();
+}
+
+std::uint64_t Fnv1a(const std::vector<unsigned char> &bytes)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+void Report(const char *name, const Picture &p, const char *outDir)
+{
+    std::printf("%-10s %dx%d  hash %016llx\n", name, p.width, p.height, (unsigned long long)Fnv1a(p.rgb));
+    if (!outDir)
+        return;
+    std::ofstream out(std::string(outDir) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << p.width << ' ' << p.height << "\n255\n";
+    // Rows from the top, as PPM keeps them; OpenGL reads from the bottom.
+    const size_t row = size_t(p.width) * 3;
+    for (int y = p.height - 1; y >= 0; --y)
+        out.write(reinterpret_cast<const char *>(p.rgb.data() + size_t(y) * row), std::streamsize(row));
+}
+
+// The dates the labels show, the same in every run.
+void SetFixedTime(const std::string &path)
+{
+    const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        throw std::runtime_error("cannot set the time of " + path);
+}
+
+bool AtRest()
+{
+    return WaitFor([] { return View().FramesDrawn() > 2 && !View().Settling(); }, 60000);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    OrvantoApplication app(argc, argv);
+    const char *outDir = argc > 1 ? argv[1] : nullptr;
+    CreateWindows();
+    MainWindow().SetClientSize(1024, 768);
+    if (!AtRest())
+        throw std::runtime_error("the drive level never came to rest");
+    Report("drives", DrawFixedFrame(), outDir);
+
+    BenchDirectory directory;
+    for (int i = 1; i < EntryCount; ++i) {
+        const std::string name = "soubor_" + std::to_string(i) + ".dat";
+        directory.AddFile(name, off_t(i) * 7919);
+        SetFixedTime(directory.Path() + "/" + name);
+    }
+    OpenSettled(directory.Path(), EntryCount);
+    if (!AtRest())
+        throw std::runtime_error("the directory never came to rest");
+    Report("directory", DrawFixedFrame(), outDir);
+    DestroyWindows();
+    return 0;
+}

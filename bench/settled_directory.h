@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bench/running_program.h"
+
+#include <stdexcept>
+#include <string>
+
+// Opens the directory in the current view the way a view re-read does, then
+// puts every object at its place and the camera where auto-move would rest
+// behind the middle entry.
+inline void OpenSettled(const std::string &path, int entryCount)
+{
+    Nav().OpenDirectory(path);
+    if (Nav().Listing().count != entryCount)
+        throw std::runtime_error("listing holds " + std::to_string(Nav().Listing().count) + " entries");
+    Nav().SelectEntry(entryCount / 2);
+    for (int i = 0; i < Nav().Listing().count; ++i)
+        View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
+    Vec3 target = View().Places().entries[size_t(Nav().CurrentIndex())].drawPos;
+    View().State().camera.cameraPos = target + Vec3{0, 0, View().State().camera.followDistance};
+    View().State().camera.heading.yaw = View().State().camera.heading.pitch = 0;
+}
