@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <ctime>
 
 // The baseline of a frame: the listing's boxes where they are drawn now,
 // with the same display list, textures and turns and the same camera,
@@ -72,12 +73,28 @@ inline void ScenePass()
 inline void BarePass() { DrawBareBoxes(View()); }
 inline void BareDrivesPass() { DrawBareDrives(View()); }
 
-// The mean time of frames passes in a row.
-inline double MillisecondsPerFrame(void (*pass)(), int frames)
+// The mean time of frames passes in a row, and the process's CPU time per
+// pass (the driver's rasterizing threads included).
+struct FrameCost {
+    double milliseconds = 1e9;
+    double cpuMilliseconds = 1e9;
+};
+
+inline double ProcessCpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+inline FrameCost CostPerFrame(void (*pass)(), int frames)
 {
     QElapsedTimer clock;
     clock.start();
+    const double cpu = ProcessCpuMilliseconds();
     for (int i = 0; i < frames; ++i)
         pass();
-    return double(clock.nsecsElapsed()) / 1e6 / frames;
+    return {double(clock.nsecsElapsed()) / 1e6 / frames, (ProcessCpuMilliseconds() - cpu) / frames};
 }
+
+inline double MillisecondsPerFrame(void (*pass)(), int frames) { return CostPerFrame(pass, frames).milliseconds; }

@@ -37,13 +37,6 @@ constexpr int DirectoryFiles = 9998;  // with "..", 9,999 entries
 constexpr int Rounds = 8;
 constexpr int FramesPerRound = 10;
 
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 bool Active() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 
 struct Phase {
@@ -55,11 +48,11 @@ struct Phase {
 Phase Measure()
 {
     const int frames = View().FramesDrawn();
-    const double cpu = ProcessCpuSeconds();
+    const double cpu = ProcessCpuMilliseconds() / 1e3;
     QElapsedTimer clock;
     clock.start();
     RunFor(PhaseMilliseconds);
-    return {double(clock.nsecsElapsed()) / 1e9, View().FramesDrawn() - frames, ProcessCpuSeconds() - cpu};
+    return {double(clock.nsecsElapsed()) / 1e9, View().FramesDrawn() - frames, ProcessCpuMilliseconds() / 1e3 - cpu};
 }
 
 void Print(const char *what, const Phase &p, const char *goal)
@@ -89,19 +82,24 @@ bool WaitForSettled()
         120000);
 }
 
-// A frame against its bare frame, in interleaved rounds; the best round of
-// each counts, so that a disturbance of the machine hits neither alone.
+// A frame against its bare frame, in interleaved rounds, by the time and by
+// the process's CPU time; the best round of each counts, so that a
+// disturbance of the machine hits neither alone.
 void PrintFrameCost(const char *where, void (*bare)())
 {
     if (!View().MakeGlCurrent())
         throw std::runtime_error("no OpenGL context");
-    double scene = 1e9, bareFrame = 1e9;
+    FrameCost scene, bareFrame;
     for (int round = 0; round < Rounds; ++round) {
-        scene = std::min(scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
-        bareFrame = std::min(bareFrame, MillisecondsPerFrame(bare, FramesPerRound));
+        const FrameCost s = CostPerFrame(ScenePass, FramesPerRound), b = CostPerFrame(bare, FramesPerRound);
+        scene = {std::min(scene.milliseconds, s.milliseconds), std::min(scene.cpuMilliseconds, s.cpuMilliseconds)};
+        bareFrame = {std::min(bareFrame.milliseconds, b.milliseconds),
+                     std::min(bareFrame.cpuMilliseconds, b.cpuMilliseconds)};
     }
-    std::printf("frame %s: %.2f ms; bare frame: %.2f ms; ratio %.3f (goal <= 1.2)\n", where, scene, bareFrame,
-                scene / bareFrame);
+    std::printf("frame %s: %.2f ms (CPU %.2f ms); bare frame: %.2f ms (CPU %.2f ms); ratio %.3f, CPU %.3f "
+                "(goal <= 1.2)\n",
+                where, scene.milliseconds, scene.cpuMilliseconds, bareFrame.milliseconds, bareFrame.cpuMilliseconds,
+                scene.milliseconds / bareFrame.milliseconds, scene.cpuMilliseconds / bareFrame.cpuMilliseconds);
 }
 
 }  // namespace
