@@ -27,6 +27,23 @@ public:
     virtual void DirectoryRead(const std::string &path) = 0;  // a read succeeded
 };
 
+// The listing's records in their order. A const listing hands out its
+// records read-only, so the windows that read the navigator cannot change
+// an entry behind its back.
+class EntrySlots {
+public:
+    DirEntry *&operator[](std::size_t i) { return slots_[i]; }
+    const DirEntry *operator[](std::size_t i) const { return slots_[i]; }
+    DirEntry **data() { return slots_.data(); }
+    const DirEntry *const *data() const { return slots_.data(); }
+    auto begin() { return slots_.begin(); }
+    auto end() { return slots_.end(); }
+    static constexpr std::size_t size() { return ListingCapacity; }
+
+private:
+    std::array<DirEntry *, ListingCapacity> slots_{};
+};
+
 // The entries of the one directory the current view shows: directories
 // (".." first) then files, each a record that later reads reuse.
 class ListingModel {
@@ -55,7 +72,7 @@ public:
     void RestoreOnNextRead(const std::string &name);
     bool RestorePending() const { return restoreSelection_; }
 
-    std::array<DirEntry *, ListingCapacity> items{};
+    EntrySlots items;
     int count = 0;
     int allocated = 0;
     int dirCount = 0;

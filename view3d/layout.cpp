@@ -39,7 +39,7 @@ void LayoutMatrix(const LayoutSettings &s, std::span<EntryPlace> places)
 
 // ".." stands just in front of the axis; the others follow the spiral, which
 // sinks by half its radius below the level.
-void LayoutPlanetary(const LayoutSettings &s, std::span<DirEntry *const> entries, std::span<EntryPlace> places)
+void LayoutPlanetary(const LayoutSettings &s, std::span<const DirEntry *const> entries, std::span<EntryPlace> places)
 {
     SpiralWalk spiral(s);
     float levelY = -s.depth * s.levelGap;
@@ -57,7 +57,7 @@ void LayoutPlanetary(const LayoutSettings &s, std::span<DirEntry *const> entries
 
 }  // namespace
 
-void LayoutEntryPositions(const LayoutSettings &settings, std::span<DirEntry *const> entries,
+void LayoutEntryPositions(const LayoutSettings &settings, std::span<const DirEntry *const> entries,
                           std::span<EntryPlace> places, bool fromAnchor, Vec3 anchor)
 {
     if (places.empty())

@@ -36,7 +36,7 @@ private:
 // Gives every entry's place its layoutPos in listing order (places holds
 // one per entry); with fromAnchor, every drawPos first becomes anchor. An
 // empty listing is left untouched.
-void LayoutEntryPositions(const LayoutSettings &settings, std::span<DirEntry *const> entries,
+void LayoutEntryPositions(const LayoutSettings &settings, std::span<const DirEntry *const> entries,
                           std::span<EntryPlace> places, bool fromAnchor, Vec3 anchor);
 
 // Gives each of the drives its layoutPos; with resetDrawn, every drawPos

@@ -19,7 +19,7 @@
 // the view keeps them. The step moves their drawn places (and the active
 // view's anchor); drawing only reads them.
 struct SceneModel {
-    std::span<DirEntry *const> entries;  // the listing; shown while depth > 0
+    std::span<const DirEntry *const> entries;  // the listing; shown while depth > 0
     std::span<EntryPlace> places;        // one per entry
     int current = -1;                    // index into entries, -1 for none
     std::span<const DirEntry> trail;     // records 0 ... depth - 1

@@ -16,7 +16,7 @@ SceneModel SceneModelOf(SceneView &view)
     const size_t count = size_t(std::max(listing.count, 0));
     const size_t depth = size_t(std::clamp(nav.Depth(), 0, TrailCapacity));
     SceneModel model;
-    model.entries = std::span<DirEntry *const>(listing.items.data(), count);
+    model.entries = std::span<const DirEntry *const>(listing.items.data(), count);
     model.places = std::span<EntryPlace>(places.entries.data(), count);
     model.current = listing.HasCurrent() ? listing.current : -1;
     model.depth = nav.Depth();

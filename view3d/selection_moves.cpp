@@ -40,7 +40,7 @@ int MoveAmongDrives(Arrow arrow, int drive, int driveCount, bool matrixLayout)
     return Apply(DriveMoves(drive, driveCount, matrixLayout), arrow, drive, 1);
 }
 
-int LetterJump(std::span<DirEntry *const> entries, int current, char key)
+int LetterJump(std::span<const DirEntry *const> entries, int current, char key)
 {
     int count = int(entries.size());
     const QChar wanted = QLatin1Char(key);

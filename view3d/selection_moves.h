@@ -27,4 +27,4 @@ int MoveAmongDrives(Arrow arrow, int drive, int driveCount, bool matrixLayout);
 // The entry a letter or digit key jumps to: searching cyclically from the one
 // after current up to current itself, the first whose name, upper-cased,
 // begins with the key's character; -1 when there is none.
-int LetterJump(std::span<DirEntry *const> entries, int current, char key);
+int LetterJump(std::span<const DirEntry *const> entries, int current, char key);

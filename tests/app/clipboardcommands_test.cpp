@@ -50,7 +50,7 @@ std::string ReadWithXclip(const char *format)
     QProcess xclip;
     xclip.start("xclip", {"-o", "-selection", "clipboard", "-t", format});
     EXPECT_TRUE(xclip.waitForStarted(5000)) << "xclip is needed";
-    QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000)) << "xclip did not end";
     return xclip.readAllStandardOutput().toStdString();
 }
 

@@ -35,6 +35,8 @@ uint16_t PressKey(int virtualKey, ShiftState shift)
 
 void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(View().Surface(), key, modifiers); }
 
+DirEntry &RecordToSetUp(int index) { return const_cast<DirEntry &>(*Nav().Listing().items[size_t(index)]); }
+
 std::string CurrentName() { return Nav().HasCurrent() ? Nav().Current().name : std::string(); }
 
 std::vector<std::string> ListedNames()

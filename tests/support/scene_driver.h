@@ -22,6 +22,11 @@ uint16_t PressKey(int virtualKey, ShiftState shift = ShiftNone);
 // A real key press and release on the scene window.
 void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A listed record to write directly, where a test sets up a picture (a name,
+// a size, a mark) that no directory read gives; the program itself changes
+// records only through the navigator's operations.
+DirEntry &RecordToSetUp(int index);
+
 std::string CurrentName();
 std::vector<std::string> ListedNames();
 int IndexOfName(const std::string &name);  // -1 when not listed

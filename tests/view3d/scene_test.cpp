@@ -230,7 +230,7 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
 {
     PureColours();
     Nav().SelectEntry(1);
-    DirEntry &e = *Nav().Listing().items[4];
+    DirEntry &e = RecordToSetUp(4);
     const std::string name = e.name;
     LookAt(View().Places().entries[4].layoutPos, Front, 6);
     for (auto [pass, shown] : {std::pair{RenderPass, name}, {PickingPass, name}, {RenderPass, std::string("Москва_東京")},
@@ -300,7 +300,7 @@ TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
 {
     PureColours();
     Nav().SelectEntry(1);
-    DirEntry &current = *Nav().Listing().items[1], &marked = *Nav().Listing().items[2];
+    DirEntry &current = RecordToSetUp(1), &marked = RecordToSetUp(2);
     const std::vector<EntryPlace> &places = View().Places().entries;
     marked.marked = true;
     LookAt(View().Places().entries[2].layoutPos, Front, 20);
@@ -466,7 +466,7 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 
 TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
 {
-    Nav().Listing().items[3]->time = 0;
+    RecordToSetUp(3).time = 0;
     Nav().SelectEntry(3);
     LookAt(View().Places().entries[3].layoutPos, Front);
     int logLines = MainWindow().LogLines().Count();

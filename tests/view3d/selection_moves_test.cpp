@@ -63,7 +63,7 @@ public:
             pointers_.push_back(records_.back().get());
         }
     }
-    std::span<DirEntry *const> Entries() const { return pointers_; }
+    std::span<const DirEntry *const> Entries() const { return pointers_; }
 
 private:
     std::vector<std::unique_ptr<DirEntry>> records_;
