@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "bench/bench_common.h"
 #include "bench/running_program.h"
+#include "view3d/glsurface.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -47,29 +48,13 @@ double MonotonicMilliseconds()
     _exit(0);
 }
 
-// The format the program's scene window asks for.
-QSurfaceFormat SceneFormat()
-{
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setAlphaBufferSize(0);
-    format.setDepthBufferSize(24);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(1);
-    return format;
-}
-
 // One OpenGL window that clears itself when first shown.
 class ClearingWindow : public QWindow {
 public:
     explicit ClearingWindow(int fd) : fd_(fd)
     {
         setSurfaceType(QSurface::OpenGLSurface);
-        setFormat(SceneFormat());
+        setFormat(SceneSurfaceFormat());
     }
 
 protected:

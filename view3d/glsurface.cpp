@@ -27,11 +27,8 @@ constexpr int WheelNotch = 120;  // angle delta of one notch, in eighths of a de
 
 } // namespace
 
-GlSurface::GlSurface(SceneView &view, const QCursor &cursor) : view_(view)
+QSurfaceFormat SceneSurfaceFormat()
 {
-    setSurfaceType(QSurface::OpenGLSurface);
-    // Picking reads object numbers back from the colour buffer, which needs
-    // 8 bits per channel; the window needs no alpha of its own.
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -44,7 +41,13 @@ GlSurface::GlSurface(SceneView &view, const QCursor &cursor) : view_(view)
     format.setSamples(0);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setSwapInterval(1);
-    setFormat(format);
+    return format;
+}
+
+GlSurface::GlSurface(SceneView &view, const QCursor &cursor) : view_(view)
+{
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFormat(SceneSurfaceFormat());
     setCursor(cursor);
 }
 

@@ -2,7 +2,13 @@
 
 #include <QWindow>
 
+class QSurfaceFormat;
 class SceneView;
+
+// The format the scene window asks for: picking reads object numbers back
+// from the colour buffer, which needs 8 bits per channel; the window needs
+// no alpha of its own.
+QSurfaceFormat SceneSurfaceFormat();
 
 // The native window the scene is drawn into, embedded in the main window's
 // client area. Its rendering context belongs to the scene view; this class
