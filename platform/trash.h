@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/types.h>
 
-// The trash of the freedesktop.org Trash specification 1.0, shared with
+// The desktop's trash as freedesktop.org's Trash 1.0 standard lays it out, shared with
 // every other program of the desktop. An object goes to the trash of its
 // own file system by a rename, never by a copy: the home trash
 // ($XDG_DATA_HOME/Trash) for the file system of the user's data directory,
