@@ -9,16 +9,30 @@
 #include <GL/glu.h>
 #include <ctime>
 
-// The baseline of a frame: the listing's boxes where they are drawn now,
-// with the same display list, textures and turns and the same camera,
-// without sky, drives, trail or labels; the drawing finished.
-inline void DrawBareBoxes(const SceneView &f)
+// A bare frame starts cleared, seen from the scene's camera...
+inline void BeginBareFrame(const SceneView &f)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     const ViewVectors &v = f.State().camera.view;
     gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
+}
+
+// ...and ends with its drawing finished.
+inline void EndBareFrame()
+{
+    glPopMatrix();
+    glFlush();
+    glFinish();
+}
+
+// The baseline of a frame: the listing's boxes where they are drawn now,
+// with the same display list, textures and turns and the same camera,
+// without sky, drives, trail or labels; the drawing finished.
+inline void DrawBareBoxes(const SceneView &f)
+{
+    BeginBareFrame(f);
     const ListingModel &listing = f.Nav().Listing();
     for (int i = 0; i < listing.count; ++i) {
         const EntryPlace &e = f.Places().entries[size_t(i)];
@@ -30,9 +44,7 @@ inline void DrawBareBoxes(const SceneView &f)
         glCallList(f.Resources().boxList);
         glPopMatrix();
     }
-    glPopMatrix();
-    glFlush();
-    glFinish();
+    EndBareFrame();
 }
 
 // The baseline of a frame at the drive level: each drive as the fixed
@@ -41,11 +53,7 @@ inline void DrawBareBoxes(const SceneView &f)
 // finished.
 inline void DrawBareDrives(const SceneView &f)
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    const ViewVectors &v = f.State().camera.view;
-    gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
+    BeginBareFrame(f);
     BindNearest(f.Resources().TextureOfSlot(f.Resources().fixedTexture));
     for (int i = 0; i < f.Nav().Drives().driveCount; ++i) {
         const Vec3 p = f.Places().drives.drawPos[size_t(i)];
@@ -57,9 +65,7 @@ inline void DrawBareDrives(const SceneView &f)
         glCallList(f.Resources().boxList);
         glPopMatrix();
     }
-    glPopMatrix();
-    glFlush();
-    glFinish();
+    EndBareFrame();
 }
 
 // A frame's work on the scene as the frame loop does it before the buffer

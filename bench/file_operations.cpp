@@ -14,6 +14,7 @@
 // bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
 #include "app/eventlog.h"
 #include "bench/bench_common.h"
+#include "bench/keeping_report.h"
 #include "bench/scratch_trees.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
@@ -34,16 +35,6 @@
 #include <vector>
 
 namespace {
-
-// Keeps the log lines as the event log would and answers nothing.
-class KeepingReport : public OperationReport {
-public:
-    std::vector<std::string> lines;
-    int messages = 0;
-    void Log(const std::string &line) override { lines.push_back(line); }
-    void Message(const std::string &, const std::string &) override { ++messages; }
-    bool Confirm(const std::string &, const std::string &) override { return true; }
-};
 
 // Writes every line into the program's own event log as the main window
 // does (the line made visible, timed, appended to the log's store), its

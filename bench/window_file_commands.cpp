@@ -14,6 +14,7 @@
 //   (defaults: /var/tmp, /dev/shm, 3 runs, trees of 10,000 and 100,000 files; FILES picks one tree)
 #include "app/application.h"
 #include "bench/bench_common.h"
+#include "bench/keeping_report.h"
 #include "bench/scratch_trees.h"
 #include "bench/event_loop.h"
 #include "bench/running_program.h"
@@ -41,13 +42,8 @@ namespace {
 
 // The layer's own report: lines kept in a vector, every question answered
 // yes with the offered text.
-class QuietOperation : public OperationReport, public InputLine {
+class QuietOperation : public KeepingReport, public InputLine {
 public:
-    std::vector<std::string> lines;
-    int messages = 0;
-    void Log(const std::string &line) override { lines.push_back(line); }
-    void Message(const std::string &, const std::string &) override { ++messages; }
-    bool Confirm(const std::string &, const std::string &) override { return true; }
     bool Ask(const std::string &, const std::string &, std::string &) override { return true; }
 };
 

@@ -4,6 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+std::string ReadToEnd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    return text;
+}
+
 std::string RunProgram(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
                        int *exitCode)
 {
@@ -25,10 +34,7 @@ std::string RunProgram(const std::vector<std::string> &argv, const std::vector<s
         _exit(127);
     }
     close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, size_t(n));
+    std::string output = ReadToEnd(pipeFds[0]);
     close(pipeFds[0]);
     int status = 0;
     if (child > 0)

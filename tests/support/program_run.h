@@ -9,3 +9,7 @@
 // exitCode gets its exit status, -1 when it did not end normally.
 std::string RunProgram(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
                        int *exitCode = nullptr);
+
+// Everything that can still be read from fd, until its writers close it; fd
+// stays open.
+std::string ReadToEnd(int fd);

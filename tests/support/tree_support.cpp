@@ -1,4 +1,5 @@
 #include "tests/support/tree_support.h"
+#include "tests/support/program_run.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -269,10 +270,7 @@ std::string RunInChild(const std::function<std::string()> &work)
         _exit(0);
     }
     close(pipeFds[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, size_t(n));
+    std::string result = ReadToEnd(pipeFds[0]);
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);
