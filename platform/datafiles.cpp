@@ -37,9 +37,11 @@ QString DataRoot()
 
 void SetDataRoot(const QString &root) { OverriddenRoot() = root; }
 
-QString DataPath(const QString &name)
+QString DataPath(const QString &name) { return DataPathUnder(DataRoot(), name); }
+
+QString DataPathUnder(const QString &root, const QString &name)
 {
-    QString path = DataRoot();
+    QString path = root;
     QString normalized = name;
     normalized.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList components = normalized.split(QLatin1Char('/'), Qt::SkipEmptyParts);

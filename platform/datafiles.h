@@ -13,3 +13,5 @@ void SetDataRoot(const QString &root);
 // inside the data directory: separators mapped, letter case matched against
 // the files that are there.
 QString DataPath(const QString &name);
+// The same inside the data directory root; safe on any thread.
+QString DataPathUnder(const QString &root, const QString &name);

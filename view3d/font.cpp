@@ -28,17 +28,26 @@ void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float
     }
 }
 
+StrokeGlyphFiles ReadStrokeGlyphFiles(const QString &root)
+{
+    StrokeGlyphFiles read{root, {}};
+    for (int code = GlyphFirst; code <= GlyphLast; ++code)
+        read.glyphs.push_back(ReadGlyphFile(DataPathUnder(root, QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code))));
+    return read;
+}
+
 // One list per glyph code; a glyph whose file cannot be opened is an empty
 // list with advance 0.
 void SceneResources::LoadFont()
 {
     outlines_.ReleaseLists();
     typesetter_.Clear();
+    const StrokeGlyphFiles read = glyphsAhead_.Take(DataRoot());
     for (int code = GlyphFirst; code <= GlyphLast; ++code) {
         glNewList(glyphListBase + unsigned(code - GlyphFirst), GL_COMPILE);
         glBegin(GL_LINES);
         glNormal3f(0, 0, 1);
-        const auto glyph = ReadGlyphFile(DataPath(QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code)));
+        const std::optional<GlyphShape> &glyph = read.glyphs[size_t(code - GlyphFirst)];
         glyphAdvance[size_t(code)] = glyph ? glyph->advance : 0;
         glyphStrokes[size_t(code)] = glyph ? glyph->segments : std::vector<GlyphSegment>();
         if (glyph)

@@ -24,16 +24,16 @@ bool ApplicationActive()
 // application has the focus it only notes that, so the view is read again
 // when the focus comes back, and the loop sleeps until then; the spin does
 // not count that time, nor the time the frames are held.
-void SceneView::IdleTurn()
+bool SceneView::IdleTurn()
 {
     if (framesHeld_) {
         spinClock_.Pause();
-        return;
+        return false;
     }
     if (!ApplicationActive()) {
         loop_.reloadDone = false;
         spinClock_.Pause();
-        return;
+        return false;
     }
     loop_.frameDue = true;
     loop_.redrawRequested = true;
@@ -41,13 +41,15 @@ void SceneView::IdleTurn()
         loop_.reloadDone = true;
         ReloadView();
     }
-    DrawFrame();
+    const bool drawn = DrawFrame();
     // The drives spin and the boxes sway: a frame at every refresh. A
-    // window off the screen sleeps until it is exposed again.
-    if (surface_->isExposed())
+    // window off the screen (or without a working context) sleeps until it
+    // is exposed again.
+    if (drawn)
         RequestFrame();
     else
         spinClock_.Pause();
+    return drawn;
 }
 
 // The view read again on the return to the application, keeping the
@@ -61,10 +63,11 @@ void SceneView::ReloadView()
 
 // A window that is not on screen (minimized, covered by nothing yet) gets
 // no frame; its exposure wakes the loop again.
-void SceneView::DrawFrame()
+bool SceneView::DrawFrame()
 {
     if (!loop_.redrawRequested)
-        return;
+        return false;
+    bool drawn = false;
     if (loop_.frameDue && surface_->isExposed() && MakeGlCurrent()) {
         StepScene();
         try {
@@ -77,9 +80,11 @@ void SceneView::DrawFrame()
         if (area_->window()->isActiveWindow() && cameraKeysEnabled_)
             KeyboardCamera();
         loop_.frameDue = false;
+        drawn = true;
     }
     loop_.redrawRequested = false;
     emit turnEnded();
+    return drawn;
 }
 
 void SceneView::HoldFrames(bool held)
@@ -117,6 +122,6 @@ void SceneView::TimerEverySecondTimer()
 
 void SceneView::BuildFrameLoop()
 {
-    framePacer_ = new FramePacer(*surface_, [this] { IdleTurn(); });
+    framePacer_ = new FramePacer(*surface_, [this] { return IdleTurn(); });
     framePacer_->setParent(this);
 }

@@ -29,13 +29,13 @@ bool MayChangeTheScene(const QEvent &event)
 
 }  // namespace
 
-FramePacer::FramePacer(QWindow &window, std::function<void()> turn) : window_(window), turn_(std::move(turn))
+FramePacer::FramePacer(QWindow &window, std::function<bool()> turn) : window_(window), turn_(std::move(turn))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FramePacer::Turn);
     clock_.start();
-    lastTurnNs_ = -RefreshPeriodNs();
+    lastFrameNs_ = -RefreshPeriodNs();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -58,15 +58,19 @@ void FramePacer::Wake()
 {
     if (timer_.isActive())
         return;
-    const qint64 waitNs = lastTurnNs_ + RefreshPeriodNs() - clock_.nsecsElapsed();
-    // Rounded up: a turn never comes sooner than a refresh after the last.
+    const qint64 waitNs = lastFrameNs_ + RefreshPeriodNs() - clock_.nsecsElapsed();
+    // Rounded up: a frame never comes sooner than a refresh after the last.
     timer_.start(waitNs > 0 ? int((waitNs + 999999) / 1000000) : 0);
 }
 
 void FramePacer::Turn()
 {
-    lastTurnNs_ = clock_.nsecsElapsed();
-    turn_();
+    // Counted from now while the turn runs, since it wakes the pacer for
+    // the next frame itself.
+    const qint64 previousFrameNs = lastFrameNs_;
+    lastFrameNs_ = clock_.nsecsElapsed();
+    if (!turn_())
+        lastFrameNs_ = previousFrameNs;
 }
 
 bool FramePacer::eventFilter(QObject *watched, QEvent *event)

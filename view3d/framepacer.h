@@ -7,17 +7,20 @@
 
 class QWindow;
 
-// Paces the frame loop to the display: a turn at most once per refresh of
-// the screen the scene window is on, and no turn at all while asleep. It
+// Paces the frame loop to the display: a frame at most once per refresh of
+// the screen the scene window is on, and no turn at all while asleep. A
+// turn tells whether it drew a frame; one that drew none (the application
+// not yet active, the window not yet exposed) holds the next turn back by
+// nothing, so that the first frame comes as soon as it can be drawn. It
 // sleeps after every turn; the turn wakes it again while frames are drawn,
 // and any input to the application (keys, buttons, the wheel, a drag)
 // wakes it, since input may change what the scene shows.
 class FramePacer : public QObject {
 public:
-    FramePacer(QWindow &window, std::function<void()> turn);
+    FramePacer(QWindow &window, std::function<bool()> turn);
     ~FramePacer() override;
 
-    // A turn at the next refresh, or at once when the last one is a whole
+    // A turn at the next refresh, or at once when the last frame is a whole
     // refresh ago. Waking an awake pacer changes nothing.
     void Wake();
     bool Awake() const { return timer_.isActive(); }
@@ -30,8 +33,8 @@ private:
     qint64 RefreshPeriodNs() const;
 
     QWindow &window_;
-    std::function<void()> turn_;
+    std::function<bool()> turn_;
     QTimer timer_;
     QElapsedTimer clock_;
-    qint64 lastTurnNs_;
+    qint64 lastFrameNs_;  // when the turn that drew the last frame began
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view3d/filesahead.h"
 #include "view3d/glyphs.h"
 #include "view3d/labellists.h"
 #include "view3d/labeltext.h"
@@ -18,7 +19,9 @@ constexpr int GlyphLast = 200;
 // What the scene draws with in OpenGL: the texture slots of its pictures,
 // the display lists of its shapes and glyphs, the glyph tables of the
 // stroke font and each entry's label lists. Loading makes the scene's
-// context current first; the log gets a line for every picture loaded.
+// context current first; the log gets a line for every picture loaded. The
+// picture and glyph files of the first load are read ahead from the moment
+// the resources are made.
 class SceneResources {
 public:
     using Log = std::function<void(const QString &line)>;
@@ -29,6 +32,7 @@ public:
     void LoadTextures();
     enum TextureKind { BitmapPicture, IconPicture };
     bool LoadTexture(TextureKind kind, const QString &path);
+    bool LoadTexture(const std::optional<TexturePixels> &picture, const QString &path);
     unsigned TextureOfSlot(int slot) const { return textureNames[size_t(slot)]; }
 
     // --- display lists and font (view3d/displaylists.cpp, view3d/font.cpp)
@@ -58,4 +62,6 @@ private:
     mutable LabelTypesetter typesetter_{glyphAdvance, outlines_};
     Log log_;
     MakeCurrent makeCurrent_;
+    FilesAhead<ScenePictures> picturesAhead_{ReadScenePictures};
+    FilesAhead<StrokeGlyphFiles> glyphsAhead_{ReadStrokeGlyphFiles};
 };

@@ -84,8 +84,8 @@ public:
 
     // --- the frame loop (view3d/frameloop.cpp)
     void Paint();  // the scene window was exposed
-    void IdleTurn();
-    void DrawFrame();
+    bool IdleTurn();   // whether it drew a frame
+    bool DrawFrame();  // whether it drew one
     // A frame at the next display refresh. While the application is active
     // and the window on screen the loop asks for one after every frame (the
     // drives spin, the boxes sway); otherwise it sleeps until woken.

@@ -32,14 +32,30 @@ std::optional<TexturePixels> DecodePicture(SceneResources::TextureKind kind, con
     return kind == SceneResources::BitmapPicture ? DecodeBitmapTexture(path) : DecodeIconTexture(path);
 }
 
+QString PicturePath(const QString &root, const TextureRow &row)
+{
+    return DataPathUnder(root, QString::fromLatin1(row.path));
+}
+
 } // namespace
+
+ScenePictures ReadScenePictures(const QString &root)
+{
+    ScenePictures read{root, {}};
+    for (const TextureRow &row : TextureRows)
+        read.pictures.push_back(DecodePicture(row.kind, PicturePath(root, row)));
+    return read;
+}
 
 void SceneResources::LoadTextures()
 {
+    const QString root = DataRoot();
+    const ScenePictures read = picturesAhead_.Take(root);
     textureCount = 0;
     int failures = 0;
-    for (const TextureRow &row : TextureRows) {
-        if (LoadTexture(row.kind, DataPath(QString::fromLatin1(row.path)))) {
+    for (size_t i = 0; i < std::size(TextureRows); ++i) {
+        const TextureRow &row = TextureRows[i];
+        if (LoadTexture(read.pictures[i], PicturePath(root, row))) {
             if (row.slot)
                 this->*row.slot = textureCount - 1;
         } else {
@@ -57,7 +73,11 @@ void SceneResources::LoadTextures()
 // its kind fail alike: both lines are logged and no slot is used.
 bool SceneResources::LoadTexture(TextureKind kind, const QString &path)
 {
-    const std::optional<TexturePixels> picture = DecodePicture(kind, path);
+    return LoadTexture(DecodePicture(kind, path), path);
+}
+
+bool SceneResources::LoadTexture(const std::optional<TexturePixels> &picture, const QString &path)
+{
     if (!picture) {
         log_(SceneText::tr("Nepodarilo sa otvoriť súbor : %1> %2").arg(textureCount).arg(path));
         log_(SceneText::tr("Nepodarilo sa pripojiť textúru : ") + path);
