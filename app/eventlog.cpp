@@ -35,19 +35,19 @@ void EventLogModel::Publish()
 
 QString LogLine(const QTime &time, const QString &text)
 {
-    return QStringLiteral("%1:%2:%3.%4 : ")
-               .arg(time.hour())
-               .arg(time.minute())
-               .arg(time.second())
-               .arg(time.msec() / 10)
-         + text;
+    QString line;
+    line.reserve(16 + text.size());
+    line += QString::number(time.hour()) + QLatin1Char(':') + QString::number(time.minute()) + QLatin1Char(':') +
+            QString::number(time.second()) + QLatin1Char('.') + QString::number(time.msec() / 10) +
+            QLatin1String(" : ") + text;
+    return line;
 }
 
 // A line costs its append alone; the view learns of the new lines once
 // per display refresh.
 void TForma::Loguj(const QString &text)
 {
-    logStore_.Append(LogLine(QTime::currentTime(), VisibleText(text)));
+    logStore_.Append(LogLine(logClock_.Now(), VisibleText(text)));
     if (logRefresh_ && !logRefresh_->isActive())
         logRefresh_->start();
 }

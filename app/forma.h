@@ -2,6 +2,7 @@
 
 #include "app/eventlogstore.h"
 #include "app/mainactions.h"
+#include "platform/localclock.h"
 #include "fileops/attributechange.h"
 #include "fileops/viewtargets.h"
 #include "model/navigator.h"
@@ -198,6 +199,7 @@ private:
     QToolBar *bottomToolBar_ = nullptr;
     QListView *logView_ = nullptr;
     EventLogStore logStore_;
+    LocalClock logClock_;
     EventLogModel *logLines_ = nullptr;
     QTimer *logRefresh_ = nullptr;  // one display refresh after a line is written
     std::array<QLabel *, 4> statusPanels_{};

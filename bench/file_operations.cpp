@@ -21,6 +21,7 @@
 #include "fileops/treetransfer.h"
 #include "platform/displaytext.h"
 #include "platform/fstree.h"
+#include "platform/localclock.h"
 
 #include <QElapsedTimer>
 #include <QTime>
@@ -45,7 +46,7 @@ public:
     ProgramLogReport() { sincePublished_.start(); }
     void Log(const std::string &line) override
     {
-        store_.Append(LogLine(QTime::currentTime(), VisibleText(QString::fromStdString(line))));
+        store_.Append(LogLine(clock_.Now(), VisibleText(QString::fromStdString(line))));
         if (sincePublished_.elapsed() >= 16) {
             model_.Publish();
             sincePublished_.restart();
@@ -54,6 +55,7 @@ public:
 
 private:
     EventLogStore store_;
+    LocalClock clock_;
     EventLogModel model_{store_, nullptr};
     QElapsedTimer sincePublished_;
 };

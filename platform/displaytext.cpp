@@ -28,18 +28,46 @@ QString VisibleMark(char32_t code)
     return QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// The code point at text[i] and the UTF-16 units it takes; a surrogate
+// without its partner reads as the replacement character.
+char32_t CodePointAt(const QString &text, qsizetype i, qsizetype &units)
+{
+    const QChar c = text[i];
+    units = 1;
+    if (!c.isSurrogate())
+        return c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    }
+    return QChar::ReplacementCharacter;
+}
+
 }  // namespace
 
+// Runs of characters that need no mark are copied whole; a text with none
+// to mark is handed back as it is, sharing its data.
 QString VisibleText(const QString &text)
 {
     QString shown;
-    shown.reserve(text.size());
-    for (char32_t code : text.toUcs4()) {
-        if (Steers(code))
-            shown += VisibleMark(code);
-        else
-            shown += QString::fromUcs4(&code, 1);
+    qsizetype copied = 0;  // text[0, copied) is in shown
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype units = 1;
+        const char32_t code = CodePointAt(text, i, units);
+        const bool lone = units == 1 && text[i].isSurrogate();
+        const bool plain = (code >= 0x20 && code < 0x7F) || (!lone && !Steers(code));
+        if (!plain) {
+            if (shown.isNull())
+                shown.reserve(text.size() + 8);
+            shown.append(QStringView(text).mid(copied, i - copied));
+            shown += lone ? QString(QChar(QChar::ReplacementCharacter)) : VisibleMark(code);
+            copied = i + units;
+        }
+        i += units;
     }
+    if (copied == 0)
+        return text;
+    shown.append(QStringView(text).mid(copied));
     return shown;
 }
 

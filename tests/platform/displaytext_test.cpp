@@ -31,4 +31,25 @@ TEST(DisplayText, StepsOfTheTextShowAsVisibleMarks)
         EXPECT_EQ(DisplayText(c.bytes).toStdString(), c.shown) << c.bytes;
 }
 
+// Texts that did not come from UTF-8 may hold surrogates without their
+// partners: each shows as the replacement mark; a pair is one character,
+// marked as one where it steers.
+TEST(DisplayText, LoneSurrogatesShowAsTheReplacementMark)
+{
+    const QChar high(char16_t(0xD83D)), low(char16_t(0xDE00));
+    struct Case {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QString(high) + "x", QString(QChar(0xFFFD)) + "x"},
+        {"x" + QString(low), "x" + QString(QChar(0xFFFD))},
+        {QString(low) + QString(high), QString(QChar(0xFFFD)) + QString(QChar(0xFFFD))},
+        {QString(high) + QString(low), QString(high) + QString(low)},
+        {QString::fromUcs4(U"tag\U000E0001", 4), "tag<U+E0001>"},  // a format character beyond the BMP
+        {"a\nb" + QString(high), "a\u240Ab" + QString(QChar(0xFFFD))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VisibleText(c.text), c.shown) << c.text.toStdString();
+}
+
 }  // namespace
