@@ -9,14 +9,36 @@
 #include <GL/glu.h>
 #include <ctime>
 
-// A bare frame starts cleared, seen from the scene's camera...
-inline void BeginBareFrame(const SceneView &f)
+// The sky alone as the scene draws it (its display list, texture, tint and
+// scale around the eye), without lighting: the picture's one fill of the
+// whole view.
+inline void DrawBareSky(const SceneView &f)
+{
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, f.Resources().TextureOfSlot(f.Resources().backgroundTexture));
+    glPushMatrix();
+    const Vec3 eye = f.State().camera.view.eye;
+    glTranslatef(eye.x + 0.1f, eye.y + 0.1f, eye.z + 0.1f);
+    const bool first = f.Nav().Drives().firstActive;
+    glColor4f(first ? 1 : 0, first ? 0 : 1, 0, 1);
+    const float scale = f.FarPlane() - 10;
+    glScalef(scale, scale, scale);
+    glCallList(f.Resources().skyList);
+    glPopMatrix();
+    glEnable(GL_LIGHTING);
+}
+
+// A bare frame starts cleared, seen from the scene's camera, over the bare
+// sky where asked...
+inline void BeginBareFrame(const SceneView &f, bool sky = false)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     const ViewVectors &v = f.State().camera.view;
     gluLookAt(v.eye.x, v.eye.y, v.eye.z, v.lookAt.x, v.lookAt.y, v.lookAt.z, v.up.x, v.up.y, v.up.z);
+    if (sky)
+        DrawBareSky(f);
 }
 
 // ...and ends with its drawing finished.
@@ -49,11 +71,11 @@ inline void DrawBareBoxes(const SceneView &f)
 
 // The baseline of a frame at the drive level: each drive as the fixed
 // drive's box where it is drawn now, turned by the spin, with the same
-// camera; without sky, labels or the other drive shapes; the drawing
-// finished.
-inline void DrawBareDrives(const SceneView &f)
+// camera; without labels or the other drive shapes, and without the sky
+// unless asked; the drawing finished.
+inline void DrawBareDrives(const SceneView &f, bool sky = false)
 {
-    BeginBareFrame(f);
+    BeginBareFrame(f, sky);
     BindNearest(f.Resources().TextureOfSlot(f.Resources().fixedTexture));
     for (int i = 0; i < f.Nav().Drives().driveCount; ++i) {
         const Vec3 p = f.Places().drives.drawPos[size_t(i)];
@@ -78,6 +100,7 @@ inline void ScenePass()
 
 inline void BarePass() { DrawBareBoxes(View()); }
 inline void BareDrivesPass() { DrawBareDrives(View()); }
+inline void BareDrivesUnderSkyPass() { DrawBareDrives(View(), true); }
 
 // The mean time of frames passes in a row, and the process's CPU time per
 // pass (the driver's rasterizing threads included).

@@ -5,7 +5,9 @@
 // while another application has the focus, and minimized. Then, in the
 // settled directory, the cost of one frame (the step and the scene pass,
 // finished) against the bare boxes' frame of the same boxes, in the same
-// run; and at the drive level the frame against the drives' bare boxes.
+// run; and at the drive level the frame against the drives' bare boxes,
+// alone and under the bare sky (the sky fills the whole view, which the
+// software renderer pays for pixel by pixel).
 // Goals: at most one frame per refresh while active, a frame at most 1.2
 // times its bare frame, close to nothing inactive or minimized.
 //
@@ -124,6 +126,7 @@ int main(int argc, char **argv)
 
     Print("drive level", Measure(), "(goal: at most one frame per refresh)");
     PrintFrameCost("at the drive level (drives' bare boxes)", BareDrivesPass);
+    PrintFrameCost("at the drive level (the same under the bare sky)", BareDrivesUnderSkyPass);
 
     BenchDirectory directory;
     FillDirectory(directory);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
@@ -18,7 +19,23 @@ namespace platform {
 namespace {
 
 constexpr int64_t ChunkBytes = 64 << 20;  // between two progress reports
-constexpr size_t BufferBytes = 1 << 20;
+
+// Where the kernel cannot copy by itself (across file systems), the data
+// goes through a buffer of the system tools' size, which stays in the
+// processor's cache, aligned to a page: the kernel copies into and out of
+// a misaligned buffer at a fraction of the speed.
+constexpr size_t BufferBytes = 128 << 10;
+constexpr size_t BufferAlignment = 4096;
+
+struct FreeBuffer {
+    void operator()(char *buffer) const { std::free(buffer); }
+};
+using CopyBuffer = std::unique_ptr<char, FreeBuffer>;
+
+CopyBuffer NewCopyBuffer()
+{
+    return CopyBuffer(static_cast<char *>(std::aligned_alloc(BufferAlignment, BufferBytes)));
+}
 
 int CopyLink(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
              const struct stat &status)
@@ -64,7 +81,7 @@ bool IsSparse(const struct stat &status)
 
 // Copies the bytes from begin to end of source to the same place in target:
 // in the kernel where it can, else through buffer.
-int CopyRange(int source, int target, off_t begin, off_t end, std::unique_ptr<char[]> &buffer)
+int CopyRange(int source, int target, off_t begin, off_t end, CopyBuffer &buffer)
 {
     loff_t in = begin, out = begin;
     while (in < end) {
@@ -77,8 +94,8 @@ int CopyRange(int source, int target, off_t begin, off_t end, std::unique_ptr<ch
             return errno;
         break;
     }
-    if (in < end && !buffer)
-        buffer = std::make_unique<char[]>(BufferBytes);
+    if (in < end && !buffer && !(buffer = NewCopyBuffer()))
+        return ENOMEM;
     while (in < end) {
         ssize_t got = pread(source, buffer.get(), std::min<size_t>(BufferBytes, size_t(end - in)), in);
         if (got <= 0) {
@@ -216,7 +233,9 @@ int FileCopier::CopyByKernel(int source, int target, int64_t size, const CopyPro
 
 int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done)
 {
-    auto buffer = std::make_unique<char[]>(BufferBytes);
+    const CopyBuffer buffer = NewCopyBuffer();
+    if (!buffer)
+        return ENOMEM;
     int64_t reported = done;
     for (;;) {
         ssize_t got = read(source, buffer.get(), BufferBytes);
@@ -252,7 +271,7 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
 // a hole that reaches the end a hole in the copy too.
 int FileCopier::CopySparse(int source, int target, int64_t size, const CopyProgress &progress)
 {
-    std::unique_ptr<char[]> buffer;
+    CopyBuffer buffer;
     off_t at = 0;
     for (;;) {
         off_t data = lseek(source, at, SEEK_DATA);
