@@ -314,6 +314,25 @@ TEST_F(CopyFixture, HolesStayHoles)
     }
 }
 
+// Onto a RAM disk the kernel cannot copy by itself and the data goes
+// through the copy buffer: every size around the buffer's arrives whole.
+TEST_F(CopyFixture, FilesReachAnotherFileSystemWhole)
+{
+    ScratchDir ram("/dev/shm");
+    platform::UniqueFd ramFd = platform::OpenDirectoryPath(ram.Path());
+    const size_t buffer = 128 << 10;
+    for (size_t size : {size_t(0), size_t(1), buffer - 1, buffer, buffer + 1, 3 * buffer + 17}) {
+        SCOPED_TRACE(size);
+        std::string content(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            content[i] = char(i * 7 + i / 4096);
+        const std::string name = "file" + std::to_string(size);
+        WriteFile(from + name, content);
+        ASSERT_EQ(copier.Copy(fromFd.Get(), name, ramFd.Get(), name), 0);
+        EXPECT_EQ(ReadFile(ram.Path() + name), content);
+    }
+}
+
 // A stop interrupts a file with data still to come and leaves nothing of
 // it; a file already whole is finished.
 TEST_F(CopyFixture, ACancelledCopyLeavesNoTarget)
