@@ -103,7 +103,7 @@ int main(int argc, char **argv)
 
         std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, t.scene);
         std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, t.bare);
-        std::printf("ratio scene / bare: %.3f (goal <= 1.3)\n", t.scene / t.bare);
+        std::printf("ratio scene / bare: %.3f (goal <= 1.15)\n", t.scene / t.bare);
         std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
                     t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
     }
