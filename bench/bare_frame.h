@@ -51,10 +51,11 @@ inline void EndBareFrame()
 
 // The baseline of a frame: the listing's boxes where they are drawn now,
 // with the same display list, textures and turns and the same camera,
-// without sky, drives, trail or labels; the drawing finished.
-inline void DrawBareBoxes(const SceneView &f)
+// without drives, trail or labels, and without the sky unless asked; the
+// drawing finished.
+inline void DrawBareBoxes(const SceneView &f, bool sky = false)
 {
-    BeginBareFrame(f);
+    BeginBareFrame(f, sky);
     const ListingModel &listing = f.Nav().Listing();
     for (int i = 0; i < listing.count; ++i) {
         const EntryPlace &e = f.Places().entries[size_t(i)];
@@ -99,6 +100,7 @@ inline void ScenePass()
 }
 
 inline void BarePass() { DrawBareBoxes(View()); }
+inline void BareUnderSkyPass() { DrawBareBoxes(View(), true); }
 inline void BareDrivesPass() { DrawBareDrives(View()); }
 inline void BareDrivesUnderSkyPass() { DrawBareDrives(View(), true); }
 

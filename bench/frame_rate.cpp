@@ -5,9 +5,9 @@
 // while another application has the focus, and minimized. Then, in the
 // settled directory, the cost of one frame (the step and the scene pass,
 // finished) against the bare boxes' frame of the same boxes, in the same
-// run; and at the drive level the frame against the drives' bare boxes,
-// alone and under the bare sky (the sky fills the whole view, which the
-// software renderer pays for pixel by pixel).
+// run; and at the drive level the frame against the drives' bare boxes;
+// both also against the same bare boxes under the bare sky (the sky fills
+// the whole view, which the software renderer pays for pixel by pixel).
 // Goals: at most one frame per refresh while active, a frame at most 1.2
 // times its bare frame, close to nothing inactive or minimized.
 //
@@ -140,6 +140,7 @@ int main(int argc, char **argv)
                 double(settling.elapsed()) / 1000, View().FramesDrawn() - settlingFrames);
     Print("settled directory", Measure(), "(goal: at most one frame per refresh)");
     PrintFrameCost("in the settled directory (bare boxes)", BarePass);
+    PrintFrameCost("in the settled directory (the same under the bare sky)", BareUnderSkyPass);
 
     // Another instance of the program takes the focus, here at the drive level.
     Nav().ShowDriveLevel();
