@@ -37,10 +37,11 @@ QString LogLine(const QTime &time, const QString &text)
 {
     QString line;
     line.reserve(16 + text.size());
-    line += QString::number(time.hour()) + QLatin1Char(':') + QString::number(time.minute()) + QLatin1Char(':') +
-            QString::number(time.second()) + QLatin1Char('.') + QString::number(time.msec() / 10) +
-            QLatin1String(" : ") + text;
-    return line;
+    line.append(QString::number(time.hour())).append(QLatin1Char(':'));
+    line.append(QString::number(time.minute())).append(QLatin1Char(':'));
+    line.append(QString::number(time.second())).append(QLatin1Char('.'));
+    line.append(QString::number(time.msec() / 10)).append(QLatin1String(" : "));
+    return line.append(text);
 }
 
 // A line costs its append alone; the view learns of the new lines once

@@ -2,11 +2,11 @@
 
 #include "app/eventlogstore.h"
 #include "app/mainactions.h"
-#include "platform/localclock.h"
 #include "fileops/attributechange.h"
 #include "fileops/viewtargets.h"
 #include "model/navigator.h"
 #include "model/sorting.h"
+#include "platform/localclock.h"
 #include "view3d/renderswitches.h"
 
 #include <QMainWindow>

@@ -6,7 +6,7 @@ QTime LocalClock::Now()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec != second_ || !atSecond_.isValid()) {
+    if (now.tv_sec != second_) {
         second_ = now.tv_sec;
         atSecond_ = QDateTime::fromSecsSinceEpoch(qint64(now.tv_sec)).time();
     }

@@ -13,9 +13,13 @@
 // the first paint only hands them to OpenGL. What was read ahead is taken
 // once, and only for the data directory it was read from; any other load
 // reads the files then.
+struct ScenePicture {
+    QString path;                         // as resolved in the data directory
+    std::optional<TexturePixels> pixels;  // nothing when it could not be read
+};
 struct ScenePictures {
     QString root;
-    std::vector<std::optional<TexturePixels>> pictures;  // in the scene's load order
+    std::vector<ScenePicture> pictures;  // in the scene's load order
 };
 struct StrokeGlyphFiles {
     QString root;

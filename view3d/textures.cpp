@@ -32,30 +32,27 @@ std::optional<TexturePixels> DecodePicture(SceneResources::TextureKind kind, con
     return kind == SceneResources::BitmapPicture ? DecodeBitmapTexture(path) : DecodeIconTexture(path);
 }
 
-QString PicturePath(const QString &root, const TextureRow &row)
-{
-    return DataPathUnder(root, QString::fromLatin1(row.path));
-}
-
 } // namespace
 
 ScenePictures ReadScenePictures(const QString &root)
 {
     ScenePictures read{root, {}};
-    for (const TextureRow &row : TextureRows)
-        read.pictures.push_back(DecodePicture(row.kind, PicturePath(root, row)));
+    for (const TextureRow &row : TextureRows) {
+        const QString path = DataPathUnder(root, QString::fromLatin1(row.path));
+        read.pictures.push_back({path, DecodePicture(row.kind, path)});
+    }
     return read;
 }
 
 void SceneResources::LoadTextures()
 {
-    const QString root = DataRoot();
-    const ScenePictures read = picturesAhead_.Take(root);
+    const ScenePictures read = picturesAhead_.Take(DataRoot());
     textureCount = 0;
     int failures = 0;
     for (size_t i = 0; i < std::size(TextureRows); ++i) {
         const TextureRow &row = TextureRows[i];
-        if (LoadTexture(read.pictures[i], PicturePath(root, row))) {
+        const ScenePicture &picture = read.pictures[i];
+        if (LoadTexture(picture.pixels, picture.path)) {
             if (row.slot)
                 this->*row.slot = textureCount - 1;
         } else {
