@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# The include rules of the layers: nothing under model/ includes app/,
-# panel/ or view3d/, nothing under platform/ includes model/, nothing under
-# fileops/ includes model/, app/, panel/ or view3d/, nothing under view3d/
-# includes app/ or panel/, and nothing under panel/ includes app/ or view3d/.
+# The include rules of the layers (docs/architecture.md, "Who may call
+# whom"): each folder includes only itself and the folders below it.
+#   platform/  nothing of ours
+#   model/     platform/
+#   fileops/   platform/
+#   view3d/    model/, platform/
+#   panel/     model/, fileops/, platform/
+#   app/       every folder
 # Usage: check_layers.sh SOURCE_DIR   checks the tree, fails on a violation
-#        check_layers.sh --self-test  shows that each rule catches a violation
+#        check_layers.sh --self-test  shows that every forbidden pair is caught
+#                                     and every allowed one passes
 set -euo pipefail
+
+# folder whose files are checked, and the folders they must not include
+rules=("platform:model|fileops|view3d|panel|app" "model:fileops|view3d|panel|app"
+    "fileops:model|view3d|panel|app" "view3d:fileops|panel|app" "panel:view3d|app")
 
 check() {
     local root=$1 found=0
-    # folder whose files are checked, and the folders they must not include
-    local rules=("model:app|panel|view3d" "platform:model" "fileops:model|app|panel|view3d" "view3d:app|panel"
-        "panel:app|view3d")
     for rule in "${rules[@]}"; do
         local dir=${rule%%:*} banned=${rule#*:}
         [[ -d $root/$dir ]] || continue
@@ -24,28 +30,36 @@ check() {
     return $found
 }
 
+# The folders each folder may include besides itself, as docs/architecture.md
+# lists them; the self-test holds the rules above against it, pair by pair.
+allowed=("platform:" "model:platform" "fileops:platform" "view3d:model platform"
+    "panel:model fileops platform" "app:platform model fileops view3d panel")
+
 self_test() {
     local tree
     tree=$(mktemp -d)
     trap 'rm -rf "$tree"' RETURN
-    mkdir -p "$tree/model" "$tree/platform" "$tree/fileops" "$tree/view3d" "$tree/panel"
-    echo '#include "model/listing.h"' >"$tree/model/fine.cpp"
-    echo '#include "model/navigator.h"' >"$tree/view3d/fine.cpp"
-    echo '#include "fileops/fmattr.h"' >"$tree/panel/fine.cpp"
-    check "$tree" >/dev/null 2>&1 || { echo "check_layers: a clean tree failed" >&2; return 1; }
-    local violation
-    for violation in 'model/a.cpp:#include "app/forma.h"' 'model/b.h:  #  include <panel/fmmanazer.h>' \
-        'model/c.cpp:#include "view3d/scene_rules.h"' 'platform/d.cpp:#include "model/direntry.h"' \
-        'fileops/e.cpp:#include "model/listing.h"' 'fileops/f.h:#include "app/forma.h"' \
-        'view3d/g.cpp:#include "app/forma.h"' 'view3d/h.h:#include <panel/fmmanazer.h>' \
-        'panel/i.cpp:#include "app/keyboardhandover.h"' 'panel/j.h:  #include "view3d/labels.h"'; do
-        local file=${violation%%:*}
-        echo "${violation#*:}" >"$tree/$file"
-        if check "$tree" >/dev/null 2>&1; then
-            echo "check_layers: not caught: $file: ${violation#*:}" >&2
-            return 1
-        fi
-        rm "$tree/$file"
+    local folders=(platform model fileops view3d panel app) entry dir other
+    mkdir -p "${folders[@]/#/$tree/}"
+    check "$tree" >/dev/null 2>&1 || { echo "check_layers: an empty tree failed" >&2; return 1; }
+    for entry in "${allowed[@]}"; do
+        dir=${entry%%:*}
+        for other in "${folders[@]}"; do
+            [[ $other == "$dir" ]] && continue
+            local may=0 violation
+            [[ " ${entry#*:} " == *" $other "* ]] && may=1
+            # a source and a header, the directive written both ways
+            for violation in "$dir/a.cpp:#include \"$other/x.h\"" "$dir/b.h:  #  include <$other/y.h>"; do
+                local file=${violation%%:*}
+                echo "${violation#*:}" >"$tree/$file"
+                if check "$tree" >/dev/null 2>&1; then
+                    [[ $may == 1 ]] || { echo "check_layers: not caught: $file: ${violation#*:}" >&2; return 1; }
+                else
+                    [[ $may == 0 ]] || { echo "check_layers: refused an allowed include: $file: ${violation#*:}" >&2; return 1; }
+                fi
+                rm "$tree/$file"
+            done
+        done
     done
 }
 

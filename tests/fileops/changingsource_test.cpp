@@ -3,7 +3,7 @@
 // went over and before its source would be deleted.
 #include "fileops/treetransfer.h"
 #include "tests/fileops/recording_report.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <fcntl.h>

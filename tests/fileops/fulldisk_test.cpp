@@ -4,8 +4,8 @@
 #include "fileops/treetransfer.h"
 #include "platform/fstree.h"
 #include "tests/fileops/recording_report.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/ramdisk.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Names of one file within one copy or move arrive as links of one file.
 #include "fileops/treetransfer.h"
 #include "tests/fileops/recording_report.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
 #include "tests/fileops/case_text.h"
-#include "tests/platform/mount_namespace.h"
 #include "tests/fileops/recording_report.h"
-#include "tests/support/app_fixture.h"
+#include "tests/platform/mount_namespace.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fileops/transferinto.h"
 #include "tests/fileops/recording_report.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/fileops/view_of.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "model/listing.h"
-#include "tests/model/listing_host_fake.h"
-#include "tests/support/app_fixture.h"
-#include "tests/support/tree_support.h"
 #include "model/sorting.h"
+#include "tests/model/listing_host_fake.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tree_support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

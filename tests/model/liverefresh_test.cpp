@@ -2,8 +2,8 @@
 // directory, one at a time and in bursts.
 #include "model/liverefresh.h"
 #include "platform/fstree.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <QElapsedTimer>

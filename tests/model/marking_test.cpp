@@ -1,10 +1,10 @@
 // The mark mask, the group commands and the marked totals.
+#include "model/entrytexts.h"
 #include "model/listing.h"
 #include "model/marking.h"
 #include "model/markmask.h"
 #include "tests/model/listing_host_fake.h"
-#include "tests/support/app_fixture.h"
-#include "view3d/labels.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <limits>

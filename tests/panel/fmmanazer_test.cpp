@@ -6,7 +6,7 @@
 #include "model/entrytexts.h"
 #include "model/navigator.h"
 #include "panel/filegrid.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_drives.h"
 
 #include <QAbstractItemModel>

@@ -1,7 +1,7 @@
 #include "platform/dirchain.h"
 #include "platform/fstree.h"
 #include "tests/platform/mount_namespace.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <dirent.h>

@@ -1,6 +1,6 @@
 #include "platform/dirsearch.h"
 #include "platform/fileattributes.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <algorithm>

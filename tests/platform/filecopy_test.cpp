@@ -2,7 +2,7 @@
 #include "platform/fstree.h"
 #include "platform/uniquefd.h"
 #include "tests/platform/object_look.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "platform/fileattributes.h"
 #include "platform/attributewrite.h"
 #include "platform/dirsearch.h"
+#include "platform/fileattributes.h"
 #include "platform/fstree.h"
 #include "platform/keeplook.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/launch.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/reporting_script.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <cerrno>

@@ -1,12 +1,12 @@
 // The trash against the freedesktop.org layout, read back by another
 // program (trash-cli) where it can read it: the home trash in a scratch
 // data directory, and the trashes of a second file system on a RAM disk.
-#include "platform/trash.h"
 #include "platform/drives.h"
 #include "platform/percentencoding.h"
-#include "tests/support/app_fixture.h"
+#include "platform/trash.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ramdisk.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <gtest/gtest.h>

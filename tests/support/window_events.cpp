@@ -1,10 +1,8 @@
 #include "tests/support/window_events.h"
 
-#include "app/forma.h"
-#include "tests/support/app_fixture.h"
-
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +17,7 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *window = static_cast<QWidget *>(watched);
-            if (window->isWindow() && window != &MainWindow() && window->windowType() != Qt::Popup
+            if (window->isWindow() && !qobject_cast<QMainWindow *>(window) && window->windowType() != Qt::Popup
                 && window->windowType() != Qt::ToolTip) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, window, [window, then = std::move(then_)] { then(*window); });

@@ -3,7 +3,7 @@
 #include "view3d/sceneview.h"
 
 #include "model/sorting.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_drives.h"
 
 #include <QWidget>

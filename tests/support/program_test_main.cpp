@@ -1,5 +1,5 @@
-// Test entry point: the application object, GoogleTest, and the windows
-// of a started application destroyed at the end.
+// Test entry point of the program's tests: its application object,
+// GoogleTest, and the windows of a started application destroyed at the end.
 #include "app/application.h"
 #include "tests/support/app_fixture.h"
 

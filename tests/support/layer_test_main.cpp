@@ -1,0 +1,11 @@
+// Test entry point of a layer below the program: the application object
+// (so that tests that open windows or OpenGL work) and GoogleTest.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
