@@ -1,6 +1,8 @@
 // The clipboard shared with the desktop's other programs (Ctrl+C, Ctrl+X,
 // Ctrl+V) and objects dropped on the windows: pastes and drops go through
 // the copy and move walks of F5 and F6.
+#include "app/maincommands.h"
+
 #include "app/forma.h"
 #include "app/operation.h"
 #include "app/texts.h"
@@ -22,7 +24,7 @@ IncomingObjects Incoming(const QMimeData &mime)
 
 }  // namespace
 
-void TForma::PlaceOnClipboard(bool cut)
+void MainCommands::PlaceOnClipboard(bool cut)
 {
     ViewTargets view = FileTargets();
     std::vector<std::string> paths;
@@ -34,37 +36,37 @@ void TForma::PlaceOnClipboard(bool cut)
     auto *mime = new QMimeData;
     platform::EncodeFileList(paths, cut, *mime);
     QGuiApplication::clipboard()->setMimeData(mime);
-    Loguj((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
+    form_.Loguj((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
           QString::number(paths.size()) + QStringLiteral(" obj."));
 }
 
-void TForma::CopyToClipboard() { PlaceOnClipboard(false); }
+void MainCommands::CopyToClipboard() { PlaceOnClipboard(false); }
 
-void TForma::CutToClipboard() { PlaceOnClipboard(true); }
+void MainCommands::CutToClipboard() { PlaceOnClipboard(true); }
 
-void TForma::PasteFromClipboard()
+void MainCommands::PasteFromClipboard()
 {
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     IncomingObjects objects = mime ? Incoming(*mime) : IncomingObjects();
     {
-        Operation operation(*this, *input_);
+        Operation operation(form_, *form_.input_);
         PasteInto(FileTargets().directory, objects, operation);
     }
     // What was cut has moved: it is on the clipboard no more.
     if (objects.move && !objects.paths.empty())
         QGuiApplication::clipboard()->clear();
-    Nav().ReReadView();
+    form_.Nav().ReReadView();
 }
 
-void TForma::DropObjects(const QMimeData &mime, bool move)
+void MainCommands::DropObjects(const QMimeData &mime, bool move)
 {
     IncomingObjects objects = Incoming(mime);
     objects.move = move;
     bool done = false;
     {
-        Operation operation(*this, *input_);
+        Operation operation(form_, *form_.input_);
         done = DropInto(FileTargets().directory, objects, operation);
     }
     if (done)
-        Nav().ReReadView();
+        form_.Nav().ReReadView();
 }

@@ -1,13 +1,17 @@
-// Commands that belong to no other feature (layout, log window, file panel,
-// sky) and the availability of every command, which follows the navigator.
-#include "app/forma.h"
+// The command object, the commands that belong to no other feature
+// (layout, log window, file panel, window size, exit) and the availability
+// of every command, which follows the navigator.
+#include "app/maincommands.h"
 
+#include "app/forma.h"
+#include "app/texts.h"
 #include "fileops/trashcommand.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
 #include <QListView>
+#include <QMessageBox>
 
 namespace {
 
@@ -19,41 +23,48 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 
 }  // namespace
 
-void TForma::ShowMatrixLayout()
+MainCommands::MainCommands(TForma &form)
+    : form_(form), trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces()))
 {
-    actions_.matrixLayoutAction->setChecked(true);
-    actions_.matrixLayoutButton->setChecked(true);
-    View().SetMatrixLayout(true);
-    UpdateArrowButtons();
 }
 
-void TForma::ShowPlanetaryLayout()
+MainCommands::~MainCommands() = default;
+
+void MainCommands::ShowMatrixLayout()
 {
-    actions_.planetaryLayoutAction->setChecked(true);
-    actions_.planetaryLayoutButton->setChecked(true);
-    View().SetMatrixLayout(false);
-    UpdateArrowButtons();
+    form_.Actions().matrixLayoutAction->setChecked(true);
+    form_.Actions().matrixLayoutButton->setChecked(true);
+    form_.View().SetMatrixLayout(true);
+    form_.UpdateArrowButtons();
 }
 
-void TForma::ToggleLogWindow()
+void MainCommands::ShowPlanetaryLayout()
 {
-    actions_.logWindowAction->setChecked(!actions_.logWindowAction->isChecked());
-    logView_->setVisible(actions_.logWindowAction->isChecked());
-    View().SetCameraKeysEnabled(logView_->isHidden());
-    ArrangeControls();
-    if (actions_.logWindowAction->isChecked()) {
-        ShowNewLogLines();
-        logView_->setFocus();
+    form_.Actions().planetaryLayoutAction->setChecked(true);
+    form_.Actions().planetaryLayoutButton->setChecked(true);
+    form_.View().SetMatrixLayout(false);
+    form_.UpdateArrowButtons();
+}
+
+void MainCommands::ToggleLogWindow()
+{
+    form_.Actions().logWindowAction->setChecked(!form_.Actions().logWindowAction->isChecked());
+    form_.logView_->setVisible(form_.Actions().logWindowAction->isChecked());
+    form_.View().SetCameraKeysEnabled(form_.logView_->isHidden());
+    form_.ArrangeControls();
+    if (form_.Actions().logWindowAction->isChecked()) {
+        form_.ShowNewLogLines();
+        form_.logView_->setFocus();
     }
-    RecomputeViewport();
+    form_.RecomputeViewport();
 }
 
-void TForma::ToggleFilePanel()
+void MainCommands::ToggleFilePanel()
 {
-    if (actions_.filePanelAction->isChecked())
-        filePanel_->hide();
-    else if (Nav().Depth() > 0)
-        filePanel_->show();
+    if (form_.Actions().filePanelAction->isChecked())
+        form_.filePanel_->hide();
+    else if (form_.Nav().Depth() > 0)
+        form_.filePanel_->show();
 }
 
 // The directory commands need a directory; attributes, delete, the move to
@@ -62,26 +73,41 @@ void TForma::ToggleFilePanel()
 // move to undo; copy needs both views in a
 // directory; move needs that too, or no mark and a current entry other
 // than "..".
-void TForma::UpdateCommandAvailability()
+void MainCommands::UpdateCommandAvailability()
 {
-    const Navigator &nav = Nav();
+    const MainActions &a = form_.Actions();
+    const Navigator &nav = form_.Nav();
     const bool inDirectory = nav.Depth() > 0;
     const bool parentCurrent = nav.ParentCurrent();
     const bool marked = nav.MarkedCount() > 0;
     const DriveTable &drives = nav.Drives();
     const bool bothViewsListed = !drives.viewPath[0].empty() && !drives.viewPath[1].empty();
-    SetEnabled({actions_.markGroupAction, actions_.markGroupButton, actions_.unmarkGroupAction,
-                actions_.unmarkGroupButton, actions_.invertGroupAction, actions_.invertGroupButton,
-                actions_.makeDirectoryAction, actions_.makeDirectoryButton, actions_.sortByNameButton,
-                actions_.sortByExtensionButton, actions_.sortByTimeButton, actions_.sortBySizeButton,
-                actions_.backButton, actions_.driveLevelButton, actions_.filePanelAction},
+    SetEnabled({a.markGroupAction, a.markGroupButton, a.unmarkGroupAction,
+                a.unmarkGroupButton, a.invertGroupAction, a.invertGroupButton,
+                a.makeDirectoryAction, a.makeDirectoryButton, a.sortByNameButton,
+                a.sortByExtensionButton, a.sortByTimeButton, a.sortBySizeButton,
+                a.backButton, a.driveLevelButton, a.filePanelAction},
                inDirectory);
-    SetEnabled({actions_.attributesAction, actions_.attributesButton, actions_.deleteAction, actions_.deleteButton,
-                actions_.trashAction, actions_.clipboardCopyAction, actions_.clipboardCutAction},
+    SetEnabled({a.attributesAction, a.attributesButton, a.deleteAction, a.deleteButton,
+                a.trashAction, a.clipboardCopyAction, a.clipboardCutAction},
                inDirectory && (marked || !parentCurrent));
-    SetEnabled({actions_.pasteAction}, inDirectory);
-    SetEnabled({actions_.undoTrashAction}, trash_->CanUndo());
-    SetEnabled({actions_.copyAction, actions_.copyButton}, bothViewsListed);
-    SetEnabled({actions_.moveAction, actions_.moveButton},
+    SetEnabled({a.pasteAction}, inDirectory);
+    SetEnabled({a.undoTrashAction}, trash_->CanUndo());
+    SetEnabled({a.copyAction, a.copyButton}, bothViewsListed);
+    SetEnabled({a.moveAction, a.moveButton},
                bothViewsListed || (inDirectory && !marked && !parentCurrent));
+}
+
+void MainCommands::ResizeTo640x480() { form_.SetClientSize(640, 480); }
+void MainCommands::ResizeTo1024x768() { form_.SetClientSize(1024, 768); }
+void MainCommands::ResizeTo1600x1200() { form_.SetClientSize(1600, 1200); }
+void MainCommands::ResizeTo1920x1050() { form_.SetClientSize(1920, 1050); }
+
+void MainCommands::AskToExit()
+{
+    auto answer = QMessageBox::question(nullptr, AppText::tr("Potvrdenie ukončenia"),
+                                        AppText::tr("Naozaj chcete program ukončiť?"),
+                                        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        form_.close();
 }

@@ -2,6 +2,7 @@
 // the shown directory, drops on the scene, and "show in folder" on the
 // session bus.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "app/showrequests.h"
 #include "app/texts.h"
 
@@ -24,7 +25,8 @@ void TForma::ConnectDesktop()
     connect(qApp, &QGuiApplication::applicationStateChanged, liveRefresh_,
             [this](Qt::ApplicationState state) { liveRefresh_->SetActive(state == Qt::ApplicationActive); });
     connect(liveRefresh_, &LiveRefresh::refreshDue, this, [this] { Nav().RefreshView(); });
-    connect(&View(), &SceneView::objectsDropped, this, &TForma::DropObjects);
+    connect(&View(), &SceneView::objectsDropped, this,
+            [this](const QMimeData &mime, bool move) { commands_->DropObjects(mime, move); });
     showRequests_ = std::make_unique<ShowRequests>(*this);
 }
 

@@ -1,6 +1,8 @@
 // The file operations started from the menu and the bottom toolbar: each
 // reads the current view, runs in the fileops layer with the windows as its
 // report, and has the current view read again as the operations say.
+#include "app/maincommands.h"
+
 #include "app/forma.h"
 #include "app/operation.h"
 
@@ -11,9 +13,9 @@
 #include "fileops/fmdialog.h"
 #include "fileops/windowreport.h"
 
-ViewTargets TForma::FileTargets() const
+ViewTargets MainCommands::FileTargets() const
 {
-    const Navigator &nav = Nav();
+    const Navigator &nav = form_.Nav();
     const DriveTable &drives = nav.Drives();
     ViewTargets view;
     int active = drives.ActiveView();
@@ -31,54 +33,54 @@ ViewTargets TForma::FileTargets() const
     return view;
 }
 
-void TForma::CopyObjects()
+void MainCommands::CopyObjects()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     CopyOrMove(true, FileTargets(), operation, operation);
-    Nav().ReReadView();
+    form_.Nav().ReReadView();
 }
 
-void TForma::MoveObjects()
+void MainCommands::MoveObjects()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     CopyOrMove(false, FileTargets(), operation, operation);
-    Nav().ReReadView();
+    form_.Nav().ReReadView();
 }
 
-void TForma::DeleteObjects()
+void MainCommands::DeleteObjects()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     if (DeleteTargets(FileTargets(), operation))
-        Nav().ReReadView();
+        form_.Nav().ReReadView();
 }
 
-void TForma::MakeDirectory()
+void MainCommands::MakeDirectory()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     CreateDirectoryOutcome outcome = CreateDirectoryIn(FileTargets(), operation, operation);
     if (outcome.readAgain)
-        Nav().ReReadView();
+        form_.Nav().ReReadView();
     if (!outcome.selectName)
         return;
-    const ListingModel &listing = Nav().Listing();
+    const ListingModel &listing = form_.Nav().Listing();
     for (int i = 0; i < listing.count; ++i)
         if (listing.items[size_t(i)]->name == outcome.typed)
-            Nav().SelectEntry(i);
+            form_.Nav().SelectEntry(i);
 }
 
-void TForma::OpenAttributeDialog()
+void MainCommands::OpenAttributeDialog()
 {
-    attributes_->apply = [this](const std::array<BoxState, 4> &states) { ApplyAttributes(states); };
-    attributes_->Open(OpenAttributeBoxes(FileTargets()));
+    form_.attributes_->apply = [this](const std::array<BoxState, 4> &states) { ApplyAttributes(states); };
+    form_.attributes_->Open(OpenAttributeBoxes(FileTargets()));
 }
 
 // The dialog is modeless: OK applies to the targets of this moment, and
 // does nothing once the view has gone to the drive level.
-void TForma::ApplyAttributes(const std::array<BoxState, 4> &states)
+void MainCommands::ApplyAttributes(const std::array<BoxState, 4> &states)
 {
-    if (Nav().Depth() == 0)
+    if (form_.Nav().Depth() == 0)
         return;
-    WindowReport report(this, [this](const QString &line) { Loguj(line); }, *input_);
+    WindowReport report(&form_, [this](const QString &line) { form_.Loguj(line); }, *form_.input_);
     for (const auto &[index, attr] : ChangeAttributes(FileTargets(), states, report))
-        Nav().SetAttributes(index, attr);
+        form_.Nav().SetAttributes(index, attr);
 }

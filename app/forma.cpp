@@ -4,9 +4,9 @@
 #include "app/cursor.h"
 #include "app/eventlog.h"
 #include "app/keyboard.h"
+#include "app/maincommands.h"
 #include "app/showrequests.h"
 #include "app/texts.h"
-#include "fileops/trashcommand.h"
 #include "model/liverefresh.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
@@ -52,8 +52,7 @@ int MillisecondsToNextSecond()
 }  // namespace
 
 TForma::TForma(DriveSource driveSource)
-    : navigator_(std::make_unique<Navigator>(std::move(driveSource))),
-      trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces()))
+    : navigator_(std::make_unique<Navigator>(std::move(driveSource))), commands_(std::make_unique<MainCommands>(*this))
 {
     BuildForm();
     ConnectNavigator();
@@ -74,7 +73,8 @@ void TForma::UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &att
     selection_ = &selection;
     attributes_ = &attributes;
     input_ = &input;
-    connect(filePanel_, &TFmManazer::objectsDropped, this, &TForma::DropObjects);
+    connect(filePanel_, &TFmManazer::objectsDropped, this,
+            [this](const QMimeData &mime, bool move) { commands_->DropObjects(mime, move); });
     connect(filePanel_, &TFmManazer::visibilityChanged, this,
             [this](bool shown) { actions_.filePanelAction->setChecked(shown); });
 }
@@ -241,13 +241,4 @@ void TForma::FormResize()
     logView_->setFixedHeight(int(ClientHeight() * 0.25));
     RecomputeViewport();
     View().RequestFrame();
-}
-
-void TForma::AskToExit()
-{
-    auto answer = QMessageBox::question(nullptr, AppText::tr("Potvrdenie ukončenia"),
-                                        AppText::tr("Naozaj chcete program ukončiť?"),
-                                        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        close();
 }

@@ -2,8 +2,6 @@
 
 #include "app/eventlogstore.h"
 #include "app/mainactions.h"
-#include "fileops/attributechange.h"
-#include "fileops/viewtargets.h"
 #include "model/navigator.h"
 #include "model/sorting.h"
 #include "platform/localclock.h"
@@ -16,7 +14,6 @@
 
 class QDBusConnection;
 class QLabel;
-class QMimeData;
 class QListView;
 class QTimer;
 class QToolBar;
@@ -25,7 +22,7 @@ class EventLogModel;
 class HourglassCursor;
 class LiveRefresh;
 class ShowRequests;
-class TrashCommand;
+class MainCommands;
 class SceneView;
 class TAboutBox;
 class TFmAttr;
@@ -51,27 +48,12 @@ public:
     void UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &attributes, TFmDialog &input);
     const TFmManazer *FilePanel() const { return filePanel_; }
 
-    // --- start-up and exit (app/forma.cpp)
+    // The commands the menus, toolbars and keys are bound to.
+    MainCommands &Commands() { return *commands_; }
+
+    // --- start-up (app/forma.cpp)
     void FormCreate();
     void FormDestroy();
-    void AskToExit();
-
-    // --- file operations (app/fileoperations.cpp)
-    void CopyObjects();
-    void MoveObjects();
-    void MakeDirectory();
-    void DeleteObjects();
-    void OpenAttributeDialog();
-    // --- the trash (app/trashcommands.cpp)
-    void MoveToTrash();
-    void UndoTrashMove();
-    // --- the clipboard and drops (app/clipboardcommands.cpp)
-    void CopyToClipboard();
-    void CutToClipboard();
-    void PasteFromClipboard();
-    // Objects another program or window dropped: copied into the current
-    // view's directory, moved with move; nothing for what lies there already.
-    void DropObjects(const QMimeData &mime, bool move);
     // --- other programs (app/desktopwiring.cpp)
     // Serves "show in folder" on connection; false, with a log line, when
     // the bus is not there or another program serves it already.
@@ -80,61 +62,12 @@ public:
     // --- event log (app/eventlog.cpp)
     void Loguj(const QString &text);
 
-    // --- marking by group (app/markingcommands.cpp)
-    void MarkGroupByMask();
-    void UnmarkGroupByMask();
-    void InvertAllMarks();
-
-    // --- commands of the menus and toolbars (app/commands.cpp, app/switchcommands.cpp)
-    void UpdateCommandAvailability();
-    void ShowMatrixLayout();
-    void ShowPlanetaryLayout();
-    void ToggleLogWindow();
-    void ToggleFilePanel();
-    void ToggleSky();
-    void ToggleTexturing();
-    void UseNearestFilter();
-    void UseLinearFilter();
-    void ToggleLighting();
-    void ToggleBlending();
-    void UseFlatShading();
-    void UseSmoothShading();
-    void ShowEdges();
-    void ShowFaces();
-    void ToggleBackFaces();
-    void ToggleNames();
-    void ToggleSizes();
-    void ToggleDates();
-    void ToggleAttributeLabels();
-    void ToggleAutoMove();
-    void ToggleAutoLook();
-    void ResizeTo640x480() { SetClientSize(640, 480); }
-    void ResizeTo1024x768() { SetClientSize(1024, 768); }
-    void ResizeTo1600x1200() { SetClientSize(1600, 1200); }
-    void ResizeTo1920x1050() { SetClientSize(1920, 1050); }
-    void ShowHelp();   // app/helpwindows.cpp
-    void ShowAbout();
+    // --- the client area (app/forma.cpp)
     void SetClientSize(int width, int height);
     int ClientWidth() const;
     int ClientHeight() const;
     // The viewport follows the client area below the top toolbar and the path panel.
     void RecomputeViewport();
-
-    // --- navigation, views and sorting (app/navigation_view.cpp)
-    void ActOnCurrentObject();
-    void MoveLeft();
-    void MoveDown();
-    void MoveUp();
-    void MoveRight();
-    void GoBack() { Nav().GoBack(); }
-    void ShowDriveLevel() { Nav().ShowDriveLevel(); }
-    void SwitchToFirstView() { Nav().SwitchToFirstView(); }
-    void SwitchToSecondView() { Nav().SwitchToSecondView(); }
-    void ReReadView() { Nav().ReReadView(); }
-    void SortFilesByName() { Nav().SortListing(SortByName); }
-    void SortFilesByExtension() { Nav().SortListing(SortByExtension); }
-    void SortFilesBySize() { Nav().SortListing(SortBySize); }
-    void SortFilesByTime() { Nav().SortListing(SortByTime); }
 
     // What the window shows, for reading: the path panel, the status bar's
     // four panels (size, clock, fps, selection summary), the log, the splash.
@@ -150,6 +83,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The commands reach the windows, controls and log they act on.
+    friend class MainCommands;
+
     void BuildForm();
     void BuildMainMenu();
     void BuildToolBars();
@@ -175,17 +111,13 @@ private:
     }
     // The menu items and buttons of a switch show its state.
     void ShowSwitch(RenderSwitch which);
-    void Toggle(RenderSwitch which);
-    void ApplyAttributes(const std::array<BoxState, 4> &states);
-    ViewTargets FileTargets() const;  // the current view as the file operations read it
-    void PlaceOnClipboard(bool cut);
     void ConnectDesktop();
 
     MainActions actions_;
     std::unique_ptr<Navigator> navigator_;
+    std::unique_ptr<MainCommands> commands_;
     SceneView *view_ = nullptr;
     std::unique_ptr<HourglassCursor> wait_;
-    std::unique_ptr<TrashCommand> trash_;
     LiveRefresh *liveRefresh_ = nullptr;
     std::unique_ptr<ShowRequests> showRequests_;
     TFmManazer *filePanel_ = nullptr;

@@ -1,21 +1,23 @@
 // The group marking commands: mark and unmark by the mask the selection
 // dialog asks for, and invert every mark.
+#include "app/maincommands.h"
+
 #include "app/forma.h"
 
 #include "panel/selectiondialog.h"
 
 // The dialog's answer is not looked at: after Zrušiť the mask of the last
 // Ok is used again.
-void TForma::MarkGroupByMask()
+void MainCommands::MarkGroupByMask()
 {
-    selection_->exec();
-    Nav().MarkGroup();
+    form_.selection_->exec();
+    form_.Nav().MarkGroup();
 }
 
-void TForma::UnmarkGroupByMask()
+void MainCommands::UnmarkGroupByMask()
 {
-    selection_->exec();
-    Nav().UnmarkGroup();
+    form_.selection_->exec();
+    form_.Nav().UnmarkGroup();
 }
 
-void TForma::InvertAllMarks() { Nav().InvertMarks(); }
+void MainCommands::InvertAllMarks() { form_.Nav().InvertMarks(); }

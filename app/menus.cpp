@@ -1,6 +1,7 @@
 // The main menu tree, built from one table: captions, shortcuts, radio
 // groups, start states and handlers.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "app/keypadshortcuts.h"
 #include "app/texts.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 using Item = QAction *MainActions::*;
-using Handler = void (TForma::*)();
+using Handler = void (MainCommands::*)();
 
 enum RowKind { OpenSubmenu, CloseSubmenu, Command, Separator };
 
@@ -52,7 +53,7 @@ QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::ControlModifier | key);
 
 const std::vector<MenuRow> &MenuTable()
 {
-    using T = TForma;
+    using T = MainCommands;
     using A = MainActions;
     static const std::vector<MenuRow> rows = {
         Open("Sbor1", QT_TRANSLATE_NOOP("AppText", "&Súbory")),
@@ -256,10 +257,12 @@ QAction *AddMenuCommand(TForma &form, QMenu *menu, const MenuRow &row, MenuCheck
     Handler handler = row.handler;
     int group = row.radioGroup;
     if (handler) {
-        QObject::connect(action, &QAction::triggered, &form, [&form, action, handler, group, &checks](bool checkedNow) {
+        MainCommands &commands = form.Commands();
+        QObject::connect(action, &QAction::triggered, &form,
+                         [&commands, action, handler, group, &checks](bool checkedNow) {
             if (action->isCheckable())
                 checks.UndoClick(action, group, checkedNow);
-            (form.*handler)();
+            (commands.*handler)();
         });
     }
     return action;

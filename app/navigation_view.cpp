@@ -6,11 +6,11 @@
 
 #include "app/aboutbox.h"
 #include "app/cursor.h"
+#include "app/maincommands.h"
 #include "app/texts.h"
 #include "model/entrytexts.h"
 #include "panel/plainhint.h"
 #include "platform/displaytext.h"
-#include "view3d/keymap.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
@@ -90,7 +90,7 @@ void TForma::ConnectView()
     });
     connect(&view, &SceneView::firstPaintStarting, this, [this] { splash_->activateWindow(); });
     connect(&view, &SceneView::firstPaintSetUp, this, [this] {
-        ToggleLogWindow();
+        commands_->ToggleLogWindow();
         splash_->hide();
     });
     connect(&view, &SceneView::switchChanged, this, &TForma::ShowSwitch);
@@ -101,7 +101,7 @@ void TForma::ConnectView()
 // the drive level.
 void TForma::ShowNavigatorState()
 {
-    UpdateCommandAvailability();
+    commands_->UpdateCommandAvailability();
     UpdateArrowButtons();
     ShowInPanel(3, Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
@@ -117,19 +117,6 @@ void TForma::ColourPathPanel(int view)
     const QString colour = view == 0 ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
     pathPanel_->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
 }
-
-void TForma::ActOnCurrentObject() { View().ActOnCurrentObject(); }
-
-namespace {
-
-void PressKey(SceneView &view, uint16_t key) { view.KeyDown(key, ShiftNone); }
-
-}  // namespace
-
-void TForma::MoveLeft() { PressKey(View(), VK_LEFT); }
-void TForma::MoveDown() { PressKey(View(), VK_DOWN); }
-void TForma::MoveUp() { PressKey(View(), VK_UP); }
-void TForma::MoveRight() { PressKey(View(), VK_RIGHT); }
 
 void TForma::UpdateArrowButtons()
 {

@@ -1,6 +1,7 @@
 #include "app/showrequests.h"
 
 #include "app/forma.h"
+#include "app/maincommands.h"
 
 #include <QDBusConnection>
 
@@ -50,5 +51,5 @@ void ShowRequests::ShowItems(const std::vector<std::string> &paths)
 void ShowRequests::ShowItemProperties(const std::vector<std::string> &paths)
 {
     if (ShowItem(paths))
-        form_.OpenAttributeDialog();
+        form_.Commands().OpenAttributeDialog();
 }

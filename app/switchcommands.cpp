@@ -2,6 +2,7 @@
 // twins. Each command sets the scene view's switch; the menu item and its
 // button follow the switch's state.
 #include "app/forma.h"
+#include "app/maincommands.h"
 
 #include "view3d/sceneview.h"
 
@@ -63,22 +64,22 @@ void TForma::ShowSwitch(RenderSwitch which)
     }
 }
 
-void TForma::Toggle(RenderSwitch which) { View().SetSwitch(which, !SwitchOn(View().Switches(), which)); }
+void MainCommands::Toggle(RenderSwitch which) { form_.View().SetSwitch(which, !SwitchOn(form_.View().Switches(), which)); }
 
-void TForma::ToggleTexturing() { Toggle(RenderSwitch::Texturing); }
-void TForma::ToggleLighting() { Toggle(RenderSwitch::Lighting); }
-void TForma::ToggleBlending() { Toggle(RenderSwitch::Blending); }
-void TForma::ToggleBackFaces() { Toggle(RenderSwitch::BackFaces); }
-void TForma::ToggleSky() { Toggle(RenderSwitch::Sky); }
-void TForma::ToggleAutoMove() { Toggle(RenderSwitch::AutoMove); }
-void TForma::ToggleAutoLook() { Toggle(RenderSwitch::AutoLook); }
-void TForma::ToggleNames() { Toggle(RenderSwitch::Names); }
-void TForma::ToggleSizes() { Toggle(RenderSwitch::Sizes); }
-void TForma::ToggleDates() { Toggle(RenderSwitch::Dates); }
-void TForma::ToggleAttributeLabels() { Toggle(RenderSwitch::Attributes); }
-void TForma::UseNearestFilter() { View().SetSwitch(RenderSwitch::LinearFilter, false); }
-void TForma::UseLinearFilter() { View().SetSwitch(RenderSwitch::LinearFilter, true); }
-void TForma::UseFlatShading() { View().SetSwitch(RenderSwitch::SmoothShading, false); }
-void TForma::UseSmoothShading() { View().SetSwitch(RenderSwitch::SmoothShading, true); }
-void TForma::ShowEdges() { View().SetSwitch(RenderSwitch::Edges, true); }
-void TForma::ShowFaces() { View().SetSwitch(RenderSwitch::Edges, false); }
+void MainCommands::ToggleTexturing() { Toggle(RenderSwitch::Texturing); }
+void MainCommands::ToggleLighting() { Toggle(RenderSwitch::Lighting); }
+void MainCommands::ToggleBlending() { Toggle(RenderSwitch::Blending); }
+void MainCommands::ToggleBackFaces() { Toggle(RenderSwitch::BackFaces); }
+void MainCommands::ToggleSky() { Toggle(RenderSwitch::Sky); }
+void MainCommands::ToggleAutoMove() { Toggle(RenderSwitch::AutoMove); }
+void MainCommands::ToggleAutoLook() { Toggle(RenderSwitch::AutoLook); }
+void MainCommands::ToggleNames() { Toggle(RenderSwitch::Names); }
+void MainCommands::ToggleSizes() { Toggle(RenderSwitch::Sizes); }
+void MainCommands::ToggleDates() { Toggle(RenderSwitch::Dates); }
+void MainCommands::ToggleAttributeLabels() { Toggle(RenderSwitch::Attributes); }
+void MainCommands::UseNearestFilter() { form_.View().SetSwitch(RenderSwitch::LinearFilter, false); }
+void MainCommands::UseLinearFilter() { form_.View().SetSwitch(RenderSwitch::LinearFilter, true); }
+void MainCommands::UseFlatShading() { form_.View().SetSwitch(RenderSwitch::SmoothShading, false); }
+void MainCommands::UseSmoothShading() { form_.View().SetSwitch(RenderSwitch::SmoothShading, true); }
+void MainCommands::ShowEdges() { form_.View().SetSwitch(RenderSwitch::Edges, true); }
+void MainCommands::ShowFaces() { form_.View().SetSwitch(RenderSwitch::Edges, false); }

@@ -1,6 +1,7 @@
 // The two toolbars, built from one table each: hint, picture, style, start
 // state and the handler of every button.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "app/texts.h"
 
 #include "panel/keyedpicture.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using Button = QAction *MainActions::*;
-using Handler = void (TForma::*)();
+using Handler = void (MainCommands::*)();
 
 enum Style { Plain, Check, Grouped };
 
@@ -33,7 +34,7 @@ const ButtonRow Gap{nullptr};
 
 const std::vector<ButtonRow> &TopButtons()
 {
-    using T = TForma;
+    using T = MainCommands;
     using A = MainActions;
     static const std::vector<ButtonRow> rows = {
         {"ToolButton7", &A::matrixLayoutButton, QT_TRANSLATE_NOOP("AppText", "Maticové zobrazenie"), 0, Grouped, true,
@@ -78,7 +79,7 @@ const std::vector<ButtonRow> &TopButtons()
 
 const std::vector<ButtonRow> &BottomButtons()
 {
-    using T = TForma;
+    using T = MainCommands;
     using A = MainActions;
     static const std::vector<ButtonRow> rows = {
         {"ToolButton19", &A::attributesButton, QT_TRANSLATE_NOOP("AppText", "Zmena atribútov"), 0, Plain, false,
@@ -161,8 +162,10 @@ void FillToolBar(TForma &form, MainActions &actions, QToolBar &bar, const std::v
         } else {
             group = nullptr;
         }
-        if (row.handler)
-            QObject::connect(action, &QAction::triggered, &form, row.handler);
+        if (Handler handler = row.handler) {
+            MainCommands &commands = form.Commands();
+            QObject::connect(action, &QAction::triggered, &form, [&commands, handler] { (commands.*handler)(); });
+        }
         action->setObjectName(QString::fromUtf8(row.name));
         actions.*row.button = action;
     }

@@ -1,21 +1,23 @@
 // The move to the trash (plain Delete) and its undo (Ctrl+Z).
+#include "app/maincommands.h"
+
 #include "app/forma.h"
 #include "app/operation.h"
 
 #include "fileops/trashcommand.h"
 
-void TForma::MoveToTrash()
+void MainCommands::MoveToTrash()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     trash_->MoveToTrash(FileTargets(), operation);
-    Nav().ReReadView();
+    form_.Nav().ReReadView();
 }
 
-void TForma::UndoTrashMove()
+void MainCommands::UndoTrashMove()
 {
-    Operation operation(*this, *input_);
+    Operation operation(form_, *form_.input_);
     trash_->Undo(operation);
-    if (Nav().Depth() > 0)
-        Nav().ReReadViewKeepingSelection();
+    if (form_.Nav().Depth() > 0)
+        form_.Nav().ReReadViewKeepingSelection();
     UpdateCommandAvailability();
 }

@@ -5,6 +5,7 @@
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_draw
 #include "app/application.h"
+#include "app/maincommands.h"
 #include "bench/running_program.h"
 #include "bench/bare_frame.h"
 #include "bench/bench_directory.h"
@@ -64,12 +65,12 @@ FrameTimes MeasureFrameTimes()
     for (int round = 0; round < Rounds; ++round) {
         best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
         best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass, FramesPerRound));
-        MainWindow().ToggleSky();
+        MainWindow().Commands().ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(false);
         best.noSkyNoLabels = std::min(best.noSkyNoLabels, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(true);
-        MainWindow().ToggleSky();
+        MainWindow().Commands().ToggleSky();
     }
     return best;
 }

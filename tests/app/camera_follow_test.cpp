@@ -2,6 +2,7 @@
 // to the current object in both layouts, and the keys and the mouse
 // taking it over.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -57,7 +58,7 @@ TEST_F(Camera, MatrixCameraWaitsForTheObjectsThenComesToRestInFrontOfTheCurrentO
 
 TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
 {
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowPlanetaryLayout();
     StepFrames(600);
     Vec3 t = Target();
     float u = std::sqrt(t.x * t.x + t.z * t.z);
@@ -67,8 +68,8 @@ TEST_F(Camera, PlanetaryCameraStandsInsideTheSpiralOnTheLineFromTheAxis)
 
 TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
 {
-    MainWindow().ShowDriveLevel();
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowDriveLevel();
+    MainWindow().Commands().ShowPlanetaryLayout();
     StepFrames(600);
     Vec3 drive = View().Places().drives.drawPos[size_t(Nav().Drives().currentDrive)];
     EXPECT_LT(Distance(View().State().camera.cameraPos, {0, drive.y - 9, 0}), 0.01f);
@@ -76,7 +77,7 @@ TEST_F(Camera, PlanetaryDriveLevelCameraGoesBelowTheCircleCentre)
 
 TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
 {
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowPlanetaryLayout();
     StepFrames(300);
     EntryPlace &current = View().Places().entries[size_t(Nav().CurrentIndex())];
     current.layoutPos = current.drawPos = {0, -40, 0};
@@ -161,9 +162,9 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
 {
     struct Switch {
         QAction *menuItem, *button;
-        void (TForma::*handler)();
-    } switches[] = {{MainWindow().Actions().autoMoveAction, MainWindow().Actions().autoMoveButton, &TForma::ToggleAutoMove},
-                    {MainWindow().Actions().autoLookAction, MainWindow().Actions().autoLookButton, &TForma::ToggleAutoLook}};
+        void (MainCommands::*handler)();
+    } switches[] = {{MainWindow().Actions().autoMoveAction, MainWindow().Actions().autoMoveButton, &MainCommands::ToggleAutoMove},
+                    {MainWindow().Actions().autoLookAction, MainWindow().Actions().autoLookButton, &MainCommands::ToggleAutoLook}};
     for (const Switch &s : switches) {
         ASSERT_TRUE(s.menuItem->isChecked());
         s.button->trigger();
@@ -172,7 +173,7 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
         s.menuItem->trigger();
         EXPECT_TRUE(s.menuItem->isChecked());
         EXPECT_TRUE(s.button->isChecked());
-        (MainWindow().*s.handler)();
+        (MainWindow().Commands().*s.handler)();
         EXPECT_FALSE(s.menuItem->isChecked());
         EXPECT_FALSE(s.button->isChecked());
     }
@@ -183,7 +184,7 @@ TEST_F(Camera, SwitchesKeepTheirMenuItemAndButtonInStep)
 
 TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
 {
-    MainWindow().ToggleAutoMove();
+    MainWindow().Commands().ToggleAutoMove();
     Nav().SwitchToSecondView();
     EXPECT_EQ(View().State().camera.cameraPos, (View().ViewAnchor(1) + Vec3{2, 2, 20}));
     Vec3 firstAnchor = View().ViewAnchor(0);

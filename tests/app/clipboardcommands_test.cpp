@@ -1,6 +1,7 @@
 // Ctrl+C, Ctrl+X and Ctrl+V in the running windows with another program
 // (xclip) on the other side of the clipboard, and drops.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/filegrid.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
@@ -102,13 +103,13 @@ TEST_F(ClipboardCommands, DropsCopyOrMoveButNotOntoTheirOwnDirectory)
     Show(to, "..");
     QMimeData mime;
     mime.setData("text/uri-list", QByteArray::fromStdString("file://" + from + "dropped\r\n"));
-    MainWindow().DropObjects(mime, false);
+    MainWindow().Commands().DropObjects(mime, false);
     EXPECT_EQ(ReadFile(to + "dropped"), "d");
     EXPECT_EQ(ReadFile(from + "dropped"), "d");
     EXPECT_GE(IndexOfName("dropped"), 0);
 
     Show(from, "dropped");
-    MainWindow().DropObjects(mime, true);  // onto the directory it came from
+    MainWindow().Commands().DropObjects(mime, true);  // onto the directory it came from
     EXPECT_EQ(ReadFile(from + "dropped"), "d");
     EXPECT_EQ(CurrentName(), "dropped");  // nothing was even read again
 }

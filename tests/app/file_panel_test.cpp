@@ -2,6 +2,7 @@
 // the cell texts, the header cells, Insert, the right button, and the
 // table's row and the current entry in step both ways.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/filecells.h"
 #include "panel/filegrid.h"
 #include "panel/listingrows.h"
@@ -40,8 +41,8 @@ struct FilePanel : ::testing::Test {
         dir.AddFile("c.dat", 1234567);
         dir.AddFile("d.iso", 5LL << 30);  // sparse
         OpenInCurrentView(dir.Path());
-        MainWindow().UpdateCommandAvailability();
-        MainWindow().ToggleFilePanel();
+        MainWindow().Commands().UpdateCommandAvailability();
+        MainWindow().Commands().ToggleFilePanel();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&::FilePanel()));
         ASSERT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", ".hid", "a.txt", "b.bin", "c.dat", "d.iso"}));
     }
@@ -162,7 +163,7 @@ TEST_F(FilePanel, CellTextsAndTheirPlaces)
 TEST_F(FilePanel, EveryTextShowsWholeInItsPlace)
 {
     dir.AddFile("e.big", 9'999'999'999LL);
-    MainWindow().ReReadView();
+    MainWindow().Commands().ReReadView();
     const std::vector<std::string> faults = TextsThatDoNotFit(::FilePanel());
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
@@ -310,12 +311,12 @@ TEST_F(FilePanel, EnterOpensTheRowsDirectoryAndTheDriveLevelHidesThePanel)
     QTest::keyClick(::FilePanel().windowHandle(), Qt::Key_Return);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{".."}));
     EXPECT_EQ(::FilePanel().Stav->text(), QStringLiteral("0 kB z 0 kB v 0 z 0 označených položiek (0 adr, 0 súb)"));
-    MainWindow().ShowDriveLevel();
+    MainWindow().Commands().ShowDriveLevel();
     EXPECT_FALSE(::FilePanel().isVisible());
     EXPECT_FALSE(MainWindow().Actions().filePanelAction->isChecked());
     EXPECT_FALSE(::FilePanel().Stav->text().isEmpty());  // the panel keeps the last summary
     EXPECT_TRUE(MainWindow().StatusPanel(3).text().isEmpty());
-    MainWindow().ToggleFilePanel();  // at the drive level it does not show
+    MainWindow().Commands().ToggleFilePanel();  // at the drive level it does not show
     EXPECT_FALSE(::FilePanel().isVisible());
 }
 
@@ -333,7 +334,7 @@ TEST_F(FilePanel, WithoutItsPicturesTheTableDrawsNoIcons)
 TEST_F(FilePanel, AltF1OpensAndClosesTheDriveListAndEnterOrALetterOpensIt)
 {
     DriveBox &drive = *::FilePanel().Drive;
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowPlanetaryLayout();
     Grid().setFocus();
     QTest::keyClick(::FilePanel().windowHandle(), Qt::Key_F1, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return drive.view()->isVisible(); }, 2000));

@@ -1,6 +1,7 @@
 // The scene window's key, mouse and wheel events reach the main window's
 // handlers with the key numbers and client coordinates they expect.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -23,7 +24,7 @@ protected:
     {
         StartApplication();
         if (Nav().Depth() > 0)
-            MainWindow().ShowDriveLevel();
+            MainWindow().Commands().ShowDriveLevel();
         View().State().heldKeys.Forget();
         // The camera flies back to the drive after what other tests did and
         // comes to rest there.
@@ -45,7 +46,7 @@ protected:
         QTest::mouseMove(Scene(), QPoint(500, 300));
         View().State().heldKeys.Forget();
         if (Nav().Depth() > 0)
-            MainWindow().ShowDriveLevel();
+            MainWindow().Commands().ShowDriveLevel();
     }
 
     static GlSurface *Scene() { return View().Surface(); }

@@ -3,6 +3,7 @@
 // the selection in the 3D view again. Keys and clicks come from the X
 // server, as a user's do.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "app/aboutbox.h"
 #include "panel/filegrid.h"
 #include "panel/fmmanazer.h"
@@ -35,7 +36,7 @@ struct KeyboardHandover : ::testing::Test {
         for (const char *name : {"a", "b", "c", "d", "e", "f"})
             dir.AddFile(name);
         OpenInCurrentView(dir.Path());
-        MainWindow().UpdateCommandAvailability();
+        MainWindow().Commands().UpdateCommandAvailability();
     }
     void TearDown() override { StopApplication(); }
 
@@ -73,7 +74,7 @@ TEST_F(KeyboardHandover, EveryWindowGivesTheKeyboardBackWhenItCloses)
         {"selection dialog", [] { PressRealKey(KeysymKeypadAdd); }, [](QWidget &) { PressRealKey(KeysymEscape); }},
         {"message box", [] { MainWindow().Actions().exitAction->trigger(); },
          [](QWidget &) { PressRealKey(KeysymEscape); }},  // Esc answers No
-        {"file panel", [] { MainWindow().ToggleFilePanel(); }, [](QWidget &panel) { panel.close(); }},
+        {"file panel", [] { MainWindow().Commands().ToggleFilePanel(); }, [](QWidget &panel) { panel.close(); }},
     };
     for (const WindowCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +96,7 @@ TEST_F(KeyboardHandover, EveryWindowGivesTheKeyboardBackWhenItCloses)
 
 TEST_F(KeyboardHandover, ClicksMoveTheKeyboardBetweenTheFilePanelAndTheMainWindow)
 {
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&FilePanel()));
     FileGrid &grid = *FilePanel().Grid;
     ASSERT_TRUE(ClickRealMouse(Centre(*grid.viewport(), QPoint(60, 3 * FileGrid::RowHeight + 8))));
@@ -114,7 +115,7 @@ TEST_F(KeyboardHandover, ClicksMoveTheKeyboardBetweenTheFilePanelAndTheMainWindo
 
 TEST_F(KeyboardHandover, TheSelectionDialogGivesTheKeyboardToTheShownFilePanel)
 {
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
     ASSERT_TRUE(WaitActive(&FilePanel()));
     const QWidget &client = *MainWindow().centralWidget();
     ASSERT_TRUE(ClickRealMouse(Centre(client, QPoint(client.width() - 10, 8))));

@@ -2,6 +2,7 @@
 // arithmetic, the mirror behind the wall, Insert, the wheel, the arrow
 // buttons and the drive level.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -90,7 +91,7 @@ TEST_F(Keys, ArrowsMoveByOneOrByARowOfElevenAndNeverWrap)
 TEST_F(Keys, PlanetaryLayoutUsesTheSameRowArithmetic)
 {
     OpenThirtyEntries();
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowPlanetaryLayout();
     Nav().SelectEntry(3);
     PressKey(VK_DOWN);
     EXPECT_EQ(Nav().CurrentIndex(), 14);
@@ -109,13 +110,13 @@ TEST_F(Keys, ArrowButtonsSendTheirKeysAndAreEnabledByTheSameLimits)
     EXPECT_FALSE(MainWindow().Actions().downButton->isEnabled());
     EXPECT_FALSE(MainWindow().Actions().rightButton->isEnabled());
     EXPECT_TRUE(MainWindow().Actions().leftButton->isEnabled());
-    MainWindow().MoveLeft();
-    MainWindow().MoveUp();
+    MainWindow().Commands().MoveLeft();
+    MainWindow().Commands().MoveUp();
     EXPECT_EQ(Nav().CurrentIndex(), 17);
     Nav().SelectEntry(10);
     StepFrames(1);
     EXPECT_FALSE(MainWindow().Actions().upButton->isEnabled());
-    MainWindow().MoveRight();
+    MainWindow().Commands().MoveRight();
     EXPECT_EQ(Nav().CurrentIndex(), 11);
 }
 
@@ -129,7 +130,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     ASSERT_LT(View().State().camera.view.eye.z, wall.z);
     EXPECT_EQ(PressKey(VK_LEFT), VK_RIGHT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
-    MainWindow().MoveLeft();
+    MainWindow().Commands().MoveLeft();
     EXPECT_EQ(Nav().CurrentIndex(), 7);
     EXPECT_EQ(PressKey(VK_RIGHT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 6);
@@ -139,7 +140,7 @@ TEST_F(Keys, BehindTheWallLeftAndRightSwapInTheMatrixLayout)
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 5);
 
-    MainWindow().ShowPlanetaryLayout();  // no wall in the Planetary layout
+    MainWindow().Commands().ShowPlanetaryLayout();  // no wall in the Planetary layout
     FreezeCamera({0, -200, -500}, 0, 0);
     EXPECT_EQ(PressKey(VK_LEFT), VK_LEFT);
     EXPECT_EQ(Nav().CurrentIndex(), 4);
@@ -212,7 +213,7 @@ TEST_F(Keys, DriveLevelCountsOnlyTheArrowsAlongTheDrives)
     EXPECT_TRUE(MainWindow().Actions().downButton->isEnabled());
     EXPECT_FALSE(MainWindow().Actions().leftButton->isEnabled());
     // Planetary: a circle; the wheel does nothing there
-    MainWindow().ShowPlanetaryLayout();
+    MainWindow().Commands().ShowPlanetaryLayout();
     PressKey(VK_RIGHT);
     EXPECT_EQ(drives.currentDrive, 1);
     Wheel(-120);

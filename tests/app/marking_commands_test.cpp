@@ -1,6 +1,7 @@
 // Mark group, unmark group and invert from the keypad, the menu and the
 // bottom toolbar, with the selection dialog answered by real key events.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
 #include "tests/support/app_fixture.h"
@@ -35,7 +36,7 @@ struct MarkingCommands : ::testing::Test {
         dir.AddFile("txt", 7);
         dir.AddFile("ends.", 3);
         OpenInCurrentView(dir.Path());
-        MainWindow().UpdateCommandAvailability();  // as the next idle turn: the directory group comes on
+        MainWindow().Commands().UpdateCommandAvailability();  // as the next idle turn: the directory group comes on
     }
     void TearDown() override { StopApplication(); }
 
@@ -175,7 +176,7 @@ TEST_F(MarkingCommands, KeypadKeysWorkWithNumLockOnAndOff)
 // the file commands' keys do there; the table does not search for the sign.
 TEST_F(MarkingCommands, KeypadKeysWorkWhileTheFilePanelHasTheKeyboard)
 {
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &FilePanel(); }, 5000));
     const int current = Nav().CurrentIndex();
     AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
@@ -192,13 +193,13 @@ TEST_F(MarkingCommands, KeypadKeysWorkWhileTheFilePanelHasTheKeyboard)
     });
     EXPECT_EQ(Marked(), Names{});
     EXPECT_EQ(Nav().CurrentIndex(), current);
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
 }
 
 TEST_F(MarkingCommands, MarkingCommandsAreOffAtTheDriveLevel)
 {
-    MainWindow().ShowDriveLevel();
-    MainWindow().UpdateCommandAvailability();
+    MainWindow().Commands().ShowDriveLevel();
+    MainWindow().Commands().UpdateCommandAvailability();
     for (QAction *action : {MainWindow().Actions().markGroupAction, MainWindow().Actions().unmarkGroupAction,
                             MainWindow().Actions().invertGroupAction, MainWindow().Actions().markGroupButton,
                             MainWindow().Actions().unmarkGroupButton, MainWindow().Actions().invertGroupButton})

@@ -1,6 +1,7 @@
 // A name with bidirectional controls or other invisible characters shows
 // them as visible marks wherever it is shown as text.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/filegrid.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
@@ -32,7 +33,7 @@ TEST(NamesShown, BidirectionalControlsShowAsMarksInEveryPlace)
         EXPECT_FALSE(shown.contains(QChar(0x202E))) << shown.toStdString();
     }
     OpenInCurrentView(dir.Path());
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
     int row = IndexOfName(tricky);
     ASSERT_GE(row, 0);
     EXPECT_EQ(FilePanel().Grid->model()->index(row, 0).data().toString(), QLatin1Char('[') + marks + QLatin1Char(']'));

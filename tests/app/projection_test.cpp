@@ -1,5 +1,6 @@
 // The viewport and the projection, read back from OpenGL.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
@@ -101,11 +102,11 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
 
     // Shown, the log has that height and lies over the lower part of the
     // scene, which keeps its viewport.
-    MainWindow().ToggleLogWindow();
+    MainWindow().Commands().ToggleLogWindow();
     EXPECT_TRUE(MainWindow().LogView().isVisible());
     EXPECT_EQ(MainWindow().LogView().height(), 150);
     EXPECT_EQ(View().Viewport().height, 560.0f);
-    MainWindow().ToggleLogWindow();
+    MainWindow().Commands().ToggleLogWindow();
     EXPECT_FALSE(MainWindow().LogView().isVisible());
 
     MainWindow().SetClientSize(1024, 768);

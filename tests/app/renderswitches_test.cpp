@@ -1,6 +1,7 @@
 // The OpenGL and Objekty switches: the menu item, its toolbar twin and the
 // OpenGL state stay in step whichever control is used.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 using Control = QAction *MainActions::*;
-using Handler = void (TForma::*)();
+using Handler = void (MainCommands::*)();
 
 struct CapabilitySwitch {
     const char *name;
@@ -23,12 +24,12 @@ struct CapabilitySwitch {
 };
 
 const CapabilitySwitch CapabilitySwitches[] = {
-    {"texturing", &MainActions::texturingAction, &MainActions::texturingButton, &TForma::ToggleTexturing, GL_TEXTURE_2D,
+    {"texturing", &MainActions::texturingAction, &MainActions::texturingButton, &MainCommands::ToggleTexturing, GL_TEXTURE_2D,
      true, true},
-    {"lighting", &MainActions::lightingAction, &MainActions::lightingButton, &TForma::ToggleLighting, GL_LIGHTING, true,
+    {"lighting", &MainActions::lightingAction, &MainActions::lightingButton, &MainCommands::ToggleLighting, GL_LIGHTING, true,
      true},
-    {"blending", &MainActions::blendingAction, nullptr, &TForma::ToggleBlending, GL_BLEND, true, false},
-    {"back faces", &MainActions::backFacesAction, &MainActions::backFacesButton, &TForma::ToggleBackFaces, GL_CULL_FACE,
+    {"blending", &MainActions::blendingAction, nullptr, &MainCommands::ToggleBlending, GL_BLEND, true, false},
+    {"back faces", &MainActions::backFacesAction, &MainActions::backFacesButton, &MainCommands::ToggleBackFaces, GL_CULL_FACE,
      false, false},
 };
 
@@ -40,11 +41,11 @@ struct LabelSwitch {
 };
 
 const LabelSwitch LabelSwitches[] = {
-    {"names", &MainActions::namesAction, &MainActions::namesButton, &TForma::ToggleNames, &::RenderSwitches::showNames},
-    {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &TForma::ToggleSizes, &::RenderSwitches::showSizes},
-    {"dates", &MainActions::datesAction, &MainActions::datesButton, &TForma::ToggleDates, &::RenderSwitches::showDates},
+    {"names", &MainActions::namesAction, &MainActions::namesButton, &MainCommands::ToggleNames, &::RenderSwitches::showNames},
+    {"sizes", &MainActions::sizesAction, &MainActions::sizesButton, &MainCommands::ToggleSizes, &::RenderSwitches::showSizes},
+    {"dates", &MainActions::datesAction, &MainActions::datesButton, &MainCommands::ToggleDates, &::RenderSwitches::showDates},
     {"attributes", &MainActions::attributeLabelsAction, &MainActions::attributeLabelsButton,
-     &TForma::ToggleAttributeLabels, &::RenderSwitches::showAttributes},
+     &MainCommands::ToggleAttributeLabels, &::RenderSwitches::showAttributes},
 };
 
 class RenderSwitches : public ::testing::Test {
@@ -61,7 +62,7 @@ protected:
                                                                            Handler handler)
     {
         std::vector<std::pair<const char *, std::function<void()>>> uses = {
-            {"handler", [handler] { (MainWindow().*handler)(); }},
+            {"handler", [handler] { (MainWindow().Commands().*handler)(); }},
             {"menu", [item] { (MainWindow().Actions().*item)->trigger(); }},
         };
         if (button)
@@ -122,8 +123,8 @@ TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
         bool outlined;
     };
     const Step steps[] = {
-        {"ShowEdges", [&] { MainWindow().ShowEdges(); }, true},
-        {"ShowFaces", [&] { MainWindow().ShowFaces(); }, false},
+        {"ShowEdges", [&] { MainWindow().Commands().ShowEdges(); }, true},
+        {"ShowFaces", [&] { MainWindow().Commands().ShowFaces(); }, false},
         {"edges button", [&] { MainWindow().Actions().edgesButton->trigger(); }, true},
         {"faces menu item", [&] { MainWindow().Actions().facesAction->trigger(); }, false},
         {"edges menu item", [&] { MainWindow().Actions().edgesAction->trigger(); }, true},
@@ -151,7 +152,7 @@ TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
     EXPECT_TRUE(MainWindow().Actions().flatShadingAction->isChecked());
     EXPECT_FALSE(MainWindow().Actions().smoothShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_FLAT);
-    MainWindow().UseSmoothShading();
+    MainWindow().Commands().UseSmoothShading();
     EXPECT_FALSE(MainWindow().Actions().flatShadingAction->isChecked());
     EXPECT_EQ(shadeModel(), GL_SMOOTH);
 
@@ -172,11 +173,11 @@ TEST_F(RenderSwitches, ShadingAndTextureFiltersFollowTheirRadioItems)
     EXPECT_TRUE(MainWindow().Actions().nearestFilterAction->isChecked());
     EXPECT_FALSE(MainWindow().Actions().linearFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_NEAREST));
-    MainWindow().UseLinearFilter();
+    MainWindow().Commands().UseLinearFilter();
     EXPECT_FALSE(MainWindow().Actions().nearestFilterAction->isChecked());
     EXPECT_TRUE(everyTextureFiltered(GL_LINEAR));
     // Back to how the program starts: the item checked, the textures nearest.
-    MainWindow().UseNearestFilter();
+    MainWindow().Commands().UseNearestFilter();
     MainWindow().Actions().linearFilterAction->setChecked(true);
 }
 

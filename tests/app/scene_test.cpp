@@ -3,6 +3,7 @@
 // what a pass writes into the rest of the program.
 #include "app/eventlog.h"
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -87,10 +88,10 @@ int CountPixels(Vec3 corner1, Vec3 corner2, Rgb colour)
     return n;
 }
 
-void SetChecked(QAction *item, void (TForma::*toggle)(), bool checked)
+void SetChecked(QAction *item, void (MainCommands::*toggle)(), bool checked)
 {
     if (item->isChecked() != checked)
-        (MainWindow().*toggle)();
+        (MainWindow().Commands().*toggle)();
     ASSERT_EQ(item->isChecked(), checked);
 }
 
@@ -128,8 +129,8 @@ protected:
 
     void TearDown() override
     {
-        SetChecked(MainWindow().Actions().texturingAction, &TForma::ToggleTexturing, true);
-        SetChecked(MainWindow().Actions().lightingAction, &TForma::ToggleLighting, true);
+        SetChecked(MainWindow().Actions().texturingAction, &MainCommands::ToggleTexturing, true);
+        SetChecked(MainWindow().Actions().lightingAction, &MainCommands::ToggleLighting, true);
         ShowLabels({RenderSwitch::Names, RenderSwitch::Attributes, RenderSwitch::Sizes, RenderSwitch::Dates}, true);
     }
 
@@ -161,8 +162,8 @@ protected:
 
     static void PureColours()
     {
-        SetChecked(MainWindow().Actions().texturingAction, &TForma::ToggleTexturing, false);
-        SetChecked(MainWindow().Actions().lightingAction, &TForma::ToggleLighting, false);
+        SetChecked(MainWindow().Actions().texturingAction, &MainCommands::ToggleTexturing, false);
+        SetChecked(MainWindow().Actions().lightingAction, &MainCommands::ToggleLighting, false);
     }
 
     static std::unique_ptr<ScratchDir> scratch;
@@ -420,7 +421,7 @@ TEST_F(ScenePass, PassesMoveNothing)
     View().ViewAnchor(driveTable.ActiveView()) = {1, 2, 3};
     View().State().camera.forwardSpeed = 0.5f;
     if (!MainWindow().Actions().autoMoveAction->isChecked())
-        MainWindow().ToggleAutoMove();
+        MainWindow().Commands().ToggleAutoMove();
     const Scene before = View().State();
     const Vec3 entryBefore = current.drawPos, driveBefore = drives.drawPos[0];
     for (int pass : {RenderPass, PickingPass, PickingPass, RenderPass})

@@ -1,5 +1,6 @@
 #include "app/eventlog.h"
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -246,7 +247,7 @@ TEST(Exit, AnsweringNoKeepsTheProgramRunning)
             }
         }
     });
-    MainWindow().AskToExit();
+    MainWindow().Commands().AskToExit();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(MainWindow().isVisible());
     EXPECT_EQ(MainWindow().LogLines().Count(), lines);

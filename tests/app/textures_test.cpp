@@ -1,6 +1,7 @@
 // Texture slots and their log lines, with the program's own pictures and
 // with copies of its data directory that lack some of them.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
@@ -176,7 +177,7 @@ TEST_F(TextureSlots, WithoutTheFileIconFilesFallBackToSlotZero)
         const DirEntry &entry = *Nav().Listing().items[size_t(i)];
         EXPECT_EQ(View().Places().entries[size_t(i)].texture, entry.IsDirectory() ? 5 : 0) << entry.name;
     }
-    MainWindow().ShowDriveLevel();
+    MainWindow().Commands().ShowDriveLevel();
 }
 
 TEST_F(TextureSlots, ABrokenPictureFailsLikeAMissingOne)

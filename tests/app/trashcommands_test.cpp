@@ -2,6 +2,7 @@
 // running windows, with a trash of the test's own; Ctrl+Delete stays the
 // camera's.
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/program_run.h"
@@ -76,7 +77,7 @@ TEST_F(TrashCommands, DeleteAndCtrlZWorkWhileTheFilePanelHasTheKeyboard)
     Nav().ReReadView();
     Select("in panel");
     ASSERT_TRUE(ReactivateApplication());
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &FilePanel(); }, 5000));
     RunFrames(30);
     ASSERT_TRUE(PressRealKey(KeysymDelete));
@@ -84,7 +85,7 @@ TEST_F(TrashCommands, DeleteAndCtrlZWorkWhileTheFilePanelHasTheKeyboard)
     RunFrames(30);
     ASSERT_TRUE(PressRealKeyWith(KeysymControlLeft, 'z'));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(shown + "in panel") == "content"; }, 5000));
-    MainWindow().ToggleFilePanel();
+    MainWindow().Commands().ToggleFilePanel();
 }
 
 TEST_F(TrashCommands, TheCommandIsOfferedWhereDeleteIs)

@@ -1,6 +1,7 @@
 #include "tests/support/scene_driver.h"
 
 #include "app/eventlog.h"
+#include "app/maincommands.h"
 #include "tests/support/app_fixture.h"
 #include "panel/fmmanazer.h"
 #include "view3d/glsurface.h"
@@ -105,9 +106,9 @@ void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch)
 void FreezeCamera(Vec3 position, float yaw, float pitch)
 {
     if (MainWindow().Actions().autoMoveAction->isChecked())
-        MainWindow().ToggleAutoMove();
+        MainWindow().Commands().ToggleAutoMove();
     if (MainWindow().Actions().autoLookAction->isChecked())
-        MainWindow().ToggleAutoLook();
+        MainWindow().Commands().ToggleAutoLook();
     CameraState &camera = View().State().camera;
     camera.liftSpeed = camera.depthSpeed = camera.strafeSpeed = camera.forwardSpeed = camera.turnSpeed =
         camera.tiltSpeed = camera.flySpeed = 0;
