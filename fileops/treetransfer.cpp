@@ -1,5 +1,6 @@
 #include "fileops/treetransfer.h"
 
+#include "fileops/failurereason.h"
 #include "fileops/renaming.h"
 #include "fileops/texts.h"
 #include "fileops/viewtargets.h"
@@ -132,8 +133,8 @@ void TreeTransfer::BeginDirectory(Walk &walk, const Side &side, const struct sta
         level.created = true;
         targets_.insert(IdentityOf(walk.targets.InnermostStatus()));
     }
-    if (walk.sources.Enter(side.source.name) != 0) {
-        report_.Log(FailureLine(Route(side)));
+    if (int error = walk.sources.Enter(side.source.name)) {
+        report_.Log(FailureLine(Route(side), error));
         if (level.created) {
             walk.targets.Leave();
             platform::KeepLookAt(status, walk.TargetFd(), side.target.name);
@@ -143,13 +144,14 @@ void TreeTransfer::BeginDirectory(Walk &walk, const Side &side, const struct sta
     platform::DirectoryNames names = platform::ReadNames(walk.sources.Innermost());
     level.enumerated = names.error == 0;
     if (!level.enumerated)
-        report_.Log(FailureLine(Route(side)));
+        report_.Log(FailureLine(Route(side), names.error));
     level.names = std::move(names.names);
     walk.levels.push_back(std::move(level));
 }
 
 // The copied sources of the innermost directory go, its target takes the
-// look of its source, and a moved directory is removed.
+// look of its source, and a moved directory is removed: one that cannot be
+// (it gained entries meanwhile, or some did not move) stays, and says why.
 void TreeTransfer::FinishDirectory(Walk &walk)
 {
     Level &level = walk.levels.back();
@@ -160,14 +162,17 @@ void TreeTransfer::FinishDirectory(Walk &walk)
         report_.Log(LookNotKeptLine(level.side));
     bool remove = kind_ == Move && level.created && level.enumerated && !progress_.Stopped();
     const std::string name = level.side.source.name;
+    const std::string route = Route(level.side);
     if (level.created)
         walk.targets.Leave();
     walk.levels.pop_back();
     // A directory around that is lost fails every entry still to come, and
     // its own removal.
     walk.sources.Leave();
-    if (remove)
-        platform::RemoveDirectoryAt(walk.sources.Innermost(), name);
+    if (!remove)
+        return;
+    if (int error = platform::RemoveDirectoryAt(walk.sources.Innermost(), name))
+        report_.Log(FailureLine(route, error));
 }
 
 // status is null for a source that cannot be looked at: its copy fails.
@@ -193,7 +198,11 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status, Cop
     progress_.FinishFile(error ? 0 : size);
     if (!error && !outcome.lookKept)
         report_.Log(LookNotKeptLine(side));
-    if (error || (kind_ == Move && !outcome.lookKept)) {
+    if (error) {
+        report_.Log(FailureLine(route, error));
+        return;
+    }
+    if (kind_ == Move && !outcome.lookKept) {
         report_.Log(FailureLine(route));
         return;
     }
@@ -306,24 +315,26 @@ void TreeTransfer::DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, i
             struct stat now {};
             if (int error = platform::StatAt(sourceDirFd, source.name, now)) {
                 if (error != ENOENT)  // its directory was lost on the way back up
-                    report_.Log(FailureLine(source.route));
+                    report_.Log(FailureLine(source.route, error));
                 continue;
             }
             if (namesDeleted_.count(IdentityOf(now)))
                 source.copied.st_ctim = now.st_ctim;
             if (!platform::SameUnchanged(source.copied, now))
-                report_.Log(FailureLine(source.route));
+                report_.Log(FailureLine(source.route, platform::SourceChanged));
             else if (platform::DeleteFileAt(sourceDirFd, source.name, now) == 0 && now.st_nlink > 1)
                 namesDeleted_.insert(IdentityOf(now));
         }
     copied.clear();
 }
 
-std::string TreeTransfer::FailureLine(const std::string &route) const
+std::string TreeTransfer::FailureLine(const std::string &route, int error) const
 {
-    return (kind_ == Copy ? FileOpsText::tr("Nepodarilo sa kopírovať ") : FileOpsText::tr("Nepodarilo sa presunúť "))
-               .toStdString() +
-           route;
+    std::string line =
+        (kind_ == Copy ? FileOpsText::tr("Nepodarilo sa kopírovať ") : FileOpsText::tr("Nepodarilo sa presunúť "))
+            .toStdString() +
+        route;
+    return error ? WithReason(line, error) : line;
 }
 
 std::string TreeTransfer::LookNotKeptLine(const Side &side)

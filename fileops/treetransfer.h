@@ -80,7 +80,9 @@ private:
     bool RefuseOwnSubtree(const Side &side, const struct stat &source, bool top, const platform::DirectoryChain &walked);
     void DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
-    std::string FailureLine(const std::string &route) const;
+    // "Nepodarilo sa kopírovať/presunúť " + route, with the reason for
+    // error unless it is 0 (the line before told it).
+    std::string FailureLine(const std::string &route, int error = 0) const;
     static std::string LookNotKeptLine(const Side &side);
     static std::string Route(const Side &side);  // "source do target"
 

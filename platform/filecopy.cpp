@@ -2,6 +2,7 @@
 
 #include "platform/fstree.h"
 #include "platform/keeplook.h"
+#include "platform/unfinishedfile.h"
 #include "platform/uniquefd.h"
 
 #include <algorithm>
@@ -79,6 +80,31 @@ bool IsSparse(const struct stat &status)
     return status.st_size > 0 && int64_t(status.st_blocks) * 512 < int64_t(status.st_size);
 }
 
+// Writes size bytes of data at offset of fd whole, through short writes
+// and interruptions. Returns 0 or the errno.
+int WriteAllAt(int fd, const char *data, size_t size, off_t offset)
+{
+    for (size_t written = 0; written < size;) {
+        ssize_t put = pwrite(fd, data + written, size - written, offset + off_t(written));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        written += size_t(put);
+    }
+    return 0;
+}
+
+// 0 while the name from still holds the very object status describes,
+// neither written nor its status changed since: else the data copied may
+// match no version of it.
+int SourceUnchanged(int fromDirFd, const std::string &from, const struct stat &status)
+{
+    struct stat now {};
+    return StatAt(fromDirFd, from, now) == 0 && SameUnchanged(status, now) ? 0 : SourceChanged;
+}
+
 // Copies the bytes from begin to end of source to the same place in target:
 // in the kernel where it can, else through buffer.
 int CopyRange(int source, int target, off_t begin, off_t end, CopyBuffer &buffer)
@@ -103,15 +129,8 @@ int CopyRange(int source, int target, off_t begin, off_t end, CopyBuffer &buffer
                 continue;
             return got < 0 ? errno : 0;
         }
-        for (ssize_t written = 0; written < got;) {
-            ssize_t put = pwrite(target, buffer.get() + written, size_t(got - written), in + written);
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            written += put;
-        }
+        if (int error = WriteAllAt(target, buffer.get(), size_t(got), in))
+            return error;
         in += got;
     }
     return 0;
@@ -161,24 +180,21 @@ int FileCopier::CopyRegular(int fromDirFd, const std::string &from, int toDirFd,
         return ENOTSUP;
     // Writable by its owner until its look is kept: the extended attributes
     // go in only while it is.
-    mode_t created = (status.st_mode & 0777) | S_IWUSR;
-    UniqueFd target(openat(toDirFd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, created));
+    UnfinishedFile target(toDirFd, (status.st_mode & 0777) | S_IWUSR);
     if (!target.Valid())
-        return errno;
+        return target.Error();
     struct stat targetStatus {};
-    int error = fstat(target.Get(), &targetStatus) == 0 ? 0 : errno;
+    int error = fstat(target.Fd(), &targetStatus) == 0 ? 0 : errno;
     if (!error)
-        error = CopyData(source.Get(), target.Get(), status, targetStatus, progress);
+        error = CopyData(source.Get(), target.Fd(), status, targetStatus, progress);
     if (!error) {
-        KeptLook kept = KeepLook(source.Get(), status, target.Get(), targetStatus);
+        KeptLook kept = KeepLook(source.Get(), status, target.Fd(), targetStatus);
         outcome.lookKept = kept.whole;
         error = kept.error;
     }
-    if (!target.Close() && !error)
-        error = errno;
-    if (error)
-        unlinkat(toDirFd, to.c_str(), 0);
-    return error;
+    if (!error)
+        error = SourceUnchanged(fromDirFd, from, status);
+    return error ? error : target.Name(to);
 }
 
 bool FileCopier::Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t from, dev_t to) const
@@ -238,7 +254,7 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
         return ENOMEM;
     int64_t reported = done;
     for (;;) {
-        ssize_t got = read(source, buffer.get(), BufferBytes);
+        ssize_t got = pread(source, buffer.get(), BufferBytes, done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -249,15 +265,8 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
                 progress(done);  // the end: nothing is left to stop
             return 0;
         }
-        for (ssize_t written = 0; written < got;) {
-            ssize_t put = write(target, buffer.get() + written, size_t(got - written));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            written += put;
-        }
+        if (int error = WriteAllAt(target, buffer.get(), size_t(got), done))
+            return error;
         done += got;
         if (progress && done - reported >= ChunkBytes) {
             reported = done;

@@ -21,6 +21,11 @@ struct CopyOutcome {
     bool lookKept = true;   // false when something of platform/keeplook.h could not be kept
 };
 
+// The failure of a copy whose source changed while it was copied: it was
+// written to, grew or shrank, or its name came to hold another object. No
+// errno has this value.
+inline constexpr int SourceChanged = 1 << 16;
+
 // Copies single objects the way the Windows copy service does with
 // fail-if-exists: never over an existing name, keeping what the object
 // carries (platform/keeplook.h). A regular file's data goes by the fastest
@@ -28,8 +33,13 @@ struct CopyOutcome {
 // reads and writes; the holes of a sparse file stay holes. A symbolic link
 // is recreated as a link, a FIFO as a FIFO and a device node as a device
 // node (which only root may make). Sockets and directories are not copied
-// and fail. On any failure a target the copy created is removed again, so
-// nothing that looks like a finished copy is ever left behind.
+// and fail.
+//
+// A regular file is written without a name (platform/unfinishedfile.h) and
+// gets it only once its data, attributes and times are complete and its
+// source is found unchanged since the copy began (else SourceChanged). So
+// nothing that looks like a finished copy is ever left behind, not even by
+// a process killed in the middle.
 class FileCopier {
 public:
     // Returns 0 or the errno of the failure (EEXIST when the target exists).

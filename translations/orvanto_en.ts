@@ -868,6 +868,10 @@ Help: orvanto --help
         <source>Koniec vrátenia z koša.</source>
         <translation>End of restoring from the trash.</translation>
     </message>
+    <message>
+        <source>zdroj sa počas kopírovania zmenil</source>
+        <translation>the source changed while it was copied</translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>

@@ -9,6 +9,7 @@
 #include "tests/support/tree_support.h"
 
 #include <fcntl.h>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "dst d\ndst/a f\nsrc d\nsrc/a f\n"},
         TransferCase{"a second copy fails and leaves the existing file", true, {}, {"src/a", "dst/a"}, {},
                      {"..", "a"}, 1, {}, nullptr, "@dst/a",
-                     "log: Kopírovanie z @src/a do @dst/a\nlog: Nepodarilo sa kopírovať @src/a do @dst/a\n",
+                     "log: Kopírovanie z @src/a do @dst/a\nlog: Nepodarilo sa kopírovať @src/a do @dst/a: {EEXIST}\n",
                      "dst d\ndst/a f\nsrc d\nsrc/a f\n"},
         TransferCase{"copy of a directory into the offered directory", true, {"src/t", "src/t/u"},
                      {"src/t/u/.hidden"}, {}, {"..", "t"}, 1, {}, nullptr, "@dst/",
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "dst d\ndst/a f\ndst/c f\nsrc d\nsrc/a f\nsrc/b f\nsrc/c f\n"},
         TransferCase{"a file copy into a path ending in a separator fails", true, {}, {"src/a"}, {}, {"..", "a"}, 1,
                      {}, "@dst/", "@dst/a",
-                     "log: Kopírovanie z @src/a do @dst/\nlog: Nepodarilo sa kopírovať @src/a do @dst/\n",
+                     "log: Kopírovanie z @src/a do @dst/\nlog: Nepodarilo sa kopírovať @src/a do @dst/: {ENOENT}\n",
                      "dst d\nsrc d\nsrc/a f\n"},
         TransferCase{"a relative target is taken from the source directory", true, {"src/sub"}, {"src/a"}, {},
                      {"..", "sub", "a"}, 2, {}, "sub/b", "@dst/a", "log: Kopírovanie z @src/a do @src/sub/b\n",
@@ -149,15 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: Adresár nie je možné presunúť do seba samého: @src/t/t2\n"
                      "box Chyba presúvania: Adresár nie je možné presunúť do seba samého: @src/t/t2\n",
                      "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"},
-        TransferCase{"a read-only file moved is copied and stays, and so does its directory", false, {"src/t"},
-                     {"src/t/ro"}, {"src/t/ro"}, {"..", "t"}, 1, {}, nullptr, "@dst/",
-                     "log: Bude vytvorený adresár - @dst/t\nlog: Presúvanie z @src/t/ro do @dst/t/ro\n",
+        TransferCase{"a read-only file moved is copied and stays, and so does its directory, which says why", false,
+                     {"src/t"}, {"src/t/ro"}, {"src/t/ro"}, {"..", "t"}, 1, {}, nullptr, "@dst/",
+                     "log: Bude vytvorený adresár - @dst/t\nlog: Presúvanie z @src/t/ro do @dst/t/ro\n"
+                     "log: Nepodarilo sa presunúť @src/t do @dst/t: {ENOTEMPTY}\n",
                      "dst d\ndst/t d\ndst/t/ro f\nsrc d\nsrc/t d\nsrc/t/ro f\n"},
         TransferCase{"a target directory that cannot be created: every file inside fails", false, {"src/t"},
                      {"src/t/x"}, {}, {"..", "t"}, 1, {}, "@missing/t", "@dst/",
                      "log: Bude vytvorený adresár - @missing/t\nlog: Nepodarilo sa vytvoriť adresár - @missing/t\n"
                      "box Chyba vytvorenia: Nepodarilo sa vytvoriť adresár - @missing/t\n"
-                     "log: Presúvanie z @src/t/x do @missing/t/x\nlog: Nepodarilo sa presunúť @src/t/x do @missing/t/x\n",
+                     "log: Presúvanie z @src/t/x do @missing/t/x\nlog: Nepodarilo sa presunúť @src/t/x do @missing/t/x: {EBADF}\n",
                      "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"}),
     [](const auto &info) { return "case" + std::to_string(info.index); });
 
@@ -267,7 +269,7 @@ TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
 
     // With a read-only file inside, the same tree goes object by object: the
     // same lines, a new directory with the same look, and what cannot be
-    // deleted stays.
+    // deleted stays, with the directories around it, which say why.
     TreeTransfer(report, progress).MoveTree(views.dst + "t", views.src + "t");
     chmod((t + "u/x").c_str(), 0444);
     report.events.clear();
@@ -276,7 +278,9 @@ TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
     EXPECT_NE(moved.st_ino, original.st_ino);
     EXPECT_EQ(moved.st_mode & 07777, 0750u);
     EXPECT_EQ(moved.st_mtim.tv_sec, 1000000000);
-    EXPECT_EQ(report.Text(), expected);
+    const std::string notEmpty = std::string(": ") + std::strerror(ENOTEMPTY) + "\n";
+    EXPECT_EQ(report.Text(), expected + "log: Nepodarilo sa presunúť " + t + "u do " + views.dst + "t/u" + notEmpty +
+                                 "log: Nepodarilo sa presunúť " + views.src + "t do " + views.dst + "t" + notEmpty);
     EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/u d\ndst/t/u/x f\nsrc d\nsrc/t d\nsrc/t/u d\nsrc/t/u/x f\n");
 }
 
@@ -415,7 +419,8 @@ TEST(CopyTree, ASourceVanishingMidWalkFailsThatFileOnly)
     EXPECT_EQ(DescribeTree(views.dst + "t"), DescribeTree(t));
 }
 
-// The directory that cannot be read is reported as not moved, and stays.
+// The directory that cannot be read is reported as not moved, and stays, and
+// so does the directory around it.
 TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
 {
     Views views;
@@ -432,7 +437,8 @@ TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
     });
     EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
                           "t/locked\nlog: Nepodarilo sa presunúť " + locked.substr(0, locked.size() - 1) + " do " +
-                          views.dst + "t/locked\n");
+                          views.dst + "t/locked: " + std::strerror(EACCES) + "\nlog: Nepodarilo sa presunúť " +
+                          views.src + "t do " + views.dst + "t: " + std::strerror(ENOTEMPTY) + "\n");
     chmod(locked.c_str(), 0700);
     EXPECT_EQ(ReadFile(locked + "secret"), "s");
 }
@@ -505,7 +511,10 @@ TEST_P(SpecialCases, FifosTravelSocketsAreSkippedWithALine)
         transfer.MoveTree(from.substr(0, from.size() - 1), to);
     EXPECT_NE(report.Text().find("log: Nad objektom sa akcia nevykoná: " + from + "socket\n"), std::string::npos)
         << report.Text();
-    EXPECT_EQ(report.Text().find("Nepodarilo"), std::string::npos) << report.Text();
+    // The socket stays, and so does the moved directory, which says why.
+    std::string notRemoved = "log: Nepodarilo sa presunúť " + from.substr(0, from.size() - 1) + " do " + to + ": " +
+                             std::strerror(ENOTEMPTY) + "\n";
+    EXPECT_EQ(FailureLines(report.Text()), c.copy ? "" : notRemoved) << report.Text();
     EXPECT_TRUE(IsFifo(to + "/fifo"));
     EXPECT_EQ(ReadFile(to + "/file"), "f");
     EXPECT_EQ(InodeOf(to + "/socket"), 0u);
@@ -545,7 +554,9 @@ TEST(CopyTree, ATreeKeepsItsAttributesAcrossFileSystems)
         EXPECT_EQ(LookOf(disk.Path() + name + "/f"), fileLook);
         EXPECT_EQ(LookOf(disk.Path() + name), dirLook);
     }
-    EXPECT_EQ(report.Text().find("Nepodarilo"), std::string::npos) << report.Text();
+    // The read-only file is copied and stays, and so does its directory.
+    EXPECT_EQ(FailureLines(report.Text()), "log: Nepodarilo sa presunúť " + ram.Path() + "t do " + disk.Path() +
+                                               "moved: " + std::strerror(ENOTEMPTY) + "\n");
 }
 
 // What cannot be kept (a capability, for an ordinary user) is told; a move
@@ -573,7 +584,8 @@ TEST(MoveTree, WhatCannotBeKeptIsToldAndTheSourceStays)
     std::string route = t + "tool do " + disk.Path() + "t/tool";
     EXPECT_EQ(result, "log: Bude vytvorený adresár - " + disk.Path() + "t\nlog: Presúvanie z " + route +
                           "\nlog: Nepodarilo sa preniesť atribúty z " + route + "\nlog: Nepodarilo sa presunúť " +
-                          route + "\n");
+                          route + "\nlog: Nepodarilo sa presunúť " + t.substr(0, t.size() - 1) + " do " + disk.Path() +
+                          "t: " + std::strerror(ENOTEMPTY) + "\n");
     EXPECT_EQ(ReadFile(t + "tool"), "t");
     EXPECT_EQ(ReadFile(disk.Path() + "t/tool"), "t");
 }

@@ -8,6 +8,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,9 +32,10 @@ TEST(FullDisk, AFileThatDoesNotFitFailsAndLeavesNothingTheOthersArrive)
     if (result == "skip")
         GTEST_SKIP() << "no RAM disk can be mounted here";
     std::string big = t + "big";
-    EXPECT_NE(result.find("log: Nepodarilo sa kopírovať " + big + " do " + disk + "t/big\n"), std::string::npos)
+    const std::string full = std::string(": ") + std::strerror(ENOSPC) + "\n";
+    EXPECT_NE(result.find("log: Nepodarilo sa kopírovať " + big + " do " + disk + "t/big" + full), std::string::npos)
         << result;
-    EXPECT_NE(result.find("log: Nepodarilo sa presunúť " + big + " do " + disk + "moved big\n"), std::string::npos)
+    EXPECT_NE(result.find("log: Nepodarilo sa presunúť " + big + " do " + disk + "moved big" + full), std::string::npos)
         << result;
     EXPECT_EQ(result.substr(result.find("--\n") + 3), "t d\nt/small f " + ContentHash(t + "small") + " 0644\n");
     EXPECT_EQ(DescribeTree(src), before);  // the move's source stays whole

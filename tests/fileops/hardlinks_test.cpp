@@ -1,5 +1,6 @@
 // Names of one file within one copy or move arrive as links of one file.
 #include "fileops/treetransfer.h"
+#include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
@@ -59,7 +60,10 @@ TEST_P(LinkCases, NamesOfOneFileArriveAsLinksOfOneFile)
         transfer.CopyTree(home.Path() + "t", disk.Path() + "moved");
     else
         transfer.MoveTree(home.Path() + "t", disk.Path() + "moved");
-    EXPECT_EQ(report.Text().find("Nepodarilo"), std::string::npos) << report.Text();
+    // A read-only file is copied and stays, and so does its directory.
+    std::string notRemoved = "log: Nepodarilo sa presunúť " + home.Path() + "t do " + disk.Path() + "moved: " +
+                             std::strerror(ENOTEMPTY) + "\n";
+    EXPECT_EQ(FailureLines(report.Text()), c.readOnly && !c.copy ? notRemoved : "") << report.Text();
     struct stat a = StatusOf(to + "a");
     EXPECT_EQ(ReadFile(to + "a"), "shared");
     EXPECT_EQ(StatusOf(to + "b").st_ino, a.st_ino);

@@ -1,4 +1,5 @@
 #include "fileops/transferinto.h"
+#include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
@@ -31,13 +32,13 @@ TEST_F(TransferInto, APasteCopiesOrMovesWithTheCommandsLinesAndNeverOverwrites)
     WriteFile(to + "taken", "old");
     WriteFile(from + "taken", "new");
     PasteInto(to, {{from + "a b", from + "tree", from + "taken"}, {}, false}, report);
-    EXPECT_EQ(Events(), "log: Zaciatok kopirovania.\n"
-                        "log: Kopírovanie z @from/a b do @to/a b\n"
-                        "log: Bude vytvorený adresár - @to/tree\n"
-                        "log: Kopírovanie z @from/tree/inner do @to/tree/inner\n"
-                        "log: Kopírovanie z @from/taken do @to/taken\n"
-                        "log: Nepodarilo sa kopírovať @from/taken do @to/taken\n"
-                        "log: Koniec kopirovania.\n");
+    EXPECT_EQ(Events(), WithReasons("log: Zaciatok kopirovania.\n"
+                                    "log: Kopírovanie z @from/a b do @to/a b\n"
+                                    "log: Bude vytvorený adresár - @to/tree\n"
+                                    "log: Kopírovanie z @from/tree/inner do @to/tree/inner\n"
+                                    "log: Kopírovanie z @from/taken do @to/taken\n"
+                                    "log: Nepodarilo sa kopírovať @from/taken do @to/taken: {EEXIST}\n"
+                                    "log: Koniec kopirovania.\n"));
     EXPECT_EQ(ReadFile(to + "a b"), "a");
     EXPECT_EQ(ReadFile(to + "tree/inner"), "inner");
     EXPECT_EQ(ReadFile(to + "taken"), "old");
