@@ -109,10 +109,12 @@ void PlaceRun(const LineItem &item, float penX, float baseline, OutlineGlyphs &o
     for (const QGlyphRun &run : item.runs) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
+        const QRawFont font = run.rawFont();
+        const bool hasOutlines = OutlineGlyphs::HasOutlines(font);
         for (qsizetype g = 0; g < indexes.size(); ++g) {
             const float x = penX + (float(positions[g].x()) - item.left) * unit;
             const float y = -(float(positions[g].y()) - baseline) * unit;
-            const OutlineShape *shape = indexes[g] != 0 ? &outlines.Shape(run.rawFont(), indexes[g]) : nullptr;
+            const OutlineShape *shape = hasOutlines && indexes[g] != 0 ? &outlines.Shape(font, indexes[g]) : nullptr;
             if (shape && !shape->triangles.empty())
                 glyphs.push_back({0, shape, x, y});
             else if (!shape)

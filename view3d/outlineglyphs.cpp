@@ -148,6 +148,12 @@ OutlineGlyphs::OutlineGlyphs(const QFont &font) : font_(font)
         unitsPerPixel_ = float(1.0 / capHeight);  // a capital letter of the stroke font is one unit high
 }
 
+bool OutlineGlyphs::HasOutlines(const QRawFont &font)
+{
+    // "head" is a table every TrueType and OpenType font has, and a small one.
+    return font.isValid() && font.pixelSize() > 0 && !font.fontTable("head").isEmpty();
+}
+
 const OutlineShape &OutlineGlyphs::Shape(const QRawFont &font, quint32 glyphIndex)
 {
     std::unique_ptr<OutlineShape> &shape =

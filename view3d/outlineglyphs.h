@@ -47,8 +47,14 @@ public:
     // Glyph units per pixel of Font().
     float UnitsPerPixel() const { return unitsPerPixel_; }
 
-    // The outline of one glyph of a font, filled the first time it is asked
-    // for and kept.
+    // Whether font is a real font with outlines. For characters no
+    // installed font covers (a script without a font), the system's layout
+    // gives runs in a stand-in font that draws boxes: it is valid but has
+    // no font tables and no size, and asking it for its name crashes.
+    static bool HasOutlines(const QRawFont &font);
+
+    // The outline of one glyph of a font that HasOutlines, filled the
+    // first time it is asked for and kept.
     const OutlineShape &Shape(const QRawFont &font, quint32 glyphIndex);
 
     // A display list drawing Shape's triangles at the origin, compiled the

@@ -157,8 +157,9 @@ TEST_F(LabelText, ArabicLettersTakeTheirJoinedForms)
 {
     const QString word = QStringLiteral("سلام");
     const std::set<const OutlineShape *> isolated = IsolatedShapes(word);
+    const LabelLayout layout = Lay(word);
     int joinedForms = 0;
-    for (const LabelGlyph *g : Outlines(Lay(word)))
+    for (const LabelGlyph *g : Outlines(layout))
         joinedForms += isolated.count(g->outline) ? 0 : 1;
     EXPECT_GE(joinedForms, 2) << "initial seen and medial lam differ from their isolated forms";
 }
@@ -174,6 +175,32 @@ TEST_F(LabelText, ACharacterNoFontHasIsABox)
         EXPECT_EQ(layout.glyphs[1].code, BoxGlyph);
         EXPECT_EQ(layout.glyphs[1].outline, nullptr);
     }
+}
+
+// Scripts no font of the machine covers come as runs in a stand-in font
+// without outlines, whose every character is a box.
+TEST_F(LabelText, AScriptNoInstalledFontCoversIsBoxes)
+{
+    const std::pair<QFontDatabase::WritingSystem, QString> scripts[] = {
+        {QFontDatabase::Devanagari, QStringLiteral("नमस्ते.txt")}, {QFontDatabase::Malayalam, QStringLiteral("മലയാളം")},
+        {QFontDatabase::Khmer, QStringLiteral("ខ្មែរ")},           {QFontDatabase::Syriac, QStringLiteral("ܣܘܪܝܝܐ")},
+        {QFontDatabase::Thaana, QStringLiteral("ދިވެހި")},
+    };
+    int tried = 0;
+    for (const auto &[system, text] : scripts) {
+        if (!QFontDatabase::families(system).isEmpty())
+            continue;  // this machine has a font for it
+        ++tried;
+        const LabelLayout layout = Lay(text);
+        int boxes = 0;
+        for (const LabelGlyph &g : layout.glyphs) {
+            EXPECT_EQ(g.outline, nullptr) << text.toStdString();
+            boxes += g.code == BoxGlyph;
+        }
+        EXPECT_GE(boxes, 4) << text.toStdString();
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "this machine has a font for every script of the table";
 }
 
 TEST_F(LabelText, LongNamesInOtherScriptsWrapLikeStrokeText)
