@@ -1,5 +1,6 @@
 #include "platform/dostime.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -9,6 +10,14 @@ namespace {
 constexpr int64_t SecondsPerDay = 86400;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// Times this far from 1970 (about 30,000 years) pack as the end they lie
+// beyond, as every time outside 1980-2107 does. A file system keeps any
+// 64-bit time; held to this range, the arithmetic of days and zone offsets
+// cannot overflow, and the C library can convert the time.
+constexpr int64_t FarthestTime = int64_t(1) << 40;
+
+time_t Clamped(time_t t) { return time_t(std::clamp<int64_t>(int64_t(t), -FarthestTime, FarthestTime)); }
 
 uint32_t PackFields(const struct tm &local)
 {
@@ -51,6 +60,7 @@ bool SameFields(const struct tm &a, const struct tm &b)
 
 uint32_t PackDosTime(time_t t)
 {
+    t = Clamped(t);
     struct tm local {};
     localtime_r(&t, &local);
     return PackFields(local);
@@ -58,6 +68,7 @@ uint32_t PackDosTime(time_t t)
 
 uint32_t DosTimePacker::Pack(time_t t)
 {
+    t = Clamped(t);
     const Day &day = DayOf(t);
     return day.steady ? PackFields(FieldsAt(t, day.offset)) : PackDosTime(t);
 }

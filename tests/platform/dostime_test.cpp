@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -35,9 +36,17 @@ TEST(DosTime, PacksLocalTimeAndClampsToTheRepresentableYears)
         {Local(1970, 6, 1, 12, 0, 0), (1u << 21) | (1u << 16)},
         {Local(2107, 12, 31, 23, 59, 58), (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u},
         {Local(2200, 1, 1, 0, 0, 0), (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u},
+        // The farthest times a file system can hold (tmpfs keeps them).
+        {std::numeric_limits<time_t>::max(), (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u},
+        {std::numeric_limits<time_t>::max() - 86400, (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u},
+        {std::numeric_limits<time_t>::min(), (1u << 21) | (1u << 16)},
+        {std::numeric_limits<time_t>::min() + 86400, (1u << 21) | (1u << 16)},
     };
-    for (const Case &c : cases)
+    platform::DosTimePacker packer;
+    for (const Case &c : cases) {
         EXPECT_EQ(platform::PackDosTime(c.time), c.packed) << c.time;
+        EXPECT_EQ(packer.Pack(c.time), c.packed) << c.time;
+    }
 }
 
 // Sets TZ for the life of the object, and puts the earlier value back.
