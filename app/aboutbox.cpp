@@ -1,7 +1,7 @@
 #include "app/aboutbox.h"
 
 #include "app/texts.h"
-#include "platform/datafiles.h"
+#include "panel/datapicture.h"
 #include "platform/windowfont.h"
 
 #include <QGroupBox>
@@ -16,7 +16,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner, Qt::FramelessWindowHint | 
     auto *picture = new QLabel(this);
     picture->setGeometry(0, 0, 300, 300);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(DataPath(QStringLiteral("about.bmp"))));
+    picture->setPixmap(QPixmap::fromImage(ReadDataPicture(QStringLiteral("about.bmp"))));
     ButtonClose = new QPushButton(QStringLiteral("Ok"), this);
     ButtonClose->setGeometry(8, 270, 36, 22);
     ButtonClose->setDefault(true);

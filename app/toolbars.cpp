@@ -4,8 +4,8 @@
 #include "app/maincommands.h"
 #include "app/texts.h"
 
+#include "panel/datapicture.h"
 #include "panel/keyedpicture.h"
-#include "platform/datafiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -190,7 +190,7 @@ void TForma::BuildToolBars()
 {
     topToolBar_ = NewToolBar(centralWidget(), AppText::tr("Nástroje zobrazenia"));
     bottomToolBar_ = NewToolBar(bottomStack_, AppText::tr("Príkazy a pohyb"));
-    FillToolBar(*this, actions_, *topToolBar_, TopButtons(), QImage(DataPath(QStringLiteral("toolbar/top.bmp"))));
+    FillToolBar(*this, actions_, *topToolBar_, TopButtons(), ReadDataPicture(QStringLiteral("toolbar/top.bmp")));
     FillToolBar(*this, actions_, *bottomToolBar_, BottomButtons(),
-                QImage(DataPath(QStringLiteral("toolbar/bottom.bmp"))));
+                ReadDataPicture(QStringLiteral("toolbar/bottom.bmp")));
 }

@@ -11,7 +11,7 @@
 #include "platform/displaytext.h"
 #include "platform/filelist.h"
 #include "platform/windowfont.h"
-#include "platform/datafiles.h"
+#include "panel/datapicture.h"
 #include "model/entrytexts.h"
 
 #include <QAbstractItemView>
@@ -52,7 +52,7 @@ QLabel *NewPanel(const QString &text, QColor background, QColor foreground, QWid
 
 EntryPictures LoadEntryPictures()
 {
-    auto load = [](const char *name) { return KeyedPicture(QImage(DataPath(QString::fromLatin1(name)))); };
+    auto load = [](const char *name) { return KeyedPicture(ReadDataPicture(QString::fromLatin1(name))); };
     return {load(".//Bitmaps//Icons//Clsdfold.bmp"), load(".//Bitmaps//Icons//arrow.bmp"),
             load(".//Bitmaps//Icons//note.bmp")};
 }

@@ -1,6 +1,7 @@
 #include "view3d/glyphs.h"
 
-#include <QFile>
+#include "platform/datafileread.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -58,9 +59,10 @@ public:
         if (digits == 0)
             return Reject(start);
         SkipExponent();
-        value = std::strtof(std::string(text_.substr(start, pos_ - start)).c_str(), nullptr);
-        if (!std::isfinite(value))
-            return Reject(start);
+        const float read = std::strtof(std::string(text_.substr(start, pos_ - start)).c_str(), nullptr);
+        if (!std::isfinite(read))
+            return Reject(start);  // value keeps what it held
+        value = read;
         return true;
     }
 
@@ -155,11 +157,10 @@ GlyphShape ParseGlyph(std::string_view text)
 
 std::optional<GlyphShape> ReadGlyphFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> text = ReadDataFile(path, MaxGlyphFileBytes);
+    if (!text)
         return std::nullopt;
-    const QByteArray text = file.read(MaxGlyphFileBytes);
-    return ParseGlyph(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return ParseGlyph(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
 }
 
 int MapGlyph(unsigned char byte)

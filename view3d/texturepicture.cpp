@@ -1,20 +1,22 @@
 #include "view3d/texturepicture.h"
 
-#include <QFile>
+#include "platform/datafileread.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
 namespace {
 
-// Reads every image of a file in the given format only, whatever its name
-// or content claims to be.
-std::vector<QImage> ReadImages(const QString &path, const char *format)
+// Reads every image of a picture file's bytes in the given format only,
+// whatever its name or content claims to be.
+std::vector<QImage> ReadImages(const QByteArray &bytes, const char *format)
 {
     std::vector<QImage> images;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return images;
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     const int count = std::max(reader.imageCount(), 1);
@@ -67,15 +69,27 @@ QImage StandardSizeIcon(const std::vector<QImage> &images)
 
 std::optional<TexturePixels> DecodeBitmapTexture(const QString &path)
 {
-    const std::vector<QImage> images = ReadImages(path, "bmp");
+    const std::optional<QByteArray> bytes = ReadDataFile(path, MaxPictureFileBytes);
+    return bytes ? DecodeBitmapTexture(*bytes) : std::nullopt;
+}
+
+std::optional<TexturePixels> DecodeIconTexture(const QString &path)
+{
+    const std::optional<QByteArray> bytes = ReadDataFile(path, MaxPictureFileBytes);
+    return bytes ? DecodeIconTexture(*bytes) : std::nullopt;
+}
+
+std::optional<TexturePixels> DecodeBitmapTexture(const QByteArray &bytes)
+{
+    const std::vector<QImage> images = ReadImages(bytes, "bmp");
     if (images.empty())
         return std::nullopt;
     return TexelsOf(images.front(), BitmapTextureSide);
 }
 
-std::optional<TexturePixels> DecodeIconTexture(const QString &path)
+std::optional<TexturePixels> DecodeIconTexture(const QByteArray &bytes)
 {
-    const std::vector<QImage> images = ReadImages(path, "ico");
+    const std::vector<QImage> images = ReadImages(bytes, "ico");
     if (images.empty())
         return std::nullopt;
     // The icon is drawn into a white scratch picture, so transparent icon

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +153,9 @@ TEST(GlyphFile, StopsAtTheFirstMismatchKeepingWhatWasRead)
         {"10\n0.7\n{0f,0f},{1f,1f}\n{2f,2f},{3f,3f}\n", 0.7f, 2},       // fewer lines than said
         {"4\n0.7\n{0f,0f},{1f,1f}\n{1e99f,2f},{3f,3f}\n", 0.7f, 1},     // out of range
         {"4\n0.7\n{inf,0f},{1f,1f}\n", 0.7f, 0},
+        {"0 1e39", 0, 0},                                               // advance out of range
+        {"2\n-1e39\n{0f,0f},{1f,1f}\n", 0, 0},
+        {"2\n0.7\n{0f,0f},{1f,1e39f}\n", 0.7f, 0},
     };
     for (const Case &c : cases) {
         const GlyphShape glyph = ParseGlyph(c.text);
@@ -176,6 +180,9 @@ TEST(GlyphFile, AFileThatCannotBeOpenedGivesNothing)
     ASSERT_TRUE(dir.isValid());
     EXPECT_FALSE(ReadGlyphFile(dir.filePath("shape65.orvf")).has_value());
     EXPECT_FALSE(ReadGlyphFile(dir.path()).has_value());  // a directory
+    const QString fifo = dir.filePath("shape67.orvf");  // no program writes to it
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(ReadGlyphFile(fifo).has_value());
 
     QFile file(dir.filePath("shape66.orvf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,9 +135,12 @@ TEST_F(TexturePicture, MissingBrokenAndOtherKindsOfPicturesGiveNothing)
     const QString cut = Write("cut.bmp", bmp.left(40));
     const QString png = Write("png.bmp", Encoded(Numbered(128, 128), "png"));
     const QString bmpAsIcon = Write("bmp.ico", bmp);
-    for (const QString &path : {missing, text, empty, cut, png, dir.path()})
+    // A FIFO no program writes to: opening it for reading would wait for ever.
+    const QString fifo = dir.filePath("fifo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {missing, text, empty, cut, png, dir.path(), fifo})
         EXPECT_FALSE(DecodeBitmapTexture(path).has_value()) << path.toStdString();
-    for (const QString &path : {missing, text, empty, bmpAsIcon, dir.path()})
+    for (const QString &path : {missing, text, empty, bmpAsIcon, dir.path(), fifo})
         EXPECT_FALSE(DecodeIconTexture(path).has_value()) << path.toStdString();
 }
 
