@@ -57,6 +57,14 @@ bool StartsWithNoCase(const std::string &text, const std::string &prefix)
     return true;
 }
 
+bool EqualNoCase(const std::string &a, const std::string &b)
+{
+    return !a.empty() && a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
 // "scheme://..." (a letter, then letters, digits, "+", "-", "."): a URL, not
 // a path. "./http://x" names the relative path.
 bool IsUrl(const std::string &argument)
@@ -78,15 +86,16 @@ struct Location {
     std::string problem;
 };
 
-// file:/p, file:///p and file://localhost/p name the local path p, its
-// escapes decoded to bytes; a query or a fragment is no part of it.
-Location FileUrlPath(const std::string &url)
+// file:/p, file:///p, file://localhost/p and file://<this machine's host
+// name>/p name the local path p, its escapes decoded to bytes; a query or a
+// fragment is no part of it.
+Location FileUrlPath(const std::string &url, const std::string &hostName)
 {
     std::string rest = url.substr(5);
     if (rest.starts_with("//")) {
         size_t pathStart = rest.find('/', 2);
         std::string host = rest.substr(2, pathStart == std::string::npos ? std::string::npos : pathStart - 2);
-        bool local = host.empty() || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
+        bool local = host.empty() || EqualNoCase(host, "localhost") || EqualNoCase(host, hostName);
         if (!local)
             return {"", Shown(url) + AppText::tr(" nie je súbor tohto počítača").toStdString()};
         rest = pathStart == std::string::npos ? "" : rest.substr(pathStart);
@@ -121,10 +130,10 @@ std::string CleanAbsolute(const std::string &path, const std::string &workingDir
     return clean;
 }
 
-Location Locate(const std::string &argument, const std::string &workingDirectory)
+Location Locate(const std::string &argument, const std::string &workingDirectory, const std::string &hostName)
 {
     if (StartsWithNoCase(argument, "file:"))
-        return FileUrlPath(argument);
+        return FileUrlPath(argument, hostName);
     if (IsUrl(argument))
         return {"", Shown(argument) + AppText::tr(": otvoriť sa dajú len adresáre tohto počítača").toStdString()};
     if (argument.empty())
@@ -164,9 +173,10 @@ bool NamesObject(const std::string &clean)
 
 // The directory argument checked: an unusable one leaves the drive level. A
 // file opens its directory with the file current.
-void TakeDirectory(CommandLine &command, const std::string &argument, const std::string &workingDirectory)
+void TakeDirectory(CommandLine &command, const std::string &argument, const std::string &workingDirectory,
+                   const std::string &hostName)
 {
-    Location location = Locate(argument, workingDirectory);
+    Location location = Locate(argument, workingDirectory, hostName);
     std::string directory = location.problem.empty() ? CleanAbsolute(location.path, workingDirectory) : "";
     if (!directory.empty() && NamesObject(directory)) {
         size_t slash = directory.find_last_of('/', directory.size() - 2);
@@ -186,7 +196,8 @@ void TakeDirectory(CommandLine &command, const std::string &argument, const std:
 
 // Options may stand anywhere before "--"; the first other argument is the
 // directory, the rest (a desktop may hand over several) are left out.
-CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory)
+CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory,
+                            const std::string &hostName)
 {
     std::vector<std::string> operands;
     bool optionsEnded = false;
@@ -207,7 +218,7 @@ CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std
     CommandLine command;
     if (operands.empty())
         return command;
-    TakeDirectory(command, operands.front(), workingDirectory);
+    TakeDirectory(command, operands.front(), workingDirectory, hostName);
     for (size_t i = 1; i < operands.size(); ++i)
         command.errors += AppText::tr("orvanto: nadbytočný argument ").toStdString() + Shown(operands[i]) +
                           AppText::tr(" vynechávam.\n").toStdString();

@@ -21,5 +21,8 @@ struct CommandLine {
 
 // Reads the arguments (the program name left out) as the bytes they are.
 // A relative path is taken from workingDirectory (absolute; "" when it is
-// not known). Whether the directory exists is asked of the file system.
-CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory);
+// not known); a file:// URL naming hostName (this machine's host name, as
+// the clipboard and the bus also take it) is local. Whether the directory
+// exists is asked of the file system.
+CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std::string &workingDirectory,
+                            const std::string &hostName);

@@ -2,8 +2,10 @@
 #include "app/commandline.h"
 #include "app/forma.h"
 #include "app/interfacetexts.h"
+#include "app/nodisplay.h"
 #include "app/startup.h"
 #include "app/uilanguage.h"
+#include "platform/filelist.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,15 +25,22 @@ std::string WorkingDirectory()
     return getcwd(buffer, sizeof buffer) ? buffer : "";
 }
 
+// What the program says before the toolkit starts.
+struct StartTexts {
+    CommandLine command;
+    std::string noDisplay;  // when the toolkit finds no display
+};
+
 // The command line read in the interface's language, before the toolkit
 // starts: a core application of its own only finds the translation.
-CommandLine ReadTranslatedCommandLine(int argc, char **argv, UiLanguage language)
+StartTexts ReadTranslatedStart(int argc, char **argv, UiLanguage language)
 {
     int coreArgc = 1;
     QCoreApplication core(coreArgc, argv);
     InterfaceTexts texts;
     texts.Install(language);
-    return ReadCommandLine({argv + 1, argv + argc}, WorkingDirectory());
+    return {ReadCommandLine({argv + 1, argv + argc}, WorkingDirectory(), platform::LocalHostName()),
+            NoDisplayMessage()};
 }
 
 }  // namespace
@@ -39,7 +48,8 @@ CommandLine ReadTranslatedCommandLine(int argc, char **argv, UiLanguage language
 int main(int argc, char **argv)
 {
     const UiLanguage language = ChooseUiLanguage([](const char *name) -> const char * { return std::getenv(name); });
-    CommandLine command = ReadTranslatedCommandLine(argc, argv, language);
+    const StartTexts start = ReadTranslatedStart(argc, argv, language);
+    const CommandLine &command = start.command;
     std::fputs(command.output.c_str(), stdout);
     std::fputs(command.errors.c_str(), stderr);
     if (command.action == CommandLine::Action::Exit)
@@ -47,7 +57,9 @@ int main(int argc, char **argv)
     // The command line is ours alone: the toolkit sees only the program
     // name, so that no directory name is taken for one of its options.
     int toolkitArgc = 1;
+    ExitWithoutDisplay noDisplay(start.noDisplay);
     OrvantoApplication app(toolkitArgc, argv, language);
+    noDisplay.End();
     try {
         ProgramWindows windows(command.startDirectory, command.startObject);
         windows.Main().ServeShowInFolder(QDBusConnection::sessionBus());

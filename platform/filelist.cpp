@@ -89,6 +89,10 @@ std::optional<std::string> LocalPathOfUri(const std::string &uri, const std::str
     // it could name another object than the sender meant.
     if (rest.find_first_of("?#") != std::string::npos)
         return std::nullopt;
+    // No name holds "/": an escaped one would split a name in two and name
+    // another object than the sender meant.
+    if (QByteArray::fromStdString(rest).toLower().contains("%2f"))
+        return std::nullopt;
     std::optional<std::string> path = PercentDecode(rest);
     return path ? ObjectPath(*path) : std::nullopt;
 }
@@ -127,9 +131,14 @@ FileList DecodeFileList(const QMimeData &mime, const std::string &hostName)
     FileList list;
     if (mime.hasFormat(GnomeType)) {
         std::vector<std::string> lines = Lines(Bytes(mime.data(GnomeType)));
-        list.cut = !lines.empty() && lines.front() == "cut";
-        if (!lines.empty() && (lines.front() == "cut" || lines.front() == "copy"))
-            lines.erase(lines.begin());
+        // The first line says what to do; a list that says anything else
+        // ("delete", or no verb) is refused whole rather than guessed at.
+        if (lines.empty() || (lines.front() != "cut" && lines.front() != "copy")) {
+            list.refused = std::move(lines);
+            return list;
+        }
+        list.cut = lines.front() == "cut";
+        lines.erase(lines.begin());
         AddUris(lines, hostName, list);
     } else if (mime.hasFormat(UriListType)) {
         list.cut = mime.data(KdeCutType).startsWith('1');

@@ -561,6 +561,12 @@ Help: orvanto --help
         <source>Službu org.freedesktop.FileManager1 už poskytuje iný program; Orvanto beží bez nej.</source>
         <translation>Another program provides the org.freedesktop.FileManager1 service already; Orvanto runs without it.</translation>
     </message>
+    <message>
+        <source>orvanto: nedá sa pripojiť k displeju; program beží v grafickom sedení (DISPLAY alebo WAYLAND_DISPLAY)
+</source>
+        <translation>orvanto: cannot connect to a display; the program runs in a graphical session (DISPLAY or WAYLAND_DISPLAY)
+</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>

@@ -4,6 +4,7 @@
 #include "tests/support/app_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
         {"file://localhost URL", {"file://LocalHost" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "",
          ""},
         {"file:/ URL", {"file:" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced, "", ""},
+        {"URL naming this machine", {"file://desk.EXAMPLE" + root + "two%20words%20%25"}, "", Action::Start, 0, spaced,
+         "", ""},
         {"a file: its directory", {file}, "/", Action::Start, 0, root, "", ""},
         {"a file: URL of a file", {"file://" + root + "notes.txt"}, "", Action::Start, 0, root, "", ""},
         {"a missing path", {root + "missing"}, "/", Action::Start, 0, "", "",
@@ -48,6 +51,8 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
          "", "orvanto: „missing\\x1b]0;x\\x07\\xc2\\x9b“ neexistuje" + DriveLevel},
         {"URL of another host", {"file://server/srv"}, "", Action::Start, 0, "", "",
          "orvanto: „file://server/srv“ nie je súbor tohto počítača" + DriveLevel},
+        {"URL of a host whose name begins like this machine's", {"file://desk.example.org/srv"}, "", Action::Start, 0,
+         "", "", "orvanto: „file://desk.example.org/srv“ nie je súbor tohto počítača" + DriveLevel},
         {"malformed escape", {"file://" + root + "%zz"}, "", Action::Start, 0, "", "",
          "orvanto: „file://" + root + "%zz“ nie je platná adresa file://" + DriveLevel},
         {"escaped NUL byte", {"file:///tmp%00x"}, "", Action::Start, 0, "", "",
@@ -66,7 +71,7 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
          "orvanto: neznáma voľba „--verbose“\nPomoc: orvanto --help\n"},
     };
     for (const Case &c : cases) {
-        CommandLine command = ReadCommandLine(c.arguments, c.workingDirectory);
+        CommandLine command = ReadCommandLine(c.arguments, c.workingDirectory, "Desk.Example");
         EXPECT_EQ(command.action, c.action) << c.what;
         EXPECT_EQ(command.exitCode, c.exitCode) << c.what;
         EXPECT_EQ(command.startDirectory, c.startDirectory) << c.what;
@@ -75,10 +80,10 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
     }
     // A file opens its directory with the file current.
     for (const std::string &argument : {file, "file://" + root + "notes.txt"})
-        EXPECT_EQ(ReadCommandLine({argument}, "/").startObject, "notes.txt") << argument;
-    EXPECT_EQ(ReadCommandLine({spaced}, "/").startObject, "");
+        EXPECT_EQ(ReadCommandLine({argument}, "/", "desk.example").startObject, "notes.txt") << argument;
+    EXPECT_EQ(ReadCommandLine({spaced}, "/", "desk.example").startObject, "");
     for (const char *help : {"--help", "-h"}) {
-        CommandLine command = ReadCommandLine({odd, help}, work);
+        CommandLine command = ReadCommandLine({odd, help}, work, "desk.example");
         EXPECT_EQ(command.action, Action::Exit);
         EXPECT_EQ(command.exitCode, 0);
         EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n")) << help;
@@ -111,6 +116,29 @@ TEST(CommandLine, ProgramAnswersHelpAndVersionWithoutADisplay)
         }
         EXPECT_EQ(program.exitCode(), std::string(option) == "--bad" ? 2 : 0) << option << errors;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+    }
+}
+
+// Started without a display (as the session bus may start it), the program
+// says so and ends with 1 instead of aborting.
+TEST(CommandLine, ProgramWithoutADisplaySaysWhyAndEnds)
+{
+    for (const char *platform : {"xcb", "wayland", ""}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (*platform)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanto"), {});
+        ASSERT_TRUE(program.waitForFinished(20000)) << platform;
+        const std::string errors = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << platform << errors;
+        EXPECT_EQ(program.exitCode(), 1) << platform << errors;
+        EXPECT_NE(errors.find("orvanto: nedá sa pripojiť k displeju"), std::string::npos) << platform << errors;
     }
 }
 

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<std::string> arguments = InputParts(data, size);
     const std::string workingDirectory = arguments.front();
     arguments.erase(arguments.begin());
-    const CommandLine line = ReadCommandLine(arguments, workingDirectory.starts_with('/') ? workingDirectory : "");
+    const CommandLine line = ReadCommandLine(arguments, workingDirectory.starts_with('/') ? workingDirectory : "", "desk");
     if (line.action == CommandLine::Action::Start) {
         FUZZ_CHECK(line.startDirectory.empty() ||
                    (line.startDirectory.starts_with('/') && line.startDirectory.ends_with('/')));

@@ -63,6 +63,8 @@ TEST(FileList, OnlyFileUrisOfThisMachineNameObjects)
         {"file:///nul%00byte", std::nullopt},
         {"file:///bad%zz", std::nullopt},
         {"file:///a?query", std::nullopt},
+        {"file:///dir/a%2Fb", std::nullopt},  // one name "a/b", which no name can be
+        {"file:///dir%2f..%2Fetc", std::nullopt},
         {"file:///a#fragment", std::nullopt},
         {"file://", std::nullopt},
     };
@@ -93,6 +95,19 @@ TEST(FileList, UriListsOfOtherProgramsWithKdesCutMarkOrPlainText)
     QMimeData nothing;
     list = platform::DecodeFileList(nothing, "here");
     EXPECT_TRUE(list.paths.empty() && list.refused.empty());
+}
+
+TEST(FileList, AGnomeListWithoutCopyOrCutIsRefusedWhole)
+{
+    for (const char *payload : {"delete\nfile:///a\nfile:///b", "file:///a\nfile:///b", "Copy\nfile:///a"}) {
+        QMimeData gnome;
+        gnome.setData("x-special/gnome-copied-files", payload);
+        gnome.setData("text/uri-list", "file:///a\r\n");
+        const FileList list = platform::DecodeFileList(gnome, "here");
+        EXPECT_TRUE(list.paths.empty()) << payload;
+        EXPECT_FALSE(list.cut) << payload;
+        EXPECT_FALSE(list.refused.empty()) << payload;
+    }
 }
 
 bool OnX11()
