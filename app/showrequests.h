@@ -10,6 +10,8 @@ class TForma;
 // item's folder with the item current, opens in the first view (only the
 // first of several paths: there is one first view), the window comes to
 // the front, and for properties the attribute dialog opens on the item.
+// A path that is not there (or, for a folder, is no directory) is refused
+// with a log line.
 class ShowRequests : public platform::FileManagerRequests {
 public:
     explicit ShowRequests(TForma &form);
@@ -24,6 +26,7 @@ public:
 
 private:
     bool ShowItem(const std::vector<std::string> &paths);
+    bool Refused(const std::string &path, bool folder);
     void ComeForward();
 
     TForma &form_;

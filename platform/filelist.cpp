@@ -73,6 +73,12 @@ std::string FileUri(const std::string &path)
 std::optional<std::string> LocalPathOfUri(const std::string &uri, const std::string &hostName)
 {
     constexpr std::string_view scheme = "file:";
+    // No path the system can open is longer than PATH_MAX, nor its address
+    // longer than that with every byte escaped and a host name before it:
+    // a longer one is refused before any work is spent on it.
+    constexpr size_t LongestUri = 3 * PATH_MAX + HOST_NAME_MAX + 16;
+    if (uri.size() > LongestUri)
+        return std::nullopt;
     if (uri.size() < scheme.size() || QByteArray(uri.data(), scheme.size()).toLower() != "file:")
         return std::nullopt;
     std::string rest = uri.substr(scheme.size());
@@ -94,7 +100,9 @@ std::optional<std::string> LocalPathOfUri(const std::string &uri, const std::str
     if (QByteArray::fromStdString(rest).toLower().contains("%2f"))
         return std::nullopt;
     std::optional<std::string> path = PercentDecode(rest);
-    return path ? ObjectPath(*path) : std::nullopt;
+    if (!path || path->size() >= PATH_MAX)
+        return std::nullopt;
+    return ObjectPath(*path);
 }
 
 std::string LocalHostName()

@@ -18,7 +18,8 @@ namespace platform {
 std::string FileUri(const std::string &path);
 
 // The path a file: URI names when it names a file of this machine (no host,
-// "localhost" or hostName); nothing for any other URI.
+// "localhost" or hostName); nothing for any other URI, and for a path longer
+// than the system's limit (PATH_MAX).
 std::optional<std::string> LocalPathOfUri(const std::string &uri, const std::string &hostName);
 
 // This machine's host name, as file: URIs of other programs name it.

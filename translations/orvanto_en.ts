@@ -567,6 +567,18 @@ Help: orvanto --help
         <translation>orvanto: cannot connect to a display; the program runs in a graphical session (DISPLAY or WAYLAND_DISPLAY)
 </translation>
     </message>
+    <message>
+        <source>neexistuje</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>nie je adresár</source>
+        <translation>is not a directory</translation>
+    </message>
+    <message>
+        <source>Žiadosť iného programu ukázať „%1“ odmietnutá: %2.</source>
+        <translation>Another program's request to show “%1” refused: it %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>

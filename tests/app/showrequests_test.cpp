@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +69,40 @@ TEST_F(ShowRequestsTest, ItemsFoldersAndPropertiesOpenInTheFirstView)
     EXPECT_TRUE(QTest::qWaitFor([] { return AttributeDialog().isVisible(); }, 5000));
     AttributeDialog().hide();
     QDBusConnection::disconnectFromBus("served");
+}
+
+// A request for what is not there, or for a folder that is no directory,
+// leaves the view where it is and says so in the log.
+TEST_F(ShowRequestsTest, PathsThatNameNothingToShowAreRefusedAndTheViewStays)
+{
+    const std::string folder = dir.AddDir("shown");
+    const std::string file = WriteFile(folder + "plain", "p");
+    const std::string fifo = folder + "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(MainWindow().ServeShowInFolder(Connect("refusing")));
+    Call("ShowFolders", "file://" + folder);
+    ASSERT_EQ(Nav().Drives().viewPath[0], folder);
+    const struct {
+        const char *method;
+        std::string path, reason;
+    } cases[] = {
+        {"ShowFolders", folder + "missing", "neexistuje"},
+        {"ShowFolders", file, "nie je adresár"},
+        {"ShowFolders", fifo, "nie je adresár"},
+        {"ShowItems", folder + "missing", "neexistuje"},
+        {"ShowItems", file + "/below", "neexistuje"},
+        {"ShowItemProperties", folder + "gone/item", "neexistuje"},
+    };
+    for (const auto &c : cases) {
+        Call(c.method, "file://" + c.path);
+        EXPECT_EQ(Nav().Drives().viewPath[0], folder) << c.method << " " << c.path;
+        const std::string said = "Žiadosť iného programu ukázať „" + c.path + "“ odmietnutá: " + c.reason + ".";
+        EXPECT_TRUE(LastLogLine().ends_with(" : " + said)) << c.method << ": " << LastLogLine();
+    }
+    // A FIFO is an item like any other: its folder shows with it current.
+    Call("ShowItems", "file://" + fifo);
+    EXPECT_EQ(CurrentName(), "fifo");
+    QDBusConnection::disconnectFromBus("refusing");
 }
 
 TEST_F(ShowRequestsTest, WhereAnotherProgramServesItTheProgramRunsWithoutAndSaysSo)

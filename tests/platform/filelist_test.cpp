@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,17 @@ TEST(FileList, OnlyFileUrisOfThisMachineNameObjects)
     };
     for (const auto &c : cases)
         EXPECT_EQ(platform::LocalPathOfUri(c.uri, "desk.example"), c.path) << c.uri;
+
+    // The longest path the system takes, escaped byte by byte, and longer.
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'x');
+    EXPECT_EQ(platform::LocalPathOfUri(platform::FileUri(longest), "desk.example"), longest);
+    std::string escaped = "file:///";
+    for (size_t i = 1; i < longest.size(); ++i)
+        escaped += "%78";
+    EXPECT_EQ(platform::LocalPathOfUri(escaped, "desk.example"), longest);
+    for (const std::string &tooLong : {platform::FileUri(longest + "x"), escaped + "%78",
+                                       "file:///" + std::string(1 << 20, 'x')})
+        EXPECT_EQ(platform::LocalPathOfUri(tooLong, "desk.example"), std::nullopt) << tooLong.size();
 }
 
 TEST(FileList, UriListsOfOtherProgramsWithKdesCutMarkOrPlainText)
