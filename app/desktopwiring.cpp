@@ -25,6 +25,9 @@ void TForma::ConnectDesktop()
     connect(qApp, &QGuiApplication::applicationStateChanged, liveRefresh_,
             [this](Qt::ApplicationState state) { liveRefresh_->SetActive(state == Qt::ApplicationActive); });
     connect(liveRefresh_, &LiveRefresh::refreshDue, this, [this] { Nav().RefreshView(); });
+    connect(liveRefresh_, &LiveRefresh::shownDirectoryRenamed, this, [this](const std::string &directory) {
+        Nav().OpenDirectoryInView(Nav().Drives().ActiveView(), directory);
+    });
     connect(&View(), &SceneView::objectsDropped, this,
             [this](const QMimeData &mime, bool move) { commands_->DropObjects(mime, move); });
     showRequests_ = std::make_unique<ShowRequests>(*this);

@@ -43,5 +43,8 @@ void LiveRefresh::Changed()
 void LiveRefresh::Fire()
 {
     sinceFired_.start();
-    emit refreshDue();
+    if (const std::optional<std::string> renamed = watch_.RenamedTo())
+        emit shownDirectoryRenamed(*renamed + "/");
+    else
+        emit refreshDue();
 }

@@ -10,7 +10,8 @@
 // Asks for a re-read when another program changes the shown directory,
 // with the changes merged: the first change of a quiet spell is answered
 // after a short settling time, and then at most one re-read comes every
-// half second however many changes arrive. Only while the program is
+// half second however many changes arrive. A rename of the directory
+// itself is told instead, with its new place. Only while the program is
 // active: while another application is, nothing is watched (the re-read
 // on return covers what happened meanwhile).
 class LiveRefresh : public QObject {
@@ -30,6 +31,9 @@ public:
 
 signals:
     void refreshDue();
+    // Another program renamed the shown directory within its parent: it is
+    // now at directory (absolute, ending in "/").
+    void shownDirectoryRenamed(const std::string &directory);
 
 private:
     void Rewatch();

@@ -98,7 +98,8 @@ public:
     // changed it: the current entry and the marks stay by name, objects
     // still listed glide from where they are drawn to their new places,
     // new ones fly in from the view's anchor, and the camera is not placed
-    // again. Nothing at the drive level.
+    // again. Nothing at the drive level. A directory removed meanwhile is
+    // left for the nearest one above it that still exists.
     void RefreshView();
 
 signals:

@@ -104,6 +104,31 @@ TEST_F(LiveRefreshTest, NothingIsWatchedWhileAnotherApplicationIsActive)
     EXPECT_TRUE(DueWithin(1000));
 }
 
+// Another program renames the shown directory: within its parent the new
+// place is told; moved elsewhere or removed, a re-read is due (which goes
+// up to what still stands).
+TEST_F(LiveRefreshTest, ARenameOfTheShownDirectoryTellsItsNewPlace)
+{
+    std::vector<std::string> renamedTo;
+    QObject::connect(&refresh, &LiveRefresh::shownDirectoryRenamed,
+                     [&](const std::string &directory) { renamedTo.push_back(directory); });
+    const std::string shown = dir.AddDir("shown");
+    const std::string elsewhere = dir.AddDir("elsewhere");
+    refresh.Show(shown);
+    RunProgram({"mv", dir.Path() + "shown", dir.Path() + "new name \xff"}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !renamedTo.empty(); }, 1000));
+    EXPECT_EQ(renamedTo, std::vector<std::string>{dir.Path() + "new name \xff/"});
+    EXPECT_EQ(due, 0);
+
+    refresh.Show(dir.Path() + "new name \xff/");
+    RunProgram({"mv", dir.Path() + "new name \xff", elsewhere + "moved"}, {});
+    EXPECT_TRUE(DueWithin(1000));
+    refresh.Show(elsewhere + "moved/");
+    RunProgram({"rmdir", elsewhere + "moved"}, {});
+    EXPECT_TRUE(DueWithin(1000));
+    EXPECT_EQ(renamedTo.size(), 1u);
+}
+
 TEST_F(LiveRefreshTest, ChangesBeforeTheReadOfTheDirectoryAreNotDueAgain)
 {
     std::string shown = dir.AddDir("shown");

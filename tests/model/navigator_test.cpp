@@ -329,6 +329,35 @@ TEST_F(NavigatorTest, ARefreshKeepsTheCurrentEntryTheMarksAndTellsWhereEachEntry
     EXPECT_EQ(nav.Current().name, "c.txt");
 }
 
+// The shown directory removed by another program: the refresh goes up to
+// the nearest directory that still stands, and a directory made again
+// there lists.
+TEST_F(NavigatorTest, ARefreshOfARemovedDirectoryGoesUpToWhatStillStands)
+{
+    const std::string deep = dir.AddDir("inner/deeper");
+    ASSERT_EQ(mkdir((deep + "deepest").c_str(), 0700), 0);
+    ASSERT_TRUE(nav.OpenDirectory(deep + "deepest/"));
+    RemoveTree(dir.Path() + "inner");
+    nav.RefreshView();
+    EXPECT_EQ(nav.Drives().viewPath[0], dir.Path());
+    EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "a.txt", "b.txt"}));
+
+    // A file in the removed directory's place is no directory either.
+    ASSERT_TRUE(nav.OpenDirectory(dir.AddDir("again")));
+    RemoveTree(dir.Path() + "again");
+    dir.AddFile("again", 1);
+    nav.RefreshView();
+    EXPECT_EQ(nav.Drives().viewPath[0], dir.Path());
+
+    // A directory that still stands is re-read where it is.
+    const std::string standing = dir.AddDir("standing");
+    ASSERT_TRUE(nav.OpenDirectory(standing));
+    dir.AddFile("standing/new.txt", 1);
+    nav.RefreshView();
+    EXPECT_EQ(nav.Drives().viewPath[0], standing);
+    EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "new.txt"}));
+}
+
 TEST_F(NavigatorTest, ADragCarriesTheEntryOrEveryMarkedOneButNeverTheParent)
 {
     ASSERT_TRUE(nav.OpenDirectory(dir.Path()));
