@@ -18,22 +18,6 @@
 
 namespace {
 
-// The held-key table follows every key event. The events of Shift, Ctrl and
-// Alt themselves report the modifier state from before them, so only the
-// other keys' events update it; auto-repeat presses and releases nothing.
-void NoteKeyEvent(HeldKeys &held, const QKeyEvent &event, int virtualKey, bool pressed)
-{
-    const bool modifierKey = virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
-    if (!modifierKey)
-        held.NoteModifiers(event.modifiers());
-    if (event.isAutoRepeat())
-        return;
-    if (pressed)
-        held.NoteKeyPressed(virtualKey);
-    else
-        held.NoteKeyReleased(virtualKey);
-}
-
 // Widgets that take typed keys for themselves.
 bool TakesTyping(const QWidget *widget)
 {
@@ -65,11 +49,11 @@ MainWindowKeys::MainWindowKeys(TForma &form) : QObject(&form), form_(form)
     // arrive, so nothing may stay held once the keyboard has gone.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            form_.View().State().heldKeys.Forget();
+            form_.View().Input().ForgetHeldKeys();
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (!OwnsTheKeyboard(window))
-            form_.View().State().heldKeys.Forget();
+            form_.View().Input().ForgetHeldKeys();
     });
 }
 
@@ -107,13 +91,13 @@ bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
     const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());
-    NoteKeyEvent(form_.View().State().heldKeys, key, virtualKey, press);
+    form_.View().Input().NoteKeyEvent(key, virtualKey, press);
     if (virtualKey == 0)
         return QObject::eventFilter(watched, event);
     form_.View().RequestFrame();  // the key may move the selection, a held one the camera
     if (press) {
         uint16_t code = uint16_t(virtualKey);
-        form_.View().KeyDown(code, ShiftOf(key.modifiers()));
+        form_.View().Input().KeyDown(code, ShiftOf(key.modifiers()));
     }
     return true;
 }

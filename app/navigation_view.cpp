@@ -120,7 +120,7 @@ void TForma::ColourPathPanel(int view)
 
 void TForma::UpdateArrowButtons()
 {
-    const ArrowMoves moves = View().AvailableMoves();
+    const ArrowMoves moves = View().Input().AvailableMoves();
     actions_.leftButton->setEnabled(moves.left);
     actions_.rightButton->setEnabled(moves.right);
     actions_.upButton->setEnabled(moves.up);

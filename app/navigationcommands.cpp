@@ -8,11 +8,11 @@
 
 namespace {
 
-void PressKey(SceneView &view, uint16_t key) { view.KeyDown(key, ShiftNone); }
+void PressKey(SceneView &view, uint16_t key) { view.Input().KeyDown(key, ShiftNone); }
 
 }  // namespace
 
-void MainCommands::ActOnCurrentObject() { form_.View().ActOnCurrentObject(); }
+void MainCommands::ActOnCurrentObject() { form_.View().Input().ActOnCurrentObject(); }
 void MainCommands::MoveLeft() { PressKey(form_.View(), VK_LEFT); }
 void MainCommands::MoveDown() { PressKey(form_.View(), VK_DOWN); }
 void MainCommands::MoveUp() { PressKey(form_.View(), VK_UP); }

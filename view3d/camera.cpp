@@ -1,6 +1,8 @@
 // The camera's drivers outside the step: the keyboard camera with its
 // speeds, the mouse look and flight, and the two switches of auto-move and
 // auto-look.
+#include "view3d/sceneinput.h"
+
 #include "view3d/sceneview.h"
 
 #include "view3d/cameramath.h"
@@ -34,7 +36,7 @@ CameraKeys HeldCameraKeys(const HeldKeys &held, bool rightButtonDown)
 
 }  // namespace
 
-void SceneView::KeyboardCamera()
+void SceneInput::KeyboardCamera()
 {
     PointerState &pointer = scene_.pointer;
     CameraKeys keys = HeldCameraKeys(scene_.heldKeys, pointer.rightButtonDown);
@@ -44,16 +46,16 @@ void SceneView::KeyboardCamera()
 
 // The cross while Ctrl is held, else the hand point; asked for only on a
 // change of the window's cursor, since this runs every frame.
-void SceneView::SetCameraCursor(bool ctrl)
+void SceneInput::SetCameraCursor(bool ctrl)
 {
     Qt::CursorShape shape = ctrl ? Qt::CrossCursor : Qt::PointingHandCursor;
     if (area_->window()->cursor().shape() != shape)
-        emit cursorWanted(shape);
+        emit view_.cursorWanted(shape);
 }
 
 // Dragging with the left button turns the camera; the first move of a drag
 // only starts it.
-void SceneView::MouseMove(ShiftState, int x, int y)
+void SceneInput::MouseMove(ShiftState, int x, int y)
 {
     PointerState &pointer = scene_.pointer;
     pointer.mouseX = x;
@@ -64,8 +66,8 @@ void SceneView::MouseMove(ShiftState, int x, int y)
     }
     if (pointer.lookDragActive) {
         const QWidget &window = *area_->window();
-        emit logLine(QStringLiteral("Left = %1, Top = %2").arg(window.x()).arg(window.y()));
-        emit logLine(QStringLiteral("X = %1, Y = %2").arg(x).arg(y));
+        emit view_.logLine(QStringLiteral("Left = %1, Top = %2").arg(window.x()).arg(window.y()));
+        emit view_.logLine(QStringLiteral("X = %1, Y = %2").arg(x).arg(y));
         Heading &heading = scene_.camera.heading;
         heading.yaw -= 0.05f * float(x - pointer.lastDragX);
         heading.pitch = ClampPitch(heading.pitch - 0.05f * float(y - pointer.lastDragY));
@@ -76,19 +78,19 @@ void SceneView::MouseMove(ShiftState, int x, int y)
     pointer.lastDragY = y;
 }
 
-void SceneView::MouseDown(MouseButton button, ShiftState, int x, int y)
+void SceneInput::MouseDown(MouseButton button, ShiftState, int x, int y)
 {
     PointerState &pointer = scene_.pointer;
     pointer.mouseX = x;
     pointer.mouseY = y;
-    emit logLine(QStringLiteral("Mouse down, X = %1, Y = %2").arg(x).arg(y));
+    emit view_.logLine(QStringLiteral("Mouse down, X = %1, Y = %2").arg(x).arg(y));
     if (button == MouseButton::Left)
         pointer.leftButtonDown = true;
     if (button == MouseButton::Right)
         pointer.rightButtonDown = true;
 }
 
-void SceneView::MouseUp(MouseButton button, ShiftState, int, int)
+void SceneInput::MouseUp(MouseButton button, ShiftState, int, int)
 {
     if (button == MouseButton::Left)
         scene_.pointer.leftButtonDown = false;
@@ -96,16 +98,16 @@ void SceneView::MouseUp(MouseButton button, ShiftState, int, int)
         scene_.pointer.rightButtonDown = false;
 }
 
-void SceneView::MouseWheelDown(ShiftState shift)
+void SceneInput::MouseWheelDown(ShiftState shift)
 {
-    emit logLine(QStringLiteral("Wheel down..."));
+    emit view_.logLine(QStringLiteral("Wheel down..."));
     uint16_t key = VK_DOWN;
     KeyDown(key, shift);
 }
 
-void SceneView::MouseWheelUp(ShiftState shift)
+void SceneInput::MouseWheelUp(ShiftState shift)
 {
-    emit logLine(QStringLiteral("Wheel up..."));
+    emit view_.logLine(QStringLiteral("Wheel up..."));
     uint16_t key = VK_UP;
     KeyDown(key, shift);
 }

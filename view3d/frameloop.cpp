@@ -78,7 +78,7 @@ bool SceneView::DrawFrame()
         context_->swapBuffers(surface_);
         ++loop_.framesDrawn;
         if (area_->window()->isActiveWindow() && cameraKeysEnabled_)
-            KeyboardCamera();
+            input_.KeyboardCamera();
         loop_.frameDue = false;
         drawn = true;
     }

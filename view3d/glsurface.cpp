@@ -67,44 +67,44 @@ void GlSurface::exposeEvent(QExposeEvent *)
 
 void GlSurface::mousePressEvent(QMouseEvent *event)
 {
-    view_.State().heldKeys.NoteModifiers(event->modifiers());
+    view_.Input().NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
         pressPoint_ = point;
     }
     if (const auto button = ButtonOf(event->button()))
-        view_.MouseDown(*button, ShiftOf(event->modifiers()), point.x(), point.y());
+        view_.Input().MouseDown(*button, ShiftOf(event->modifiers()), point.x(), point.y());
     if (event->button() == Qt::LeftButton)
-        pressOnCurrent_ = view_.PressHoldsCurrentObject();
+        pressOnCurrent_ = view_.Input().PressHoldsCurrentObject();
 }
 
 void GlSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    view_.State().heldKeys.NoteModifiers(event->modifiers());
+    view_.Input().NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     // A press that turns into a drag is no click: from the current object
     // the drag carries it out, elsewhere it turns the camera.
     if (leftPressed_ && (point - pressPoint_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
         leftPressed_ = false;
         if (std::exchange(pressOnCurrent_, false)) {
-            view_.DragCurrentObject();
+            view_.Input().DragCurrentObject();
             return;
         }
     }
-    view_.MouseMove(ShiftOf(event->modifiers()), point.x(), point.y());
+    view_.Input().MouseMove(ShiftOf(event->modifiers()), point.x(), point.y());
 }
 
 void GlSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    view_.State().heldKeys.NoteModifiers(event->modifiers());
+    view_.Input().NoteModifiers(event->modifiers());
     const QPoint point = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
-        view_.Click();
+        view_.Input().Click();
     }
     if (const auto button = ButtonOf(event->button()))
-        view_.MouseUp(*button, ShiftOf(event->modifiers()), point.x(), point.y());
+        view_.Input().MouseUp(*button, ShiftOf(event->modifiers()), point.x(), point.y());
 }
 
 // The click of a double click has been handled by then; its second release
@@ -114,16 +114,16 @@ void GlSurface::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     leftPressed_ = false;
-    view_.DoubleClick();
+    view_.Input().DoubleClick();
 }
 
 void GlSurface::wheelEvent(QWheelEvent *event)
 {
-    view_.State().heldKeys.NoteModifiers(event->modifiers());
+    view_.Input().NoteModifiers(event->modifiers());
     const ShiftState shift = ShiftOf(event->modifiers());
     wheelRemainder_ += event->angleDelta().y();
     for (; wheelRemainder_ >= WheelNotch; wheelRemainder_ -= WheelNotch)
-        view_.MouseWheelUp(shift);
+        view_.Input().MouseWheelUp(shift);
     for (; wheelRemainder_ <= -WheelNotch; wheelRemainder_ += WheelNotch)
-        view_.MouseWheelDown(shift);
+        view_.Input().MouseWheelDown(shift);
 }

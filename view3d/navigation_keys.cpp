@@ -1,5 +1,7 @@
 // Moving the selection with the keys and the double click, acting on the
 // current object, and which arrow moves are possible.
+#include "view3d/sceneinput.h"
+
 #include "view3d/sceneview.h"
 
 #include "view3d/keymap.h"
@@ -73,7 +75,7 @@ void KeyAtDriveLevel(const SceneView &view, Navigator &nav, uint16_t key)
 }  // namespace
 
 // Keys with Ctrl drive the camera and are left to it.
-void SceneView::KeyDown(uint16_t &key, ShiftState shift)
+void SceneInput::KeyDown(uint16_t &key, ShiftState shift)
 {
     bool ctrl = shift & ShiftCtrl;
     if (key == VK_RETURN && !ctrl)
@@ -81,15 +83,15 @@ void SceneView::KeyDown(uint16_t &key, ShiftState shift)
     if (ctrl)
         return;
     if (navigator_.Depth() > 0)
-        KeyInDirectory(*this, navigator_, key);
+        KeyInDirectory(view_, navigator_, key);
     else
-        KeyAtDriveLevel(*this, navigator_, key);
+        KeyAtDriveLevel(view_, navigator_, key);
 }
 
 // The click of the double click has picked already: an entry inside a
 // directory, a drive at the drive level is acted on; anything else (the
 // background, a trail box, a connection line) is not.
-void SceneView::DoubleClick()
+void SceneInput::DoubleClick()
 {
     const PointerState &pointer = scene_.pointer;
     const DrawnCounts &drawn = pointer.picked;
@@ -101,15 +103,15 @@ void SceneView::DoubleClick()
 
 // Inside a directory the current entry becomes the view's anchor first: the
 // directory entered stands there on the trail.
-void SceneView::ActOnCurrentObject()
+void SceneInput::ActOnCurrentObject()
 {
     if (navigator_.Depth() > 0 && navigator_.HasCurrent())
         viewAnchor_[size_t(navigator_.ActiveView())] = places_.entries[size_t(navigator_.CurrentIndex())].layoutPos;
     navigator_.ActOnCurrentObject();
-    emit objectActivated();
+    emit view_.objectActivated();
 }
 
-ArrowMoves SceneView::AvailableMoves() const
+ArrowMoves SceneInput::AvailableMoves() const
 {
     if (navigator_.Depth() > 0)
         return ListingMoves(navigator_.CurrentIndex(), navigator_.Listing().count, layout_.matrixLastColumn);

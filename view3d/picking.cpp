@@ -1,6 +1,8 @@
 // Picking by colour: the scene is drawn once more with every object in the
 // colour of its identifier, and the pixel under the mouse tells what was
 // clicked.
+#include "view3d/sceneinput.h"
+
 #include "view3d/sceneview.h"
 
 #include "view3d/glsurface.h"
@@ -79,36 +81,36 @@ void SelectPicked(Navigator &nav, int id, const DrawnCounts &drawn)
 
 }  // namespace
 
-void SceneView::Click()
+void SceneInput::Click()
 {
     if (DropDrawingMark(loop_))
-        emit logLine(QStringLiteral("Waiting for end of drawing..."));
-    if (!MakeGlCurrent())
+        emit view_.logLine(QStringLiteral("Waiting for end of drawing..."));
+    if (!view_.MakeGlCurrent())
         return;
     glDrawBuffer(GL_BACK);
     // The first picking pass leaves texturing and lighting off, so the
     // second one draws every object in its pure identifier colour. Neither
     // moves anything; the frame the click wakes shows what it selected.
-    DrawScene(PickingPass);
-    DrawScene(PickingPass);
-    int id = ReadPickedId(*this);
-    emit logLine(QStringLiteral("Id picked = %1").arg(id));
+    view_.DrawScene(PickingPass);
+    view_.DrawScene(PickingPass);
+    int id = ReadPickedId(view_);
+    emit view_.logLine(QStringLiteral("Id picked = %1").arg(id));
     PointerState &pointer = scene_.pointer;
     pointer.pickedIndex = id - 1;
-    pointer.picked = DrawnCountsOf(SceneModelOf(*this));
+    pointer.picked = DrawnCountsOf(SceneModelOf(view_));
     SelectPicked(navigator_, id, pointer.picked);
-    emit objectPicked(pointer.pickedIndex);
+    emit view_.objectPicked(pointer.pickedIndex);
 }
 
-int SceneView::EntryUnderPointer()
+int SceneInput::EntryUnderPointer()
 {
     DropDrawingMark(loop_);
-    if (!MakeGlCurrent())
+    if (!view_.MakeGlCurrent())
         return -1;
     glDrawBuffer(GL_BACK);
-    DrawScene(PickingPass);
-    DrawScene(PickingPass);
-    const DrawnCounts drawn = DrawnCountsOf(SceneModelOf(*this));
-    const int entry = ReadPickedId(*this) - 1 - drawn.drives - drawn.trail;
+    view_.DrawScene(PickingPass);
+    view_.DrawScene(PickingPass);
+    const DrawnCounts drawn = DrawnCountsOf(SceneModelOf(view_));
+    const int entry = ReadPickedId(view_) - 1 - drawn.drives - drawn.trail;
     return entry >= 0 && entry < drawn.entries ? entry : -1;
 }

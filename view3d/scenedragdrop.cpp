@@ -1,6 +1,8 @@
 // The scene with the desktop's other programs: the current object drags
 // out as files, and files dropped on the scene go into the listed
 // directory.
+#include "view3d/sceneinput.h"
+
 #include "view3d/sceneview.h"
 
 #include "model/draggedobjects.h"
@@ -10,13 +12,13 @@
 #include <QMimeData>
 #include <QWidget>
 
-bool SceneView::PressHoldsCurrentObject()
+bool SceneInput::PressHoldsCurrentObject()
 {
     return navigator_.Depth() > 0 && navigator_.HasCurrent() && !navigator_.ParentCurrent() &&
            EntryUnderPointer() == navigator_.CurrentIndex();
 }
 
-void SceneView::DragCurrentObject()
+void SceneInput::DragCurrentObject()
 {
     scene_.pointer.leftButtonDown = false;
     scene_.pointer.lookDragActive = false;

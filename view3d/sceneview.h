@@ -8,6 +8,7 @@
 #include "view3d/scene.h"
 #include "view3d/sceneplaces.h"
 #include "view3d/sceneaccessible.h"
+#include "view3d/sceneinput.h"
 #include "view3d/sceneresources.h"
 #include "view3d/selection_moves.h"
 #include "view3d/spinclock.h"
@@ -26,9 +27,6 @@ class FramePacer;
 class GlSurface;
 class QOpenGLContext;
 class QTimer;
-
-// Mouse buttons as the mouse handlers see them.
-enum class MouseButton { Left, Right, Middle };
 
 // The pass kinds of DrawScene travel as these GL enum values.
 constexpr int RenderPass = 0x1C00;  // GL_RENDER
@@ -138,35 +136,9 @@ public:
     // already; switchChanged follows.
     void SetSwitch(RenderSwitch which, bool on);
 
-    // --- camera and mouse (view3d/camera.cpp)
-    void KeyboardCamera();
-    void MouseMove(ShiftState shift, int x, int y);
-    void MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    void MouseWheelDown(ShiftState shift);
-    void MouseWheelUp(ShiftState shift);
-
-    // --- picking (view3d/picking.cpp)
-    void Click();
-    // The listed entry under the pointer, or -1; selects nothing.
-    int EntryUnderPointer();
-
-    // --- drag and drop with other programs (view3d/scenedragdrop.cpp)
-    // Whether a left press at the pointer holds the current entry, so that
-    // a drag from it carries the object instead of turning the camera.
-    bool PressHoldsCurrentObject();
-    // Drags the current object (or the marked ones, when it is marked) out
-    // as files; the press that began it is over afterwards.
-    void DragCurrentObject();
-
-    // --- keyboard and mouse navigation (view3d/navigation_keys.cpp)
-    void KeyDown(uint16_t &key, ShiftState shift);  // the handler may rewrite the key
-    void DoubleClick();
-    // The current entry becomes the view's anchor, then the navigator acts
-    // on the current object.
-    void ActOnCurrentObject();
-    // Which arrows can move the selection now.
-    ArrowMoves AvailableMoves() const;
+    // --- the input: held keys, camera keys, mouse, picking, navigation (view3d/sceneinput.h)
+    SceneInput &Input() { return input_; }
+    const SceneInput &Input() const { return input_; }
 
 signals:
     void logLine(const QString &line);
@@ -190,6 +162,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class SceneInput;  // works on the scene's state, the places and anchors it reads
+
     void ConnectNavigator();
     void BuildFrameLoop();
     void ReloadView();
@@ -198,7 +172,6 @@ private:
     void FollowEntries(int count);
     void Reorder(const std::vector<int> &previousIndex);
     void PlaceCameraForView(int view);
-    void SetCameraCursor(bool ctrl);
 
     Navigator &navigator_;
     QPointer<QWidget> area_;
@@ -219,4 +192,5 @@ private:
     RenderSwitches switches_;
     LayoutSettings layout_;  // its depth is the navigator's, filled in by Layout()
     std::array<Vec3, 2> viewAnchor_{};
+    SceneInput input_{*this};
 };

@@ -98,7 +98,7 @@ TEST_F(Picking, AClickSelectsWithoutMovingTheScene)
     const Vec3 flying = f5.drawPos, drive = DrivePos(0);
     ::View().State().pointer.mouseX = ClientPointOf(f2).x();
     ::View().State().pointer.mouseY = ClientPointOf(f2).y();
-    ::View().Click();
+    ::View().Input().Click();
     EXPECT_EQ(CurrentName(), "f2");
     EXPECT_EQ(f5.drawPos, flying);
     EXPECT_EQ(DrivePos(0), drive);
@@ -125,7 +125,7 @@ TEST_F(Picking, AClickPicksWithTheSwayOfTheFrameShown)
         QThread::msleep(750);
         ::View().State().pointer.mouseX = beside.x();
         ::View().State().pointer.mouseY = beside.y();
-        ::View().Click();
+        ::View().Input().Click();
         EXPECT_EQ(CurrentName(), turn == 0 ? "f2" : "f1") << "box turned " << turn << " degrees";
     }
 }
@@ -190,7 +190,7 @@ TEST_F(Picking, ClickOnNothingChangesNothingAndNeitherDoesItsDoubleClick)
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0)));
     EXPECT_EQ(::View().State().pointer.pickedIndex, -1);
     EXPECT_EQ(CurrentName(), "f3");
-    ::View().DoubleClick();
+    ::View().Input().DoubleClick();
     EXPECT_EQ(Nav().Depth(), Depth());
     EXPECT_FALSE(LogTexts(logFrom).contains(QStringLiteral("Vstup do adresára...")));
 }
@@ -206,7 +206,7 @@ TEST_F(Picking, ClickOnAConnectionLineSelectsNothing)
     EXPECT_TRUE(LogTexts(logFrom).contains(PickedLine(0xFFFFFF)));
     EXPECT_EQ(CurrentName(), "d2");
     EXPECT_EQ(Nav().Depth(), Depth());
-    ::View().DoubleClick();  // acts on nothing either
+    ::View().Input().DoubleClick();  // acts on nothing either
     EXPECT_EQ(Nav().Depth(), Depth());
     EXPECT_EQ(Nav().Drives().path[0], dir.Path());
 }

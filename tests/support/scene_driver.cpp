@@ -30,7 +30,7 @@ int LogLineCount() { return MainWindow().LogLines().Count(); }
 uint16_t PressKey(int virtualKey, ShiftState shift)
 {
     uint16_t key = uint16_t(virtualKey);
-    View().KeyDown(key, shift);
+    View().Input().KeyDown(key, shift);
     return key;
 }
 

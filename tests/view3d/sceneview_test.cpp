@@ -65,7 +65,7 @@ TEST_F(SceneViewAlone, ADirectoryEnteredStandsOnTheTrailAtTheAnchorDrawnWhereIts
     nav.SelectEntry(IndexOf("inner"));
     EntryPlace &inner = view.Places().entries[size_t(IndexOf("inner"))];
     inner.drawPos = {3, 4, 5};
-    view.ActOnCurrentObject();
+    view.Input().ActOnCurrentObject();
     ASSERT_EQ(nav.Depth(), depth + 1);
     const Place &record = view.Places().trail[size_t(depth)];
     EXPECT_EQ(record.layoutPos, view.ViewAnchor(0));
