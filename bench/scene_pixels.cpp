@@ -10,6 +10,7 @@
 #include "bench/event_loop.h"
 #include "bench/running_program.h"
 #include "bench/settled_directory.h"
+#include "tests/support/scene_insides.h"
 
 #include <GL/gl.h>
 #include <fcntl.h>
@@ -48,7 +49,7 @@ Picture DrawFixedFrame()
 {
     if (!View().MakeGlCurrent())
         throw std::runtime_error("no OpenGL context");
-    View().State().spinAngle = SpinAngle;
+    Insides(View()).State().spinAngle = SpinAngle;
     View().DrawScene(RenderPass);
     glFinish();
     return ReadBack();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/running_program.h"
+#include "tests/support/scene_insides.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,9 @@ inline void OpenSettled(const std::string &path, int entryCount)
         throw std::runtime_error("listing holds " + std::to_string(Nav().Listing().count) + " entries");
     Nav().SelectEntry(entryCount / 2);
     for (int i = 0; i < Nav().Listing().count; ++i)
-        View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
+        Insides(View()).Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
     Vec3 target = View().Places().entries[size_t(Nav().CurrentIndex())].drawPos;
-    View().State().camera.cameraPos = target + Vec3{0, 0, View().State().camera.followDistance};
-    View().State().camera.heading.yaw = View().State().camera.heading.pitch = 0;
+    Insides(View()).State().camera.cameraPos = target + Vec3{0, 0, View().State().camera.followDistance};
+    CameraState &camera = Insides(View()).State().camera;
+    camera.heading.yaw = camera.heading.pitch = 0;
 }

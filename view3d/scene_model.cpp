@@ -12,7 +12,7 @@ SceneModel SceneModelOf(SceneView &view)
 {
     const Navigator &nav = view.Nav();
     const ListingModel &listing = nav.Listing();
-    ScenePlaces &places = view.Places();
+    ScenePlaces &places = view.places_;
     const size_t count = size_t(std::max(listing.count, 0));
     const size_t depth = size_t(std::clamp(nav.Depth(), 0, TrailCapacity));
     SceneModel model;
@@ -24,7 +24,7 @@ SceneModel SceneModelOf(SceneView &view)
     model.trailPlaces = std::span<const Place>(places.trail.data(), depth);
     model.drives = &nav.Drives();
     model.drivePlaces = &places.drives;
-    model.anchor = &view.ViewAnchor(nav.ActiveView());
+    model.anchor = &view.viewAnchor_[size_t(nav.ActiveView())];
     return model;
 }
 

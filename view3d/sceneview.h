@@ -6,6 +6,7 @@
 #include "view3d/layout.h"
 #include "view3d/renderswitches.h"
 #include "view3d/scene.h"
+#include "view3d/scene_model.h"
 #include "view3d/sceneplaces.h"
 #include "view3d/sceneaccessible.h"
 #include "view3d/sceneinput.h"
@@ -91,7 +92,6 @@ public:
     // Whether anything but the spin and the sway still moves: an object on
     // its way to its place, the camera, a held key or mouse button.
     bool Settling();
-    FrameLoopState &Loop() { return loop_; }
     const FrameLoopState &Loop() const { return loop_; }
     int FramesDrawn() const { return loop_.framesDrawn; }
     const FramePacer &Pacer() const { return *framePacer_; }
@@ -113,11 +113,8 @@ public:
     bool DrawScene(int pass);  // reads the scene's state, changes nothing
     void StepScene();          // the one step per frame that moves it, the spin by the time since the last
     void PrepareLabels();      // builds the label lists of entries whose labels show
-    Scene &State() { return scene_; }
     const Scene &State() const { return scene_; }
-    ScenePlaces &Places() { return places_; }
     const ScenePlaces &Places() const { return places_; }
-    SceneResources &Resources() { return resources_; }
     const SceneResources &Resources() const { return resources_; }
 
     // --- layout and places (view3d/scene_layout.cpp)
@@ -128,7 +125,6 @@ public:
     void LayoutDrives(bool resetDrawn);
     // Where a view's entries fly out of: its current object's place.
     Vec3 ViewAnchor(int view) const { return viewAnchor_[size_t(view)]; }
-    Vec3 &ViewAnchor(int view) { return viewAnchor_[size_t(view)]; }
 
     // --- render and label switches (view3d/renderswitches.cpp)
     const RenderSwitches &Switches() const { return switches_; }
@@ -163,6 +159,8 @@ protected:
 
 private:
     friend class SceneInput;  // works on the scene's state, the places and anchors it reads
+    friend struct SceneViewInsides;  // the tests' and benchmarks' way to set up a scene
+    friend SceneModel SceneModelOf(SceneView &view);  // the pass's and the step's objects and places
 
     void ConnectNavigator();
     void BuildFrameLoop();

@@ -6,6 +6,7 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ TEST_F(Camera, PlanetaryObjectOnTheVerticalAxisLeavesTheCameraWhereItIs)
 {
     MainWindow().Commands().ShowPlanetaryLayout();
     StepFrames(300);
-    EntryPlace &current = View().Places().entries[size_t(Nav().CurrentIndex())];
+    EntryPlace &current = Insides(View()).Places().entries[size_t(Nav().CurrentIndex())];
     current.layoutPos = current.drawPos = {0, -40, 0};
     StepFrames(1);
     Vec3 before = View().State().camera.cameraPos;

@@ -1,10 +1,11 @@
 // Labels drawn with the stroke font for real and read back: where the
 // lines stand, where the matrix is left, and a missing font folder.
 #include "app/forma.h"
+#include "platform/datafiles.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/cp1250.h"
-#include "platform/datafiles.h"
 #include "view3d/glyphs.h"
 #include "view3d/labeltext.h"
 
@@ -278,10 +279,10 @@ TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
     QTemporaryDir emptyData;
     ASSERT_TRUE(emptyData.isValid());
     SetDataRoot(emptyData.path());
-    View().Resources().LoadFont();
+    Insides(View()).Resources().LoadFont();
     const LitArea lit = Draw(1, QStringLiteral("MOM"));
     SetDataRoot({});
-    View().Resources().LoadFont();
+    Insides(View()).Resources().LoadFont();
 
     EXPECT_EQ(lit.count, 0);
     EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-6);  // all advances 0: W = 0.1

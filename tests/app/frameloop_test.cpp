@@ -6,6 +6,7 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 
@@ -89,22 +90,22 @@ TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
     const int before = View().FramesDrawn();
 
     clockPanel.setText(QStringLiteral("x"));
-    View().Loop().redrawRequested = false;
-    View().Loop().frameDue = true;
+    Insides(View()).Loop().redrawRequested = false;
+    Insides(View()).Loop().frameDue = true;
     View().DrawFrame();
     EXPECT_EQ(View().FramesDrawn(), before);
     EXPECT_EQ(clockPanel.text(), QStringLiteral("x"));
 
-    View().Loop().redrawRequested = true;
-    View().Loop().frameDue = false;
+    Insides(View()).Loop().redrawRequested = true;
+    Insides(View()).Loop().frameDue = false;
     View().DrawFrame();
     EXPECT_EQ(View().FramesDrawn(), before);
     EXPECT_NE(clockPanel.text(), QStringLiteral("x"));
     EXPECT_FALSE(View().Loop().redrawRequested);
 
     ASSERT_TRUE(View().Surface()->isExposed());
-    View().Loop().redrawRequested = true;
-    View().Loop().frameDue = true;
+    Insides(View()).Loop().redrawRequested = true;
+    Insides(View()).Loop().frameDue = true;
     View().DrawFrame();
     EXPECT_EQ(View().FramesDrawn(), before + 1);
     EXPECT_FALSE(View().Loop().frameDue);
@@ -124,7 +125,7 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
     MakeActive();
     if (Nav().Depth() > 0)
         Nav().ShowDriveLevel();
-    View().Loop().framesAtLastTick = View().FramesDrawn() - 7;
+    Insides(View()).Loop().framesAtLastTick = View().FramesDrawn() - 7;
     View().TimerEverySecondTimer();
     EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("7 fps"));
     EXPECT_EQ(View().Loop().framesAtLastTick, View().FramesDrawn());

@@ -25,7 +25,7 @@ protected:
         StartApplication();
         if (Nav().Depth() > 0)
             MainWindow().Commands().ShowDriveLevel();
-        View().State().heldKeys.Forget();
+        View().Input().ForgetHeldKeys();
         // The camera flies back to the drive after what other tests did and
         // comes to rest there.
         std::optional<QPoint> before;
@@ -44,7 +44,7 @@ protected:
         // A drag lasts until the pointer moves without the button, as a
         // user's hand does after letting go.
         QTest::mouseMove(Scene(), QPoint(500, 300));
-        View().State().heldKeys.Forget();
+        View().Input().ForgetHeldKeys();
         if (Nav().Depth() > 0)
             MainWindow().Commands().ShowDriveLevel();
     }

@@ -5,6 +5,7 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,12 +93,12 @@ TEST_F(Picking, AClickSelectsWithoutMovingTheScene)
 {
     Vec3 f2 = EntryPos("f2");
     View(f2 + Vec3{0, 0, 30}, f2);
-    EntryPlace &f5 = ::View().Places().entries[size_t(IndexOfName("f5"))];
+    EntryPlace &f5 = Insides(::View()).Places().entries[size_t(IndexOfName("f5"))];
     f5.drawPos = f5.layoutPos + Vec3{0, 30, 0};  // still flying
     const Scene before = ::View().State();
     const Vec3 flying = f5.drawPos, drive = DrivePos(0);
-    ::View().State().pointer.mouseX = ClientPointOf(f2).x();
-    ::View().State().pointer.mouseY = ClientPointOf(f2).y();
+    Insides(::View()).State().pointer.mouseX = ClientPointOf(f2).x();
+    Insides(::View()).State().pointer.mouseY = ClientPointOf(f2).y();
     ::View().Input().Click();
     EXPECT_EQ(CurrentName(), "f2");
     EXPECT_EQ(f5.drawPos, flying);
@@ -119,12 +120,12 @@ TEST_F(Picking, AClickPicksWithTheSwayOfTheFrameShown)
     View(f2 + Vec3{0, 0, 12}, f2);
     const QPoint beside = ClientPointOf(f2 + Vec3{0.8f, 0, 0});
     for (float turn : {90.0f, 0.0f}) {
-        ::View().State().spinAngle = turn - 10 * f2.x - 10 * f2.y;
+        Insides(::View()).State().spinAngle = turn - 10 * f2.x - 10 * f2.y;
         ASSERT_TRUE(::View().MakeGlCurrent());
         ::View().DrawScene(RenderPass);
         QThread::msleep(750);
-        ::View().State().pointer.mouseX = beside.x();
-        ::View().State().pointer.mouseY = beside.y();
+        Insides(::View()).State().pointer.mouseX = beside.x();
+        Insides(::View()).State().pointer.mouseY = beside.y();
         ::View().Input().Click();
         EXPECT_EQ(CurrentName(), turn == 0 ? "f2" : "f1") << "box turned " << turn << " degrees";
     }
@@ -233,7 +234,7 @@ TEST_F(Picking, AClickWhileAPassIsMarkedAsDrawingGoesOnAfterOneWait)
 {
     Vec3 f4 = EntryPos("f4");
     View(f4 + Vec3{0, 0, 30}, f4);
-    ::View().Loop().drawingInProgress = true;  // left behind by a pass cut short
+    Insides(::View()).Loop().drawingInProgress = true;  // left behind by a pass cut short
     int logFrom = LogLineCount();
     ClickScene(ClientPointOf(f4));
     EXPECT_EQ(LogTexts(logFrom).count(QStringLiteral("Waiting for end of drawing...")), 1);

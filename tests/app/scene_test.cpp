@@ -7,6 +7,7 @@
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/labels.h"
 
 #include <QAction>
@@ -142,13 +143,13 @@ protected:
 
     static void SettleEverything()
     {
-        ScenePlaces::Drives &drives = View().Places().drives;
+        ScenePlaces::Drives &drives = Insides(View()).Places().drives;
         for (int i = 0; i < Nav().Drives().driveCount; ++i)
             drives.drawPos[i] = drives.layoutPos[i];
         for (int k = 0; k < Nav().Depth(); ++k)
-            View().Places().trail[k].drawPos = View().Places().trail[k].layoutPos;
+            Insides(View()).Places().trail[k].drawPos = Insides(View()).Places().trail[k].layoutPos;
         for (int i = 0; i < Nav().Listing().count; ++i)
-            View().Places().entries[i].drawPos = View().Places().entries[i].layoutPos;
+            Insides(View()).Places().entries[i].drawPos = Insides(View()).Places().entries[i].layoutPos;
     }
 
     // The camera offset from a point, looking along -z (front) or straight
@@ -331,7 +332,7 @@ TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
 {
     PureColours();
     Nav().SelectEntry(0);
-    EntryPlace &e = View().Places().entries[4];
+    EntryPlace &e = Insides(View()).Places().entries[4];
     const Rgb dateColour{64, 191, 64};
     // Where the date label of an entry drawn at p stands.
     auto datePixels = [&](Vec3 p) {
@@ -391,9 +392,9 @@ TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
 
 TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 {
-    ScenePlaces::Drives &drives = View().Places().drives;
+    ScenePlaces::Drives &drives = Insides(View()).Places().drives;
     for (int round = 0; round < 20; ++round) {
-        EntryPlace &e = View().Places().entries[5];
+        EntryPlace &e = Insides(View()).Places().entries[5];
         e.drawPos = e.layoutPos + Vec3{46, -23, 69};
         drives.drawPos[0] = drives.layoutPos[0] + Vec3{-23, 46, 0};
         View().StepScene();
@@ -413,13 +414,13 @@ TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
 TEST_F(ScenePass, PassesMoveNothing)
 {
     const DriveTable &driveTable = Nav().Drives();
-    ScenePlaces::Drives &drives = View().Places().drives;
+    ScenePlaces::Drives &drives = Insides(View()).Places().drives;
     Nav().SelectEntry(2);
-    EntryPlace &current = View().Places().entries[2];
+    EntryPlace &current = Insides(View()).Places().entries[2];
     current.drawPos = current.layoutPos + Vec3{0, 0, 30};
     drives.drawPos[0] = drives.layoutPos[0] + Vec3{5, 5, 5};
-    View().ViewAnchor(driveTable.ActiveView()) = {1, 2, 3};
-    View().State().camera.forwardSpeed = 0.5f;
+    Insides(View()).ViewAnchor(driveTable.ActiveView()) = {1, 2, 3};
+    Insides(View()).State().camera.forwardSpeed = 0.5f;
     if (!MainWindow().Actions().autoMoveAction->isChecked())
         MainWindow().Commands().ToggleAutoMove();
     const Scene before = View().State();
@@ -437,7 +438,7 @@ TEST_F(ScenePass, PassesMoveNothing)
     EXPECT_EQ(after.camera.heading.pitch, before.camera.heading.pitch);
     EXPECT_EQ(after.camera.view.eye, before.camera.view.eye);
     EXPECT_EQ(after.camera.forwardSpeed, 0.5f);
-    View().State().camera.forwardSpeed = 0;
+    Insides(View()).State().camera.forwardSpeed = 0;
 }
 
 TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
@@ -445,7 +446,7 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
     const DriveTable &drives = Nav().Drives();
     int view = drives.ActiveView();
     Nav().SelectEntry(2);
-    EntryPlace &current = View().Places().entries[2];
+    EntryPlace &current = Insides(View()).Places().entries[2];
 
     // Still beyond levelGap / 1.5 also after its own easing step.
     current.drawPos = current.layoutPos + Vec3{0, 0, 15};
@@ -459,7 +460,7 @@ TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 
     Nav().ShowDriveLevel();
     current.drawPos = current.layoutPos + Vec3{0, 0, 40};
-    View().State().objectsSettled = false;
+    Insides(View()).State().objectsSettled = false;
     View().StepScene();
     EXPECT_TRUE(View().State().objectsSettled);
     EXPECT_EQ(View().ViewAnchor(view), View().Places().drives.layoutPos[drives.currentDrive]);

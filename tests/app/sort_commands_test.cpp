@@ -5,6 +5,7 @@
 #include "panel/sortheaders.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
+#include "tests/support/scene_insides.h"
 
 #include <QAction>
 #include <QLabel>
@@ -102,7 +103,7 @@ TEST_F(SortCommands, ObjectsGlideToTheirNewCellsWithoutRestarting)
 
 TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 {
-    EntryPlace &first = View().Places().entries[3];
+    EntryPlace &first = Insides(View()).Places().entries[3];
     first.layoutPos = {123, 456, 789};
     MainWindow().Actions().sortByNameAction->trigger();
     EXPECT_EQ(first.layoutPos, (Vec3{123, 456, 789}));

@@ -3,9 +3,10 @@
 #include "app/forma.h"
 #include "app/maincommands.h"
 #include "panel/fmmanazer.h"
+#include "platform/datafiles.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
-#include "platform/datafiles.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/texturepicture.h"
 
 #include <QDir>
@@ -88,12 +89,12 @@ protected:
     // The log lines the loading wrote.
     QStringList Reload()
     {
-        View().Resources().textureNames.fill(0);
-        View().Resources().backgroundTexture = View().Resources().removableTexture = View().Resources().fixedTexture = View().Resources().cdTexture = 0;
-        View().Resources().dirTexture = View().Resources().fileTexture = View().Resources().exeTexture = 0;
+        Insides(View()).Resources().textureNames.fill(0);
+        Insides(View()).Resources().backgroundTexture = Insides(View()).Resources().removableTexture = Insides(View()).Resources().fixedTexture = Insides(View()).Resources().cdTexture = 0;
+        Insides(View()).Resources().dirTexture = Insides(View()).Resources().fileTexture = Insides(View()).Resources().exeTexture = 0;
         const int from = LogLineCount();
         EXPECT_TRUE(View().MakeGlCurrent());
-        View().Resources().LoadTextures();
+        Insides(View()).Resources().LoadTextures();
         return LogTexts(from);
     }
 

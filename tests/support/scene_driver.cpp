@@ -2,8 +2,9 @@
 
 #include "app/eventlog.h"
 #include "app/maincommands.h"
-#include "tests/support/app_fixture.h"
 #include "panel/fmmanazer.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_insides.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ void FreezeCamera(Vec3 position, float yaw, float pitch)
         MainWindow().Commands().ToggleAutoMove();
     if (MainWindow().Actions().autoLookAction->isChecked())
         MainWindow().Commands().ToggleAutoLook();
-    CameraState &camera = View().State().camera;
+    CameraState &camera = Insides(View()).State().camera;
     camera.liftSpeed = camera.depthSpeed = camera.strafeSpeed = camera.forwardSpeed = camera.turnSpeed =
         camera.tiltSpeed = camera.flySpeed = 0;
     camera.cameraPos = position;

@@ -3,6 +3,7 @@
 #include "view3d/sceneview.h"
 
 #include "model/sorting.h"
+#include "tests/support/scene_insides.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_drives.h"
 
@@ -19,8 +20,8 @@ struct SceneViewAlone : ::testing::Test {
         dir.AddFile("b.txt", 100);
         dir.AddFile("a.txt", 300);
         dir.AddFile("c.txt", 200);
-        view.Resources().dirTexture = 7;
-        view.Resources().fileTexture = 9;
+        Insides(view).Resources().dirTexture = 7;
+        Insides(view).Resources().fileTexture = 9;
         nav.FindDrives();
     }
 
@@ -63,7 +64,7 @@ TEST_F(SceneViewAlone, ADirectoryEnteredStandsOnTheTrailAtTheAnchorDrawnWhereIts
     ASSERT_TRUE(nav.OpenDirectoryOn(0, dir.Path()));
     const int depth = nav.Depth();
     nav.SelectEntry(IndexOf("inner"));
-    EntryPlace &inner = view.Places().entries[size_t(IndexOf("inner"))];
+    EntryPlace &inner = Insides(view).Places().entries[size_t(IndexOf("inner"))];
     inner.drawPos = {3, 4, 5};
     view.Input().ActOnCurrentObject();
     ASSERT_EQ(nav.Depth(), depth + 1);
@@ -86,7 +87,7 @@ TEST_F(SceneViewAlone, ASortMovesEachPlaceWithItsEntry)
     std::vector<std::string> names;
     for (int i = 0; i < nav.Listing().count; ++i) {
         names.push_back(nav.Listing().items[size_t(i)]->name);
-        view.Places().entries[size_t(i)].drawPos = {float(i), 0, 0};
+        Insides(view).Places().entries[size_t(i)].drawPos = {float(i), 0, 0};
     }
     nav.SortListing(SortBySize);
     ASSERT_NE(IndexOf("a.txt"), std::find(names.begin(), names.end(), "a.txt") - names.begin())
