@@ -1,6 +1,7 @@
 // The frame loop: a turn per display refresh while the program is active
-// and on screen, none otherwise; the paint handler with the one-time OpenGL set-up
-// and the frame counter.
+// and on screen; otherwise a frame of the still scene for each paint and
+// resize, and none besides; the paint handler with the one-time OpenGL
+// set-up and the frame counter.
 #include "view3d/sceneview.h"
 
 #include "view3d/framepacer.h"
@@ -21,9 +22,10 @@ bool ApplicationActive()
 
 // One turn per display refresh, run by the frame pacer while the program is
 // the active application and its window on screen. While another
-// application has the focus it only notes that, so the view is read again
-// when the focus comes back, and the loop sleeps until then; the spin does
-// not count that time, nor the time the frames are held.
+// application has the focus it notes that, so the view is read again when
+// the focus comes back, draws the still scene where a paint asked for it,
+// and the loop sleeps until the next paint or the focus; the spin does not
+// count that time, nor the time the frames are held.
 bool SceneView::IdleTurn()
 {
     if (framesHeld_) {
@@ -33,7 +35,7 @@ bool SceneView::IdleTurn()
     if (!ApplicationActive()) {
         loop_.reloadDone = false;
         spinClock_.Pause();
-        return false;
+        return loop_.stillFrameWanted && DrawStillFrame();
     }
     loop_.frameDue = true;
     loop_.redrawRequested = true;
@@ -70,13 +72,7 @@ bool SceneView::DrawFrame()
     bool drawn = false;
     if (loop_.frameDue && surface_->isExposed() && MakeGlCurrent()) {
         StepScene();
-        try {
-            DrawScene(RenderPass);
-        } catch (...) {
-            // A failed scene pass costs only the rest of that pass.
-        }
-        context_->swapBuffers(surface_);
-        ++loop_.framesDrawn;
+        DrawAndSwap();
         if (area_->window()->isActiveWindow() && cameraKeysEnabled_)
             input_.KeyboardCamera();
         loop_.frameDue = false;
@@ -85,6 +81,29 @@ bool SceneView::DrawFrame()
     loop_.redrawRequested = false;
     emit turnEnded();
     return drawn;
+}
+
+// The scene as it stands, neither stepped nor timed: the objects, the
+// camera, the spin and the sway stay where the last frame left them, and
+// the clock panel stands.
+bool SceneView::DrawStillFrame()
+{
+    if (!surface_->isExposed() || !MakeGlCurrent())
+        return false;
+    DrawAndSwap();
+    return true;
+}
+
+void SceneView::DrawAndSwap()
+{
+    try {
+        DrawScene(RenderPass);
+    } catch (...) {
+        // A failed scene pass costs only the rest of that pass.
+    }
+    context_->swapBuffers(surface_);
+    ++loop_.framesDrawn;
+    loop_.stillFrameWanted = false;
 }
 
 void SceneView::HoldFrames(bool held)
@@ -100,6 +119,11 @@ void SceneView::RequestFrame()
         framePacer_->Wake();
 }
 
+// Every paint shows the scene, the first included once the OpenGL state
+// is set, whether or not the program is active: a window that never gets
+// the focus is not blank, and one uncovered or resized while another
+// program is active shows its picture whole. The pacer draws it, so that
+// the paints of one moment (an exposure and a resize) cost one frame.
 void SceneView::Paint()
 {
     if (!loop_.firstPaintDone) {
@@ -111,6 +135,7 @@ void SceneView::Paint()
         // window does when the window it owns goes.
         surface_->requestActivate();
     }
+    loop_.stillFrameWanted = true;
     RequestFrame();
 }
 

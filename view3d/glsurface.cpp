@@ -65,6 +65,14 @@ void GlSurface::exposeEvent(QExposeEvent *)
         view_.Paint();
 }
 
+// A resize shows the scene at its new size, also where the window system
+// exposes nothing (a window made smaller).
+void GlSurface::resizeEvent(QResizeEvent *)
+{
+    if (isExposed())
+        view_.Paint();
+}
+
 void GlSurface::mousePressEvent(QMouseEvent *event)
 {
     view_.Input().NoteModifiers(event->modifiers());

@@ -12,7 +12,7 @@ QSurfaceFormat SceneSurfaceFormat();
 
 // The native window the scene is drawn into, embedded in the main window's
 // client area. Its rendering context belongs to the scene view; this class
-// only forwards the window's exposure and mouse events to the view's
+// only forwards the window's exposure, resizes and mouse events to the view's
 // handlers (its keys come through the main window's key handling).
 class GlSurface : public QWindow {
 public:
@@ -20,6 +20,7 @@ public:
 
 protected:
     void exposeEvent(QExposeEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

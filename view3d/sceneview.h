@@ -40,6 +40,7 @@ struct FrameLoopState {
     bool redrawRequested = false;    // this turn draws
     bool drawingInProgress = false;  // a scene pass is running
     bool reloadDone = true;          // the view was read again since the application became active
+    bool stillFrameWanted = false;   // a paint asks for a frame even while the loop sleeps
     int32_t framesDrawn = 0, framesAtLastTick = 0;
 };
 
@@ -82,9 +83,10 @@ public:
     void InitGlState();  // the OpenGL state set once at the first paint (view3d/glstate.cpp)
 
     // --- the frame loop (view3d/frameloop.cpp)
-    void Paint();  // the scene window was exposed
+    void Paint();  // the scene window was exposed or resized
     bool IdleTurn();   // whether it drew a frame
     bool DrawFrame();  // whether it drew one
+    bool DrawStillFrame();  // the scene as it stands, nothing stepped; whether it drew one
     // A frame at the next display refresh. While the application is active
     // and the window on screen the loop asks for one after every frame (the
     // drives spin, the boxes sway); otherwise it sleeps until woken.
@@ -164,6 +166,7 @@ private:
 
     void ConnectNavigator();
     void BuildFrameLoop();
+    void DrawAndSwap();
     void ReloadView();
     void PlaceTrailRecords(int records);
     void EnterTrailRecord(int level);

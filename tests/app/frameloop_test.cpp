@@ -1,7 +1,8 @@
 // The frame loop of the running program: one frame per display refresh
 // while the program is active and on screen, the spin advancing by the
 // clock; none while the window is hidden or another application has the
-// focus, and then the spin stands; the clock and frame-rate panels.
+// focus, and then the spin stands, but for a frame of the still scene at
+// each paint and resize; the clock and frame-rate panels.
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "tests/support/app_fixture.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,6 +34,20 @@ bool Active()
 bool WaitForSettled()
 {
     return QTest::qWaitFor([] { return !View().Settling(); }, 20000);
+}
+
+// The pixels of one colour in an area of the screen, as the display shows it.
+int PixelsOfColour(QRect screenArea, QRgb colour)
+{
+    const QImage shot = View().Surface()->screen()
+                            ->grabWindow(0, screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            count += (shot.pixel(x, y) & 0xFFFFFF) == colour;
+    return count;
 }
 
 class FrameLoop : public ::testing::Test {
@@ -189,6 +206,50 @@ TEST_F(FrameLoop, AHiddenWindowGetsNoFrame)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(View().Surface()));
     MakeActive();
     EXPECT_TRUE(QTest::qWaitFor([frames] { return View().FramesDrawn() > frames + 5; }, 5000));
+}
+
+// While another program has the focus, a scene window uncovered or resized
+// shows the scene whole, as it stood: a frame of the still scene for each,
+// none besides; nothing moves and the clock stands.
+TEST_F(FrameLoop, UncoveredOrResizedWhileAnotherProgramIsActiveItShowsTheStillScene)
+{
+    MakeActive();
+    if (Nav().Depth() > 0)
+        Nav().ShowDriveLevel();
+    RunFrames(100);
+    const QSize size = MainWindow().size();
+    const GlSurface &surface = *View().Surface();
+    const QRect sceneOnScreen(surface.mapToGlobal(QPoint(0, 0)), surface.size());
+    constexpr QRgb Cover = 0xFF00FF;  // a colour the scene never shows
+    ASSERT_TRUE(DeactivateApplicationUnder(sceneOnScreen, Cover));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !View().Pacer().Awake(); }, 2000));
+    QTest::qWait(100);
+    ASSERT_GT(PixelsOfColour(sceneOnScreen, Cover), sceneOnScreen.width() * sceneOnScreen.height() / 2);
+    const int frames = View().FramesDrawn();
+    const float angle = View().State().spinAngle;
+    const Vec3 camera = View().State().camera.cameraPos;
+    const QString clock = MainWindow().StatusPanel(1).text();
+
+    UncoverScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PixelsOfColour(sceneOnScreen, Cover) == 0; }, 3000))
+        << "the other window's remains stay on the scene";
+    QTest::qWait(300);
+    const int uncovered = View().FramesDrawn();
+    EXPECT_GE(uncovered, frames + 1);
+    EXPECT_LE(uncovered, frames + 2) << "frames beyond the paints";
+
+    MainWindow().resize(size - QSize(120, 80));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View().FramesDrawn() > uncovered; }, 3000));
+    QTest::qWait(300);
+    EXPECT_LE(View().FramesDrawn(), uncovered + 2) << "frames beyond the paints";
+    EXPECT_FALSE(View().Pacer().Awake());
+    EXPECT_EQ(View().State().spinAngle, angle);
+    EXPECT_TRUE(View().State().camera.cameraPos == camera);
+    EXPECT_EQ(MainWindow().StatusPanel(1).text(), clock);
+    EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+
+    MainWindow().resize(size);
+    MakeActive();
 }
 
 // Another instance of the program takes the focus while it starts.

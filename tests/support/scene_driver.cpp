@@ -177,14 +177,21 @@ bool SetInputFocus(xcb_window_t window)
 // back a focus set to no window at all.
 class OtherClientWindow {
 public:
-    OtherClientWindow() : connection_(xcb_connect(nullptr, nullptr))
+    // A small window in the corner; or, with a colour (0xRRGGBB on the
+    // test display's true-colour screen), one filled with it over the area
+    // given, where no window manager moves it.
+    explicit OtherClientWindow(QRect area = QRect(0, 0, 64, 64), std::optional<uint32_t> colour = std::nullopt)
+        : connection_(xcb_connect(nullptr, nullptr))
     {
         if (xcb_connection_has_error(connection_))
             return;
         xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 64, 64, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const uint32_t values[] = {colour.value_or(0), 1};
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, int16_t(area.x()),
+                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          colour ? XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT : 0, colour ? values : nullptr);
         xcb_map_window(connection_, window_);
         xcb_flush(connection_);
     }
@@ -201,6 +208,12 @@ public:
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_NONE, window_, XCB_CURRENT_TIME);
         xcb_flush(connection_);
         return true;
+    }
+
+    void Unmap()
+    {
+        xcb_unmap_window(connection_, window_);
+        xcb_flush(connection_);
     }
 
 private:
@@ -222,12 +235,20 @@ std::unique_ptr<OtherClientWindow> otherClient;
 
 }  // namespace
 
-bool DeactivateApplication()
+bool DeactivateApplication() { return DeactivateApplicationUnder(QRect(0, 0, 64, 64), std::nullopt); }
+
+bool DeactivateApplicationUnder(QRect screenArea, std::optional<uint32_t> colour)
 {
-    otherClient = std::make_unique<OtherClientWindow>();
+    otherClient = std::make_unique<OtherClientWindow>(screenArea, colour);
     if (!otherClient->TakeFocus())
         return false;
     return QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
+}
+
+void UncoverScreen()
+{
+    if (otherClient)
+        otherClient->Unmap();
 }
 
 // The focus is given back through X as well: X ignores a focus request

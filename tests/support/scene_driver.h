@@ -5,7 +5,10 @@
 #include "view3d/sceneview.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,12 @@ void DoubleClickScene(QPoint clientPoint);
 // inactive, also under a window manager; and gives it back to the scene.
 bool DeactivateApplication();
 bool ReactivateApplication();
+// Deactivates the application with the other client's window laid over an
+// area of the screen, filled with a colour (0xRRGGBB) where one is given;
+// UncoverScreen takes that window off the screen again, leaving the
+// keyboard with no window, so the application stays inactive.
+bool DeactivateApplicationUnder(QRect screenArea, std::optional<uint32_t> colour);
+void UncoverScreen();
 // Gives the keyboard to the main window's own top-level window, as a window
 // manager does when it activates the window (not to the scene inside it).
 bool GiveKeyboardToMainWindow();
