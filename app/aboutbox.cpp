@@ -2,6 +2,7 @@
 
 #include "app/texts.h"
 #include "panel/datapicture.h"
+#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QGroupBox>
@@ -50,7 +51,7 @@ void PlaceLabel(QLabel *label, int x, int y)
 
 }  // namespace
 
-THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner)
+THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner, DialogWindowFlags)
 {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(368, 163);

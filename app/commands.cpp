@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "fileops/trashcommand.h"
 #include "panel/fmmanazer.h"
+#include "platform/dialogframe.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
@@ -105,9 +106,9 @@ void MainCommands::ResizeTo1920x1050() { form_.SetClientSize(1920, 1050); }
 
 void MainCommands::AskToExit()
 {
-    auto answer = QMessageBox::question(nullptr, AppText::tr("Potvrdenie ukončenia"),
-                                        AppText::tr("Naozaj chcete program ukončiť?"),
-                                        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    QMessageBox box(QMessageBox::Question, AppText::tr("Potvrdenie ukončenia"),
+                    AppText::tr("Naozaj chcete program ukončiť?"), QMessageBox::Yes | QMessageBox::No, &form_);
+    FrameMessageBox(box);
+    if (box.exec() == QMessageBox::Yes)
         form_.close();
 }

@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "model/liverefresh.h"
 #include "panel/fmmanazer.h"
+#include "platform/windowfit.h"
 #include "view3d/sceneview.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ constexpr int PathPanelHeight = 18;
 constexpr int StatusBarHeight = 19;
 constexpr int SummaryPanelMinWidth = 300;
 constexpr int LogItemHeight = 13;
+constexpr int MinimumClientWidth = 500, MinimumClientHeight = 300;
 
 const QString VersionText = QStringLiteral(ORVANTO_VERSION);
 
@@ -132,9 +134,8 @@ void TForma::BuildForm()
     View().SetCameraKeysEnabled(logView_->isHidden());
     new MainWindowKeys(*this);
 
-    setMinimumSize(500, 300 + menuBar()->sizeHint().height());
     SetClientSize(1024, 768);
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen();
 }
 
 // Panel 2 is widened where its font needs more than 45 pixels for
@@ -194,9 +195,33 @@ int TForma::SceneTop() const { return topToolBar_->height() + pathPanel_->height
 int TForma::ClientWidth() const { return centralWidget()->width(); }
 int TForma::ClientHeight() const { return centralWidget()->height(); }
 
+// The client size in logical pixels, never larger than the screen's
+// available area leaves room for: a size that does not fit is scaled down
+// in proportion, and the window is centred on the screen.
 void TForma::SetClientSize(int width, int height)
 {
-    resize(width, height + menuBar()->sizeHint().height());
+    const int menu = menuBar()->sizeHint().height();
+    const QSize room = ClientRoom();
+    const QSize client = FitClientSize(QSize(width, height), room);
+    setMinimumSize(FitClientSize(QSize(MinimumClientWidth, MinimumClientHeight), room) + QSize(0, menu));
+    resize(client.width(), client.height() + menu);
+    if (client != QSize(width, height))
+        CentreOnScreen();
+}
+
+// What the screen's available area leaves for the client: less the window
+// frame (known once the window manager has framed the window) and the menu bar.
+QSize TForma::ClientRoom() const
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+}
+
+void TForma::CentreOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(available.center() - QRect(QPoint(), size() + frame).center());
 }
 
 // Top to bottom: the top toolbar, the path panel, the scene down to the bottom of

@@ -64,6 +64,8 @@ public:
 
     // --- the client area (app/forma.cpp)
     void SetClientSize(int width, int height);
+    QSize ClientRoom() const;
+    void CentreOnScreen();
     int ClientWidth() const;
     int ClientHeight() const;
     // The viewport follows the client area below the top toolbar and the path panel.

@@ -10,6 +10,7 @@
 #include "app/texts.h"
 #include "model/entrytexts.h"
 #include "panel/plainhint.h"
+#include "platform/dialogframe.h"
 #include "platform/displaytext.h"
 #include "view3d/sceneview.h"
 
@@ -22,12 +23,13 @@ QString DriveChoice() { return AppText::tr("Výber disku"); }
 
 namespace {
 
-void ReportDriveNotReady(const std::string &root)
+void ReportDriveNotReady(QWidget *owner, const std::string &root)
 {
     QMessageBox box(QMessageBox::NoIcon, AppText::tr("Chyba jednotky"),
                     AppText::tr("Zariadenie ") + DisplayText(root) + AppText::tr(" nie je pripravené."),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // a mount point may look like markup
+    FrameMessageBox(box);
     box.exec();
 }
 
@@ -61,7 +63,7 @@ void TForma::ConnectNavigator()
         menuItems[key]->setChecked(true);
         buttons[key]->setChecked(true);
     });
-    connect(&nav, &Navigator::driveNotReady, this, &ReportDriveNotReady);
+    connect(&nav, &Navigator::driveNotReady, this, [this](const std::string &root) { ReportDriveNotReady(this, root); });
     for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
                         &Navigator::currentDriveChanged})
         connect(&nav, change, this, &TForma::ShowNavigatorState);

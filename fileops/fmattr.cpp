@@ -2,6 +2,7 @@
 
 #include "fileops/fmdialog.h"
 #include "fileops/texts.h"
+#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ void AttributeCheckBox::nextCheckState()
 TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(FileOpsText::tr("Zmena atribútov"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(DialogWindowFlags);
     setFixedSize(218, 159);
     setFont(WindowFont());
     Label1 = new QLabel(FileOpsText::tr("Nastavujú sa atribúty pre zvolené súbory"), this);

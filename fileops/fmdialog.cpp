@@ -1,6 +1,7 @@
 #include "fileops/fmdialog.h"
 
 #include "fileops/texts.h"
+#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ void ReturnActivation(QWidget *dialog)
 TFmDialog::TFmDialog(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(FileOpsText::tr("Dialóg"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(DialogWindowFlags);
     setFixedSize(366, 135);
     setFont(WindowFont());
     Textik = new QLabel(FileOpsText::tr("Text dialógu"), this);

@@ -3,6 +3,7 @@
 #include "fileops/fmdialog.h"
 #include "fileops/progresswindow.h"
 #include "fileops/texts.h"
+#include "platform/dialogframe.h"
 #include "platform/displaytext.h"
 
 #include <QLabel>
@@ -26,6 +27,7 @@ void WindowReport::Message(const std::string &text, const std::string &caption)
 {
     QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
+    FrameMessageBox(box);
     box.exec();
 }
 
@@ -34,6 +36,7 @@ bool WindowReport::Confirm(const std::string &text, const std::string &caption)
     QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
+    FrameMessageBox(box);
     // Qt's Slovak translation has no texts for these two buttons.
     box.button(QMessageBox::Yes)->setText(FileOpsText::tr("&Áno"));
     box.button(QMessageBox::No)->setText(FileOpsText::tr("&Nie"));

@@ -3,6 +3,7 @@
 #include "model/navigator.h"
 #include "panel/keyboardreturn.h"
 #include "panel/texts.h"
+#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QFocusEvent>
@@ -31,7 +32,7 @@ protected:
 }  // namespace
 
 TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+    : QDialog(owner, DialogWindowFlags | Qt::WindowStaysOnTopHint),
       navigator_(navigator), filePanel_(filePanel)
 {
     setWindowTitle(PanelText::tr("Výber"));

@@ -24,13 +24,15 @@ bool ApplicationActive()
 // the active application and its window on screen. While another
 // application has the focus it notes that, so the view is read again when
 // the focus comes back, draws the still scene where a paint asked for it,
-// and the loop sleeps until the next paint or the focus; the spin does not
-// count that time, nor the time the frames are held.
+// and the loop sleeps until the next paint or the focus. Held frames
+// (a file command working, its message box open) are the same: a window
+// closed over the scene leaves no remains. The spin does not count that
+// time, nor the time the frames are held.
 bool SceneView::IdleTurn()
 {
     if (framesHeld_) {
         spinClock_.Pause();
-        return false;
+        return loop_.stillFrameWanted && DrawStillFrame();
     }
     if (!ApplicationActive()) {
         loop_.reloadDone = false;

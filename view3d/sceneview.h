@@ -97,8 +97,9 @@ public:
     const FrameLoopState &Loop() const { return loop_; }
     int FramesDrawn() const { return loop_.framesDrawn; }
     const FramePacer &Pacer() const { return *framePacer_; }
-    // While held the loop draws no frame (a file command works meanwhile);
-    // released, it goes on at the next display refresh.
+    // While held the loop draws no frame (a file command works meanwhile)
+    // but the still scene for a paint; released, it goes on at the next
+    // display refresh.
     void HoldFrames(bool held);
     void TimerEverySecondTimer();  // the frames drawn since the last tick
     // The keyboard camera steps only while the window has the keyboard for

@@ -92,6 +92,23 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     EXPECT_EQ(DescribeTree(first + "novy"), "");
     EXPECT_EQ(CurrentName(), "novy");
 
+    // F7 with an empty name: the input dialog has closed before the box
+    // tells that the name exists.
+    bool inputShownAtBox = true;
+    std::string boxTitle;
+    modal.Arm([&](QWidget *w) {
+        WhenModalShown([&](QWidget *box) {
+            inputShownAtBox = InputDialog().isVisible();
+            boxTitle = box->windowTitle().toStdString();
+            box->close();
+        });
+        TypeIntoDialog(w, QString());
+    });
+    TypeKey(Qt::Key_F7);
+    ASSERT_TRUE(modal.answered);
+    EXPECT_EQ(boxTitle, "Chyba vytvorenia");
+    EXPECT_FALSE(inputShownAtBox);
+
     // F5 with the offered text: into the other view's directory.
     WriteFile(first + "novy/inside", "inside");
     int from = LogLineCount();

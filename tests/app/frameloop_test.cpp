@@ -75,8 +75,9 @@ TEST_F(FrameLoop, DrawsAtMostOneFramePerDisplayRefreshWhileTheDrivesSpin)
     EXPECT_LE(drawn, clock.elapsed() * (refresh > 0 ? refresh : 60) / 1000 + 1);
 }
 
-// While a file command holds the frames, the spinning drives get none; the
-// loop goes on by itself once they are released, the spin where it stood.
+// While a file command holds the frames, the spinning drives get none but
+// a paint's still frame; the loop goes on by itself once they are released,
+// the spin where it stood.
 TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
 {
     MakeActive();
@@ -89,8 +90,14 @@ TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
     View().RequestFrame();
     RunFrames(300);
     EXPECT_EQ(View().FramesDrawn(), held);
-    // The spin goes on from where it stood: the time held does not count.
+    // A paint meanwhile (a dialog closed over the scene) shows the still
+    // scene once.
     const float angle = View().State().spinAngle;
+    View().Paint();
+    RunFrames(300);
+    EXPECT_EQ(View().FramesDrawn(), held + 1);
+    EXPECT_EQ(View().State().spinAngle, angle);
+    // The spin goes on from where it stood: the time held does not count.
     QElapsedTimer released;
     released.start();
     View().HoldFrames(false);
