@@ -30,7 +30,8 @@ void ExpectFittedInProportion(QSize asked)
 TEST(HighDensityScreen, TheMainWindowOpensAndIsSetNoLargerThanTheScreen)
 {
     StartFreshApplication();
-    ASSERT_LT(MainWindow().screen()->availableGeometry().height(), 768) << "the screen has room for the start size";
+    if (MainWindow().screen()->availableGeometry().height() >= 768)
+        GTEST_SKIP() << "the screen has room for the start size (the ctest app_density2 halves it)";
     ExpectFittedInProportion({1024, 768});
 
     const std::pair<QAction *MainActions::*, QSize> sizes[] = {
