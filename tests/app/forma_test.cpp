@@ -27,11 +27,11 @@ void ExpectFittedInProportion(QSize asked)
     EXPECT_NEAR(form.frameGeometry().center().y(), available.center().y(), 1);
 }
 
-TEST(HighDensityScreen, TheMainWindowOpensAndIsSetNoLargerThanTheScreen)
+TEST(HighDensityScreenWindow, TheMainWindowOpensAndIsSetNoLargerThanTheScreen)
 {
     StartFreshApplication();
     if (MainWindow().screen()->availableGeometry().height() >= 768)
-        GTEST_SKIP() << "the screen has room for the start size (the ctest app_density2 halves it)";
+        GTEST_SKIP() << "the screen has room for the start size (the ctest view3d_density2 halves it)";
     ExpectFittedInProportion({1024, 768});
 
     const std::pair<QAction *MainActions::*, QSize> sizes[] = {
