@@ -7,9 +7,10 @@
 // ratio for each (goal for the move across file systems: at most 1.15);
 // every tree is removed at the end.
 //
-// A tree of 100,000 files is copied, moved across file systems and deleted
-// too (LargeTree below); with --large-tree only that part runs, so that two
-// builds of the program can be set against each other on it.
+// A tree of 100,000 files is copied, moved within one file system and
+// across file systems and deleted too (LargeTree below); with --large-tree
+// only that part runs, so that two builds of the program can be set against
+// each other on it.
 //
 // bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
 #include "app/eventlog.h"
@@ -151,6 +152,14 @@ void LargeTree(const std::string &disk, const std::string &ram)
                                    removeCopy);
     Report("copy, 100,000 files of 1 KiB (disk)", "orvanto", copied.ours, "cp -a", copied.theirs);
 
+    auto makeCopy = [&] { RunTool({"cp", "-a", tree, copy}); };
+    const std::string renamed = disk + "/large-moved";
+    auto removeRenamed = [&] { RunTool({"rm", "-rf", renamed}); };
+    const Times movedWithin =
+        Alternate(makeCopy, [&] { Ours(true, copy, renamed); }, [&] { RunTool({"mv", copy, renamed}); }, removeRenamed);
+    Report("move within one file system, 100,000 files", "orvanto", movedWithin.ours, "mv", movedWithin.theirs);
+    std::printf("  (goal for the move within one file system: at most 3)\n");
+
     auto makeRamTree = [&] { RunTool({"cp", "-a", tree, ramTree}); };
     auto removeAcross = [&] { RunTool({"rm", "-rf", across}); };
     const Times moved = Alternate(makeRamTree, [&] { Ours(true, ramTree, across); },
@@ -161,7 +170,6 @@ void LargeTree(const std::string &disk, const std::string &ram)
                                   removeAcross);
     Report("move RAM disk -> disk, 100,000 files", "orvanto", moved.ours, "mv; sync -f", moved.theirs);
 
-    auto makeCopy = [&] { RunTool({"cp", "-a", tree, copy}); };
     const Times deleted = Alternate(makeCopy, [&] { OursDelete(copy); }, [&] { RunTool({"rm", "-rf", copy}); }, none);
     Report("delete, 100,000 files (disk)", "orvanto", deleted.ours, "rm -rf", deleted.theirs);
     RunTool({"rm", "-rf", tree});

@@ -5,18 +5,28 @@
 // of the run (goal: at most 1.25), and against the one-thread loop in runs
 // of those two alone (goal for a small directory: at most 1.1, so that it
 // pays no thread start-up).
+// A directory of 1,000,000 files, listed by name and by size, is set
+// against the least a listing of it must do: every name read and the same
+// calls for the 9,999 it shows (by size every status too); it prints wall
+// and processor time, and the memory the read holds at its peak per entry
+// left unshown (in a process of its own).
 // Without arguments it runs the standard cases; "bench_read_directory
-// subdirectories files" runs one directory of that make-up.
+// subdirectories files" runs one directory of that make-up, and
+// "bench_read_directory --far-past-capacity" the 1,000,000 files alone.
 #include "bench/bench_common.h"
 #include "bench/same_calls_listing.h"
 #include "model/listing.h"
+#include "model/sorting.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -43,7 +53,8 @@ std::string MakeTree(const Case &c)
         mkdir((root + "aA").c_str(), 0755);
     }
     for (int i = 0; i < c.files; ++i)
-        close(open((root + "file" + std::to_string((i * 7919) % c.files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
+        close(open((root + "file" + std::to_string(int64_t(i) * 7919 % c.files) + ".txt").c_str(),
+                   O_CREAT | O_WRONLY, 0644));
     sync();  // the writing-back of the new tree stays out of the timings
     return root;
 }
@@ -107,10 +118,104 @@ void Measure(const Case &c, int runs)
     std::filesystem::remove_all(root);
 }
 
+// Processor time of the whole process (every thread), in milliseconds.
+double ProcessorMilliseconds()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct Cost {
+    double wall = 0, processor = 0;
+};
+
+// The median wall and processor times of runs of f.
+template <class F> Cost MedianCost(int runs, F &&f)
+{
+    std::vector<double> walls, processors;
+    for (int run = 0; run < runs; ++run) {
+        const double before = ProcessorMilliseconds();
+        walls.push_back(Milliseconds(f));
+        processors.push_back(ProcessorMilliseconds() - before);
+    }
+    return {Median(walls), Median(processors)};
+}
+
+class SortedHost : public QuietHost {
+public:
+    explicit SortedHost(int key) : key_(key) {}
+    int SortKey() const override { return key_; }
+
+private:
+    int key_;
+};
+
+// The growth of the peak resident memory of a fresh process reading the
+// directory, in bytes per entry found and not listed.
+double PeakBytesPerUnlisted(const std::string &root, int sortKey, int entries)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return 0;
+    pid_t child = fork();
+    if (child == 0) {
+        struct rusage before {}, after {};
+        getrusage(RUSAGE_SELF, &before);
+        SortedHost host(sortKey);
+        ListingModel listing(host);
+        listing.ReadDirectory(root);
+        getrusage(RUSAGE_SELF, &after);
+        const double perEntry = double(after.ru_maxrss - before.ru_maxrss) * 1024.0 / double(entries - listing.count);
+        ssize_t written = write(pipeFds[1], &perEntry, sizeof perEntry);
+        _exit(written == sizeof perEntry ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    double perEntry = 0;
+    if (read(pipeFds[0], &perEntry, sizeof perEntry) != sizeof perEntry)
+        perEntry = 0;
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return perEntry;
+}
+
+void MeasureFarPastCapacity(int files, int runs)
+{
+    std::string root = MakeTree({"", 0, files, false});
+    const double bytesByName = PeakBytesPerUnlisted(root, SortByName, files);
+    const double bytesBySize = PeakBytesPerUnlisted(root, SortBySize, files);
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const size_t shown = size_t(ListingCapacity);
+    std::printf("far past the capacity: %d files, median of %d runs (wall ms, processor ms)\n", files, runs);
+    for (int key : {int(SortByName), int(SortBySize)}) {
+        SortedHost host(key);
+        ListingModel listing(host);
+        listing.ReadDirectory(root);  // warm the caches
+        const Cost read = MedianCost(runs, [&] { listing.ReadDirectory(root); });
+        const Cost least = MedianCost(runs, [&] { SameCallsReadDirectory(root, threads, shown); });
+        const Cost all = MedianCost(runs, [&] { SameCallsReadDirectory(root, threads); });
+        std::printf("  %s: ReadDirectory %.1f / %.1f\n", key == SortByName ? "by name" : "by size", read.wall,
+                    read.processor);
+        std::printf("    every name, the calls for the %zu shown: %.1f / %.1f, ratio %.2f / %.2f\n", shown,
+                    least.wall, least.processor, read.wall / least.wall, read.processor / least.processor);
+        std::printf("    the calls for every entry:            %.1f / %.1f, ratio %.2f / %.2f\n", all.wall,
+                    all.processor, read.wall / all.wall, read.processor / all.processor);
+    }
+    std::printf("  peak memory per entry not listed: %.1f bytes by name, %.1f by size (goal <= 110)\n", bytesByName,
+                bytesBySize);
+    std::printf("  goal by name: at most 400 ms wall and 1000 ms processor\n");
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--far-past-capacity") {
+        MeasureFarPastCapacity(1000000, 5);
+        return 0;
+    }
     if (argc > 2) {
         Measure({"directory", std::atoi(argv[1]), std::atoi(argv[2]), false}, 21);
         return 0;
@@ -125,5 +230,6 @@ int main(int argc, char **argv)
     };
     for (const Case &c : cases)
         Measure(c, c.dirs + c.files > 50000 ? 11 : c.dirs + c.files < 1000 ? 401 : 21);
+    MeasureFarPastCapacity(1000000, 5);
     return 0;
 }

@@ -6,12 +6,14 @@
 // threads - 1 helpers take slices of the names, each name getting the status
 // of the object itself, the target's status for a symbolic link, and the
 // DOS attribute word (getxattrat) for a regular file or directory on the
-// directory's file system, as a listing asks (".." only its status).
+// directory's file system, as a listing asks (".." only its status); or
+// only the first names get them.
 // Nothing is kept but a count.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -61,8 +63,9 @@ inline void Describe(int dirFd, dev_t device, bool xattrs, const char *name, std
 
 }  // namespace same_calls
 
-// Returns the number of names described.
-inline long SameCallsReadDirectory(const std::string &path, int threads)
+// Returns the number of names described: all, or the first `described`
+// of them (the least a listing that shows that many can look up).
+inline long SameCallsReadDirectory(const std::string &path, int threads, size_t described = SIZE_MAX)
 {
     using namespace same_calls;
     int dirFd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,6 +95,7 @@ inline long SameCallsReadDirectory(const std::string &path, int threads)
         }
     }
 
+    starts.resize(std::min(starts.size(), described));
     std::atomic<size_t> next = 0;
     std::atomic<long> seen = 0;
     auto work = [&] {

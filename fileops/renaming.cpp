@@ -21,37 +21,40 @@ bool IsNode(const struct stat &status)
 }
 
 // As RenameStandsForMove, whatever the number of names.
-bool MovableByRename(int dirFd, const std::string &name, const struct stat &status)
+bool MovableByRename(const AccessCheck &access, int dirFd, const std::string &name, const struct stat &status)
 {
     if (S_ISLNK(status.st_mode))
         return true;
     return (S_ISREG(status.st_mode) || IsNode(status)) && !(platform::WalkAttributes(status) & AttrReadOnly) &&
-           (IsNode(status) || MayAccess(dirFd, name, status, R_OK));
+           (IsNode(status) || access.May(dirFd, name, status, R_OK));
 }
 
 // Whether a directory below the surveyed one may go along with it.
-bool DirectoryGoesAlong(int dirFd, const std::string &name, const struct stat &status, dev_t device)
+bool DirectoryGoesAlong(const AccessCheck &access, int dirFd, const std::string &name, const struct stat &status,
+                        dev_t device)
 {
-    return status.st_dev == device && MayAccess(dirFd, name, status, DirectoryAccess) &&
+    return status.st_dev == device && access.May(dirFd, name, status, DirectoryAccess) &&
            !platform::MountRootAt(dirFd, name);
 }
 
 }  // namespace
 
-bool MayAccess(int dirFd, const std::string &name, const struct stat &status, int access)
+AccessCheck::AccessCheck() : user_(geteuid()) {}
+
+bool AccessCheck::May(int dirFd, const std::string &name, const struct stat &status, int access) const
 {
-    if (geteuid() == 0)
+    if (user_ == 0)
         return true;
-    if (status.st_uid == geteuid()) {
+    if (status.st_uid == user_) {
         mode_t needed = ((access & R_OK) ? S_IRUSR : 0) | ((access & W_OK) ? S_IWUSR : 0) | ((access & X_OK) ? S_IXUSR : 0);
         return (status.st_mode & needed) == needed;
     }
     return faccessat(dirFd, name.c_str(), access, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool RenameStandsForMove(int dirFd, const std::string &name, const struct stat &status)
+bool RenameStandsForMove(const AccessCheck &access, int dirFd, const std::string &name, const struct stat &status)
 {
-    return (S_ISLNK(status.st_mode) || status.st_nlink == 1) && MovableByRename(dirFd, name, status);
+    return (S_ISLNK(status.st_mode) || status.st_nlink == 1) && MovableByRename(access, dirFd, name, status);
 }
 
 // The walk keeps its place in a list of its own and holds a bounded number
@@ -60,8 +63,12 @@ RenameSurvey SurveyForRename(int dirFd, const std::string &name, const struct st
                              const std::string &source, const std::string &target)
 {
     RenameSurvey survey;
-    if (!MayAccess(dirFd, name, directory, DirectoryAccess))
+    const AccessCheck access;
+    if (!access.May(dirFd, name, directory, DirectoryAccess))
         return survey;
+    const std::string createdLine = FileOpsText::tr("Bude vytvorený adresár - ").toStdString();
+    const std::string movedLine = FileOpsText::tr("Presúvanie z ").toStdString();
+    const std::string toLine = FileOpsText::tr(" do ").toStdString();
     platform::DirectoryChain chain(dirFd);
     struct Level {
         std::string source, target;
@@ -95,21 +102,20 @@ RenameSurvey SurveyForRename(int dirFd, const std::string &name, const struct st
         if (here < 0 || platform::StatAt(here, child, status) != 0)
             return survey;
         if (S_ISDIR(status.st_mode)) {
-            if (!DirectoryGoesAlong(here, child, status, directory.st_dev))
+            if (!DirectoryGoesAlong(access, here, child, status, directory.st_dev))
                 return survey;
-            survey.lines.push_back(FileOpsText::tr("Bude vytvorený adresár - ").toStdString() + to);
+            survey.lines.push_back(createdLine + to);
             if (!enter(child, from, to))
                 return survey;
             continue;
         }
-        if (!MovableByRename(here, child, status))
+        if (!MovableByRename(access, here, child, status))
             return survey;
         if (!S_ISLNK(status.st_mode) && status.st_nlink > 1) {
             linked[{status.st_dev, status.st_ino}] = status.st_nlink;
             ++names[{status.st_dev, status.st_ino}];
         }
-        survey.lines.push_back(FileOpsText::tr("Presúvanie z ").toStdString() + from + FileOpsText::tr(" do ").toStdString() +
-                               to);
+        survey.lines.push_back(movedLine + from + toLine + to);
         ++survey.files;
         survey.bytes += S_ISREG(status.st_mode) ? int64_t(status.st_size) : 0;
     }

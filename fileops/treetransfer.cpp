@@ -246,7 +246,7 @@ int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
         return EBADF;
     if (!CanRename(status.st_dev, targetDir.st_dev))
         return EXDEV;
-    if (!RenameStandsForMove(side.source.dirFd, side.source.name, status))
+    if (!RenameStandsForMove(access_, side.source.dirFd, side.source.name, status))
         return ENOTSUP;
     return Rename(side, status.st_dev, targetDir.st_dev);
 }

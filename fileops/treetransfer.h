@@ -4,6 +4,7 @@
 #include "fileops/location.h"
 #include "fileops/operationreport.h"
 #include "fileops/progress.h"
+#include "fileops/renaming.h"
 #include "platform/filecopy.h"
 
 #include <set>
@@ -91,6 +92,7 @@ private:
     OperationProgress &progress_;
     platform::FileCopier copier_;
     CopiedLinks links_;
+    const AccessCheck access_;
     // Directories a copy never enters: the ones copied into and the ones
     // this operation made.
     std::set<std::pair<dev_t, ino_t>> targets_;

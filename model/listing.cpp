@@ -19,7 +19,8 @@ ListingModel::~ListingModel()
 
 bool ListingModel::ReadDirectory(const std::string &path)
 {
-    return ReadDirectory(path, platform::SearchDirectory(path, host_.WalkedDriveRoot()));
+    return ReadDirectory(path, platform::SearchDirectory(path, host_.WalkedDriveRoot(),
+                                                         ListingChoice(host_.SortKey(), ListingCapacity)));
 }
 
 bool ListingModel::ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot)
@@ -35,7 +36,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
         dirCount = 0;
     } else {
         ListingOrder order = OrderForListing(snapshot.entries, host_.SortKey(), ListingCapacity);
-        truncated = order.truncated;
+        truncated = order.truncated || snapshot.leftOut > 0;
         dirCount = ReadPass(snapshot, order.directories, 0);
         ReadPass(snapshot, order.files, dirCount);
     }

@@ -15,3 +15,8 @@ struct ListingOrder {
 };
 
 ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, int sortKey, int capacity);
+
+// The choice a directory search makes for a listing of capacity entries
+// when it finds more: the entries of OrderForListing's first capacity, so
+// that only they are described whole.
+platform::EntryChoice ListingChoice(int sortKey, int capacity);

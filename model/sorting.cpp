@@ -128,6 +128,26 @@ int CompareKeys(uint64_t prefixA, const std::string &a, uint64_t prefixB, const 
     return a.compare(b);
 }
 
+uint64_t AsciiUpperKeyPrefix(const std::string &name)
+{
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < name.size() ? (unsigned char)AsciiUpper(name[i]) : 0u);
+    return prefix;
+}
+
+KeyPrefixes PrefixesOf(const std::string &name, int key)
+{
+    KeyPrefixes prefixes;
+    prefixes.name = IsAscii(name) ? AsciiUpperKeyPrefix(name) : KeyPrefix(UpperKey(name));
+    if (key == SortByExtension) {
+        const std::string extensionKey = NameKey(Extension(name));
+        prefixes.extension = KeyPrefix(extensionKey);
+        prefixes.shortExtension = extensionKey.size() < 8;
+    }
+    return prefixes;
+}
+
 std::string AsciiUpperKey(const std::string &name)
 {
     std::string key = name;

@@ -28,6 +28,18 @@ bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b);
 
 // The name with only a-z upper-cased, which orders directory names.
 std::string AsciiUpperKey(const std::string &name);
+// KeyPrefix(AsciiUpperKey(name)), without building the key.
+uint64_t AsciiUpperKeyPrefix(const std::string &name);
+
+// The prefixes PrepareEntry works out for a name under one key, without
+// building the keys where the name is ASCII: of the name's key, and under
+// SortByExtension of the extension's key, with whether that key is shorter
+// than eight bytes (so whole in its prefix).
+struct KeyPrefixes {
+    uint64_t name = 0, extension = 0;
+    bool shortExtension = false;
+};
+KeyPrefixes PrefixesOf(const std::string &name, int key);
 
 // The first eight bytes of a key as one number (missing bytes 0), so that
 // keys whose prefixes differ compare as these numbers do; only keys of one

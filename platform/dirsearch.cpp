@@ -1,16 +1,18 @@
 #include "platform/dirsearch.h"
 
+#include "platform/dirnames.h"
 #include "platform/diropen.h"
 #include "platform/dosattr.h"
 #include "platform/dostime.h"
 #include "platform/fileattributes.h"
+#include "platform/uniquefd.h"
 #include "platform/workqueue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,33 +35,41 @@ bool IsNotReadyError(int err)
 
 namespace {
 
-// A directory of fewer names than SmallDirectory is described on the calling
-// thread alone, which costs less than starting a thread. Beyond it names go
-// out in batches of BatchSize, each to a helper, while the directory is still
-// being read: small enough that helpers start early and finish together, big
-// enough that handing one over costs little against its system calls.
+// Fewer entries than SmallDirectory are looked up on the calling thread
+// alone, which costs less than waking a helper. Beyond it they go out in
+// batches of BatchSize, each to a helper: small enough that helpers finish
+// together, big enough that handing one over costs little against its
+// system calls.
 constexpr size_t SmallDirectory = 256;
 constexpr size_t BatchSize = 128;
 
-// Names read from the directory, their details looked up together.
-struct Batch {
+// How much of an entry is looked up.
+enum class Look {
+    Kind,    // whether it is a directory, where the directory's kind does not tell (a link, an unknown kind)
+    Status,  // size, time and permission bits, without the DOS attributes
+    Whole,   // everything a listing shows
+};
+
+// The entries found, with the kinds the directory reported (DT_DIR,
+// DT_REG, ...) and a mark for those found gone when looked up.
+struct Found {
     std::vector<FoundEntry> entries;
-    std::vector<unsigned char> types;  // DT_DIR, DT_REG, ... as the directory reports them
-    std::vector<bool> vanished;
+    std::vector<unsigned char> kinds;
+    std::vector<unsigned char> vanished;
 };
 
 // Fills an entry from the object's status; type, size and time follow
-// symbolic links, a dangling link lists as a file, and the attributes are
-// those of the object itself, never of a link's target. Returns 0, or the
-// errno of a status that could not be read: the entry then keeps its name
-// and the directory type bit the directory reported.
-int Describe(int dirFd, const DosAttributeReader &dos, DosTimePacker &times, unsigned char type, FoundEntry &entry)
+// symbolic links, a dangling link lists as a file, and the attributes
+// (without dos, all but the DOS bits) are those of the object itself, never
+// of a link's target. Returns 0, or the errno of a status that could not be
+// read: the entry then keeps its name and the directory bit of kind.
+int Describe(int dirFd, const DosAttributeReader *dos, DosTimePacker &times, unsigned char kind, FoundEntry &entry)
 {
     const char *name = entry.name.c_str();
     struct stat own {};
     if (fstatat(dirFd, name, &own, AT_SYMLINK_NOFOLLOW) != 0) {
         int err = errno;
-        entry.attr = (type == DT_DIR ? uint32_t(AttrDirectory) : 0u) | NameAttributes(entry.name);
+        entry.attr = (kind == DT_DIR ? uint32_t(AttrDirectory) : 0u) | NameAttributes(entry.name);
         return err;
     }
     struct stat target = own;
@@ -71,74 +81,169 @@ int Describe(int dirFd, const DosAttributeReader &dos, DosTimePacker &times, uns
     entry.attr = isDir ? uint32_t(AttrDirectory) : 0u;
     if (!(target.st_mode & S_IWUSR))
         entry.attr |= AttrReadOnly;
-    entry.attr |= dos.Read(entry.name, own);
+    entry.attr |= dos ? dos->Read(entry.name, own) : NameAttributes(entry.name);
     return 0;
 }
 
-// Looks up the details of a batch of entries. Entries that vanished since
-// the directory was read are marked; the first other failure is kept in
-// firstError.
-void DescribeBatch(int dirFd, const DosAttributeReader &dos, Batch &batch, std::atomic<int> &firstError)
+// Sets the directory bit of a link or an entry of unknown kind by what it
+// leads to; a link that leads nowhere lists as a file.
+void DescribeKind(int dirFd, FoundEntry &entry)
 {
-    batch.vanished.assign(batch.entries.size(), false);
+    struct stat target {};
+    if (fstatat(dirFd, entry.name.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode))
+        entry.attr |= AttrDirectory;
+}
+
+// Looks up the entries found[indexes[from..to)]; those found gone are
+// marked, and for a whole look the first other failure is kept in
+// firstError.
+void LookUpRange(int dirFd, const DosAttributeReader &dos, Look look, const std::vector<size_t> &indexes,
+                 size_t from, size_t to, Found &found, std::atomic<int> &firstError)
+{
     DosTimePacker times;
-    for (size_t i = 0; i < batch.entries.size(); ++i) {
-        int err = Describe(dirFd, dos, times, batch.types[i], batch.entries[i]);
+    for (size_t i = from; i < to; ++i) {
+        const size_t index = indexes[i];
+        if (look == Look::Kind) {
+            DescribeKind(dirFd, found.entries[index]);
+            continue;
+        }
+        int err = Describe(dirFd, look == Look::Whole ? &dos : nullptr, times, found.kinds[index],
+                           found.entries[index]);
         if (err == ENOENT) {
-            batch.vanished[i] = true;
-        } else if (err != 0) {
+            found.vanished[index] = 1;
+        } else if (err != 0 && look == Look::Whole) {
             int none = 0;
             firstError.compare_exchange_strong(none, err);
         }
     }
 }
 
-// Reads the names of the open directory and has them described, batch by
-// batch, while the reading goes on; the entries keep the directory's order.
-void ReadAndDescribe(DIR *dir, bool listParent, DirectorySnapshot &snapshot)
+// Looks up the entries at indexes, in batches on helpers when they are
+// many. Returns the errno of the first entry a whole look could not
+// describe other than by its being gone, or 0.
+int LookUp(int dirFd, const DosAttributeReader &dos, Look look, const std::vector<size_t> &indexes, Found &found)
 {
-    const int dirFd = dirfd(dir);
-    const DosAttributeReader dos(dirFd);
     std::atomic<int> firstError = 0;
-    std::vector<std::unique_ptr<Batch>> batches;
-    {
-        WorkQueue queue(SpareProcessors());
-        auto batch = std::make_unique<Batch>();
-        auto add = [&](const char *name, unsigned char type) {
-            batch->entries.push_back({name});
-            batch->types.push_back(type);
-            if (batch->entries.size() < (batches.empty() ? SmallDirectory : BatchSize))
-                return;
-            Batch *full = batch.get();
-            queue.Submit([&, full] { DescribeBatch(dirFd, dos, *full, firstError); });
-            batches.push_back(std::move(batch));
-            batch = std::make_unique<Batch>();
-        };
-        if (listParent)
-            add("..", DT_DIR);
-        for (;;) {
-            errno = 0;
-            dirent *found = readdir(dir);
-            if (!found) {
-                snapshot.readError = errno;
-                break;
-            }
-            std::string_view name = found->d_name;
-            if (name != "." && name != "..")
-                add(found->d_name, found->d_type);
-        }
-        DescribeBatch(dirFd, dos, *batch, firstError);
-        batches.push_back(std::move(batch));
+    if (indexes.size() < SmallDirectory) {
+        LookUpRange(dirFd, dos, look, indexes, 0, indexes.size(), found, firstError);
+        return firstError;
     }
-    snapshot.detailsError = firstError;
-    size_t total = 0;
-    for (const auto &batch : batches)
-        total += batch->entries.size();
-    snapshot.entries.reserve(total);
-    for (const auto &batch : batches)
-        for (size_t i = 0; i < batch->entries.size(); ++i)
-            if (!batch->vanished[i])
-                snapshot.entries.push_back(std::move(batch->entries[i]));
+    WorkQueue queue(SpareProcessors());
+    for (size_t from = 0; from < indexes.size(); from += BatchSize)
+        queue.Submit([&, from] {
+            LookUpRange(dirFd, dos, look, indexes, from, std::min(from + BatchSize, indexes.size()), found,
+                        firstError);
+        });
+    queue.Finish();
+    return firstError;
+}
+
+// The names of the open directory, ".." first when listed; a directory the
+// directory itself reports as one has its directory bit already.
+Found ReadFound(int dirFd, bool listParent, int &readError)
+{
+    Found found;
+    auto add = [&](const char *name, unsigned char kind) {
+        found.entries.push_back({name, 0, 0, kind == DT_DIR ? uint32_t(AttrDirectory) : 0u});
+        found.kinds.push_back(kind);
+    };
+    if (listParent)
+        add("..", DT_DIR);
+    readError = ForEachName(dirFd, add);
+    found.vanished.assign(found.entries.size(), 0);
+    return found;
+}
+
+std::vector<size_t> Indexes(const Found &found, bool (*wanted)(unsigned char kind))
+{
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < found.kinds.size(); ++i)
+        if (wanted(found.kinds[i]))
+            indexes.push_back(i);
+    return indexes;
+}
+
+bool AnyKind(unsigned char) { return true; }
+bool KindUntold(unsigned char kind) { return kind == DT_LNK || kind == DT_UNKNOWN; }
+
+// Forgets the entries found gone.
+void DropVanished(Found &found)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < found.entries.size(); ++i) {
+        if (found.vanished[i])
+            continue;
+        if (kept != i) {
+            found.entries[kept] = std::move(found.entries[i]);
+            found.kinds[kept] = found.kinds[i];
+        }
+        ++kept;
+    }
+    found.entries.resize(kept);
+    found.kinds.resize(kept);
+    found.vanished.assign(kept, 0);
+}
+
+// The entries at indexes (ascending) that were not found gone.
+std::vector<FoundEntry> Kept(Found &found, const std::vector<size_t> &indexes)
+{
+    std::vector<FoundEntry> kept;
+    kept.reserve(indexes.size());
+    for (size_t index : indexes)
+        if (!found.vanished[index])
+            kept.push_back(std::move(found.entries[index]));
+    return kept;
+}
+
+// The chosen indexes ascending, each once, only those of entries found, at
+// most capacity of them.
+std::vector<size_t> Checked(std::vector<size_t> chosen, size_t found, size_t capacity)
+{
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    chosen.erase(std::lower_bound(chosen.begin(), chosen.end(), found), chosen.end());
+    chosen.resize(std::min(chosen.size(), capacity));
+    return chosen;
+}
+
+// More entries than the choice keeps: what the choice compares is looked up
+// of all, the chosen are described whole. A chosen entry found gone makes
+// way for the next in the choice's order, so that as many are kept as when
+// it had gone before the reading.
+void DescribeChosen(int dirFd, const DosAttributeReader &dos, const EntryChoice &choice, Found &found,
+                    DirectorySnapshot &snapshot)
+{
+    if (choice.bySizeOrTime)
+        LookUp(dirFd, dos, Look::Status, Indexes(found, AnyKind), found);
+    else
+        LookUp(dirFd, dos, Look::Kind, Indexes(found, KindUntold), found);
+    DropVanished(found);
+    for (;;) {
+        std::vector<size_t> chosen = Checked(choice.choose(found.entries), found.entries.size(), choice.capacity);
+        snapshot.detailsError = LookUp(dirFd, dos, Look::Whole, chosen, found);
+        if (std::none_of(chosen.begin(), chosen.end(), [&](size_t i) { return found.vanished[i]; })) {
+            snapshot.leftOut = found.entries.size() - chosen.size();
+            snapshot.entries = Kept(found, chosen);
+            return;
+        }
+        DropVanished(found);
+    }
+}
+
+// Reads the names of the open directory and describes them, or, when there
+// are more than the choice keeps, those it chooses; the entries keep the
+// directory's order.
+void ReadAndDescribe(int dirFd, bool listParent, const EntryChoice &choice, DirectorySnapshot &snapshot)
+{
+    Found found = ReadFound(dirFd, listParent, snapshot.readError);
+    const DosAttributeReader dos(dirFd);
+    if (choice.choose && found.entries.size() > choice.capacity) {
+        DescribeChosen(dirFd, dos, choice, found, snapshot);
+        return;
+    }
+    const std::vector<size_t> all = Indexes(found, AnyKind);
+    snapshot.detailsError = LookUp(dirFd, dos, Look::Whole, all, found);
+    snapshot.entries = Kept(found, all);
 }
 
 DirectorySnapshot FailedSearch(int err)
@@ -159,33 +264,32 @@ uint32_t ListedAttributes(const std::string &dirPath, const std::string &name)
     FoundEntry entry;
     entry.name = name;
     DosTimePacker times;
-    uint32_t attr =
-        Describe(fd, DosAttributeReader(fd), times, DT_UNKNOWN, entry) == 0 ? entry.attr : AttributesUnreadable;
+    const DosAttributeReader dos(fd);
+    uint32_t attr = Describe(fd, &dos, times, DT_UNKNOWN, entry) == 0 ? entry.attr : AttributesUnreadable;
     close(fd);
     return attr;
 }
 
-DirectorySnapshot SearchOpenDirectory(int dirFd, bool listParent)
+DirectorySnapshot SearchOpenDirectory(int dirFd, bool listParent, const EntryChoice &choice)
 {
-    DIR *dir = fdopendir(dirFd);
-    if (!dir) {
-        int err = errno;
-        close(dirFd);
-        return FailedSearch(err);
-    }
+    const UniqueFd dir(dirFd);
+    struct stat status {};
+    if (fstat(dirFd, &status) != 0)
+        return FailedSearch(errno);
+    if (!S_ISDIR(status.st_mode))
+        return FailedSearch(ENOTDIR);
     DirectorySnapshot snapshot;
-    ReadAndDescribe(dir, listParent, snapshot);
-    closedir(dir);
+    ReadAndDescribe(dirFd, listParent, choice, snapshot);
     snapshot.status = SearchStatus::Ok;
     return snapshot;
 }
 
-DirectorySnapshot SearchDirectory(const std::string &path, const std::string &driveRoot)
+DirectorySnapshot SearchDirectory(const std::string &path, const std::string &driveRoot, const EntryChoice &choice)
 {
     int fd = OpenDirectory(path, driveRoot);
     if (fd < 0)
         return FailedSearch(errno);
-    return SearchOpenDirectory(fd, path != driveRoot);
+    return SearchOpenDirectory(fd, path != driveRoot, choice);
 }
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/fstree.h"
 
+#include "platform/dirnames.h"
 #include "platform/diropen.h"
 #include "platform/fileattributes.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,31 +55,10 @@ UniqueFd OpenDirectoryPath(const std::string &path)
 DirectoryNames ReadNames(int dirFd)
 {
     DirectoryNames result;
-    // The stream gets a copy of the descriptor, so closing it leaves dirFd
-    // open; it reads from the start whatever was read before.
-    int own = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = own < 0 ? nullptr : fdopendir(own);
-    if (!dir) {
-        result.error = errno;
-        if (own >= 0)
-            close(own);
-        return result;
-    }
-    rewinddir(dir);
-    for (;;) {
-        errno = 0;
-        dirent *found = readdir(dir);
-        if (!found) {
-            result.error = errno;
-            break;
-        }
-        std::string_view name = found->d_name;
-        if (name != "." && name != "..") {
-            result.names.emplace_back(name);
-            result.kinds.push_back(found->d_type);
-        }
-    }
-    closedir(dir);
+    result.error = ForEachName(dirFd, [&](const char *name, unsigned char kind) {
+        result.names.emplace_back(name);
+        result.kinds.push_back(kind);
+    });
     return result;
 }
 

@@ -147,22 +147,26 @@ TEST(ListingCapacity, ABigDirectoryListsTheFirstEntriesOfTheSortedOrderAndSaysSo
 {
     struct Case {
         const char *what;
-        int dirs, files, sortKey;
+        int dirs, files, links, sortKey;  // links: to the first directory
         std::vector<std::string> head;  // the first entries after ".."
         std::string last;
     };
     const Case cases[] = {
-        {"20,000 files by name", 0, 20000, SortByName, {"f00000", "f00001", "f00002"}, "f09997"},
-        {"20,000 files by size", 0, 20000, SortBySize, {"f19999", "f19998", "f19997"}, "f10002"},
-        {"directories first", 20, 10000, SortByName, {"d00000", "d00001"}, "f09977"},
-        {"more directories than room", 10005, 3, SortByName, {"d00000", "d00001"}, "d09997"},
+        {"20,000 files by name", 0, 20000, 0, SortByName, {"f00000", "f00001", "f00002"}, "f09997"},
+        {"20,000 files by size", 0, 20000, 0, SortBySize, {"f19999", "f19998", "f19997"}, "f10002"},
+        {"directories first", 20, 10000, 0, SortByName, {"d00000", "d00001"}, "f09977"},
+        {"more directories than room", 10005, 3, 0, SortByName, {"d00000", "d00001"}, "d09997"},
+        {"links to a directory are directories", 1, 10000, 2, SortByName, {"d00000", "l00000", "l00001"}, "f09994"},
+        {"links to a directory by time", 1, 10000, 2, SortByTime, {"d00000", "l00000", "l00001"}, "f09994"},
     };
     for (const Case &c : cases) {
         ScratchDir dir;
         for (int i = 0; i < c.dirs; ++i)
             dir.AddDir(QString("d%1").arg(i, 5, 10, QChar('0')).toStdString());
         for (int i = 0; i < c.files; ++i)
-            dir.AddFile(QString("f%1").arg(i, 5, 10, QChar('0')).toStdString(), c.files - i);
+            dir.AddFile(QString("f%1").arg(i, 5, 10, QChar('0')).toStdString(), c.files - i, 1000000000);
+        for (int i = 0; i < c.links; ++i)
+            symlink("d00000", (dir.Path() + QString("l%1").arg(i, 5, 10, QChar('0')).toStdString()).c_str());
         FakeListingHost host;
         host.sortKey = c.sortKey;
         ListingModel listing(host);
@@ -173,7 +177,7 @@ TEST(ListingCapacity, ABigDirectoryListsTheFirstEntriesOfTheSortedOrderAndSaysSo
         EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 1 + std::ptrdiff_t(c.head.size())), c.head)
             << c.what;
         EXPECT_EQ(names.back(), c.last) << c.what;
-        EXPECT_EQ(listing.dirCount, std::min(c.dirs + 1, ListingCapacity)) << c.what;
+        EXPECT_EQ(listing.dirCount, std::min(c.dirs + c.links + 1, ListingCapacity)) << c.what;
         EXPECT_EQ(host.lines.count(QStringLiteral("Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1)
             << c.what;
     }

@@ -80,7 +80,9 @@ TEST(EntryLess, PreparedEntriesCompareAsTheEntriesDo)
 
 // The order of a read is the entries' own order under every key, also where
 // names and extensions agree in their first eight bytes and differ only
-// after them, differ only in case, or are exactly seven or eight bytes long.
+// after them, differ only in case, or are exactly seven or eight bytes long;
+// a smaller capacity keeps the first of that order, also where it falls
+// among entries whose first eight bytes agree.
 TEST(ListingOrder, FollowsTheEntriesOwnOrderUnderEveryKey)
 {
     const std::vector<std::string> names = {
@@ -94,7 +96,7 @@ TEST(ListingOrder, FollowsTheEntriesOwnOrderUnderEveryKey)
         found.push_back({"dir-" + names[i], 0, 0, AttrDirectory});
     }
     for (int key : {SortByName, SortByExtension, SortBySize, SortByTime}) {
-        for (int capacity : {int(found.size()), 20}) {
+        for (int capacity : {int(found.size()), 34, 27, 20, 5, 1, 0}) {
             std::vector<int> expected;
             for (int i = 1; i < int(found.size()); i += 2)
                 expected.push_back(i);

@@ -104,6 +104,75 @@ TEST(DirectorySearch, AReadErrorIsToldApartFromTheEnd)
     EXPECT_EQ(ErrorName(snapshot.readError), "EINVAL");
 }
 
+// What a choice was shown of the entries: name, size, time (set or 0) and
+// attribute bits, in name order.
+std::string Shown(std::vector<platform::FoundEntry> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
+    std::string text;
+    for (const platform::FoundEntry &entry : entries)
+        text += entry.name + " " + std::to_string(entry.size) + (entry.time ? " t " : " 0 ") +
+                std::to_string(entry.attr) + " | ";
+    return text;
+}
+
+// Past the choice's capacity the choice sees every entry by its name and
+// directory bit (with its status when it compares sizes or times) and only
+// the chosen are described whole; a chosen entry that is gone by then makes
+// way for the next the choice picks.
+TEST(DirectorySearch, PastTheCapacityOnlyTheChosenEntriesAreDescribed)
+{
+    struct Case {
+        const char *what;
+        size_t capacity;
+        bool bySizeOrTime, removeFirstChosen;
+        const char *shown;     // what the first choice saw; "" when there was none
+        const char *summary;   // the snapshot
+        size_t leftOut, choices;
+    };
+    const Case cases[] = {
+        {"by name", 2, false, false, "a 0 0 0 | b 0 0 0 | d 0 0 16 | ld 0 0 16 | lx 0 0 0 | ",
+         "Ok open 0 read 0 details 0 | a 5 t 0 | b 7 t 1", 3, 1},
+        {"by size", 2, true, false, "a 5 t 0 | b 7 t 1 | d 0 t 16 | ld 0 t 16 | lx 7 t 0 | ",
+         "Ok open 0 read 0 details 0 | a 5 t 0 | b 7 t 1", 3, 1},
+        {"the chosen one gone", 2, false, true, "a 0 0 0 | b 0 0 0 | d 0 0 16 | ld 0 0 16 | lx 0 0 0 | ",
+         "Ok open 0 read 0 details 0 | b 7 t 1 | d 0 t 16", 2, 2},
+        {"within the capacity", 5, false, false, "", "Ok open 0 read 0 details 0 | a 5 t 0 | b 7 t 1 | d 0 t 16 | "
+                                                     "ld 0 t 16 | lx 7 t 0", 0, 0},
+    };
+    for (const Case &c : cases) {
+        ScratchDir dir;
+        dir.AddFile("a", 5);
+        std::string readOnly = dir.AddFile("b", 7);
+        chmod(readOnly.c_str(), 0444);
+        dir.AddDir("d");
+        symlink("d", (dir.Path() + "ld").c_str());
+        symlink("missing", (dir.Path() + "lx").c_str());
+        std::string shown;
+        size_t choices = 0;
+        platform::EntryChoice choice;
+        choice.capacity = c.capacity;
+        choice.bySizeOrTime = c.bySizeOrTime;
+        choice.choose = [&](const std::vector<platform::FoundEntry> &found) {
+            if (choices++ == 0)
+                shown = Shown(found);
+            std::vector<size_t> byName(found.size());
+            for (size_t i = 0; i < found.size(); ++i)
+                byName[i] = i;
+            std::sort(byName.begin(), byName.end(), [&](size_t a, size_t b) { return found[a].name < found[b].name; });
+            byName.resize(c.capacity);
+            if (c.removeFirstChosen && choices == 1)
+                unlink((dir.Path() + found[byName.front()].name).c_str());
+            return byName;
+        };
+        platform::DirectorySnapshot snapshot = platform::SearchDirectory(dir.Path(), dir.Path(), choice);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(Summary(snapshot), c.summary) << c.what;
+        EXPECT_EQ(snapshot.leftOut, c.leftOut) << c.what;
+        EXPECT_EQ(choices, c.choices) << c.what;
+    }
+}
+
 bool StoreDosWord(const std::string &path, const char *word)
 {
     return setxattr(path.c_str(), "user.DOSATTRIB", word, strlen(word), 0) == 0;
