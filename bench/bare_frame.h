@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/running_program.h"
+#include "view3d/boxbatches.h"
 #include "view3d/sceneview.h"
 #include "view3d/texturebind.h"
 
@@ -70,6 +71,27 @@ inline void DrawBareBoxes(const SceneView &f, bool sky = false)
     EndBareFrame();
 }
 
+// The cheapest way to draw the listing's boxes as DrawBareBoxes does, under
+// the bare sky: every box turned and moved on the processor, once a frame,
+// into one vertex array per texture, each drawn with one call.
+inline void DrawBatchedBoxes(const SceneView &f)
+{
+    static BoxBatches batches;
+    static std::vector<PlacedBox> boxes;
+    BeginBareFrame(f, true);
+    const ListingModel &listing = f.Nav().Listing();
+    boxes.clear();
+    for (int i = 0; i < listing.count; ++i) {
+        const EntryPlace &e = f.Places().entries[size_t(i)];
+        boxes.push_back({e.drawPos, f.State().spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y,
+                         f.Resources().TextureOfSlot(e.texture)});
+    }
+    batches.Build(boxes);
+    glColor4f(1, 1, 1, 1);
+    batches.Draw();
+    EndBareFrame();
+}
+
 // The baseline of a frame at the drive level: each drive as the fixed
 // drive's box where it is drawn now, turned by the spin, with the same
 // camera; without labels or the other drive shapes, and without the sky
@@ -101,6 +123,7 @@ inline void ScenePass()
 
 inline void BarePass() { DrawBareBoxes(View()); }
 inline void BareUnderSkyPass() { DrawBareBoxes(View(), true); }
+inline void BatchedUnderSkyPass() { DrawBatchedBoxes(View()); }
 inline void BareDrivesPass() { DrawBareDrives(View()); }
 inline void BareDrivesUnderSkyPass() { DrawBareDrives(View(), true); }
 

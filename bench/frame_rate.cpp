@@ -7,7 +7,9 @@
 // finished) against the bare boxes' frame of the same boxes, in the same
 // run; and at the drive level the frame against the drives' bare boxes;
 // both also against the same bare boxes under the bare sky (the sky fills
-// the whole view, which the software renderer pays for pixel by pixel).
+// the whole view, which the software renderer pays for pixel by pixel); and
+// the settled directory against the cheapest way to draw its boxes: one
+// vertex array per texture, built each frame, under the bare sky.
 // Goals: at most one frame per refresh while active, a frame at most 1.2
 // times its bare frame, close to nothing inactive or minimized.
 //
@@ -141,6 +143,7 @@ int main(int argc, char **argv)
     Print("settled directory", Measure(), "(goal: at most one frame per refresh)");
     PrintFrameCost("in the settled directory (bare boxes)", BarePass);
     PrintFrameCost("in the settled directory (the same under the bare sky)", BareUnderSkyPass);
+    PrintFrameCost("in the settled directory (one vertex array per texture under the bare sky)", BatchedUnderSkyPass);
 
     // Another instance of the program takes the focus, here at the drive level.
     Nav().ShowDriveLevel();

@@ -1,7 +1,9 @@
 // Frame time of a directory of 9,999 entries in the Matrix layout at
 // 1024 x 768 with every label on, against a bare pass that draws the same
-// boxes with the same display list and nothing else; also the time from the
-// start of the process to the first drawn frame.
+// boxes with the same display list and nothing else, and against the
+// cheapest way to draw those boxes (one vertex array per texture, under the
+// bare sky) by wall and CPU time; also the time from the start of the
+// process to the first drawn frame.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_draw
 #include "app/application.h"
@@ -55,7 +57,13 @@ void SetLabels(bool on)
 // that a disturbance of the machine hits no kind alone.
 struct FrameTimes {
     double scene = 1e9, bare = 1e9, noSky = 1e9, noSkyNoLabels = 1e9;
+    FrameCost sceneCost, batched;  // wall and CPU time
 };
+
+FrameCost Least(const FrameCost &a, const FrameCost &b)
+{
+    return {std::min(a.milliseconds, b.milliseconds), std::min(a.cpuMilliseconds, b.cpuMilliseconds)};
+}
 
 FrameTimes MeasureFrameTimes()
 {
@@ -65,6 +73,8 @@ FrameTimes MeasureFrameTimes()
     for (int round = 0; round < Rounds; ++round) {
         best.scene = std::min(best.scene, MillisecondsPerFrame(ScenePass, FramesPerRound));
         best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass, FramesPerRound));
+        best.sceneCost = Least(best.sceneCost, CostPerFrame(ScenePass, FramesPerRound));
+        best.batched = Least(best.batched, CostPerFrame(BatchedUnderSkyPass, FramesPerRound));
         MainWindow().Commands().ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(false);
@@ -105,6 +115,11 @@ int main(int argc, char **argv)
         std::printf("scene pass, %d entries with labels: %.2f ms/frame\n", EntryCount, t.scene);
         std::printf("bare pass, the same %d boxes only:  %.2f ms/frame\n", EntryCount, t.bare);
         std::printf("ratio scene / bare: %.3f (goal <= 1.15)\n", t.scene / t.bare);
+        std::printf("the same boxes from one vertex array per texture under the bare sky: %.2f ms/frame (CPU %.2f "
+                    "ms); scene %.2f ms (CPU %.2f ms); ratio %.3f, CPU %.3f (goal <= 1.2)\n",
+                    t.batched.milliseconds, t.batched.cpuMilliseconds, t.sceneCost.milliseconds,
+                    t.sceneCost.cpuMilliseconds, t.sceneCost.milliseconds / t.batched.milliseconds,
+                    t.sceneCost.cpuMilliseconds / t.batched.cpuMilliseconds);
         std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
                     t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
     }

@@ -3,6 +3,7 @@
 #include "view3d/sceneresources.h"
 
 #include "model/vec3.h"
+#include "view3d/boxshape.h"
 #include "view3d/texturebind.h"
 
 #include <QLocale>
@@ -17,24 +18,20 @@ namespace {
 constexpr GLsizei ReservedLists = 300;
 constexpr unsigned FirstGlyphListOffset = 4;
 
-struct Face {
-    Vec3 normal;
-    Vec3 corners[4];  // at texture coordinates (0,0) (1,0) (1,1) (0,1)
-};
-
-void DrawFaces(std::initializer_list<Face> faces)
+template <class Faces> void DrawFaces(const Faces &faces)
 {
-    static const GLfloat texCoords[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     glBegin(GL_QUADS);
     for (const Face &face : faces) {
         glNormal3f(face.normal.x, face.normal.y, face.normal.z);
         for (int i = 0; i < 4; ++i) {
-            glTexCoord2fv(texCoords[i]);
+            glTexCoord2fv(FaceTexCoords[i]);
             glVertex3f(face.corners[i].x, face.corners[i].y, face.corners[i].z);
         }
     }
     glEnd();
 }
+
+void DrawFaces(std::initializer_list<Face> faces) { DrawFaces<std::initializer_list<Face>>(faces); }
 
 struct QuadricDeleter {
     void operator()(GLUquadric *quadric) const { gluDeleteQuadric(quadric); }
@@ -50,19 +47,11 @@ Quadric TexturedQuadric()
     return quadric;
 }
 
-// A box from (-1, -1, -0.5) to (1, 1, 0.5) with the whole texture on every
-// face; the caller binds the texture.
+// The entries' box; the caller binds the texture.
 void CompileBox(GLuint list)
 {
     glNewList(list, GL_COMPILE);
-    DrawFaces({
-        {{0, 0, 1}, {{-1, -1, 0.5f}, {1, -1, 0.5f}, {1, 1, 0.5f}, {-1, 1, 0.5f}}},
-        {{0, -1, 0}, {{1, -1, 0.5f}, {-1, -1, 0.5f}, {-1, -1, -0.5f}, {1, -1, -0.5f}}},
-        {{0, 1, 0}, {{-1, 1, 0.5f}, {1, 1, 0.5f}, {1, 1, -0.5f}, {-1, 1, -0.5f}}},
-        {{-1, 0, 0}, {{-1, -1, -0.5f}, {-1, -1, 0.5f}, {-1, 1, 0.5f}, {-1, 1, -0.5f}}},
-        {{1, 0, 0}, {{1, -1, 0.5f}, {1, -1, -0.5f}, {1, 1, -0.5f}, {1, 1, 0.5f}}},
-        {{0, 0, -1}, {{1, -1, -0.5f}, {-1, -1, -0.5f}, {-1, 1, -0.5f}, {1, 1, -0.5f}}},
-    });
+    DrawFaces(BoxFaces);
     glEndList();
 }
 
