@@ -76,14 +76,24 @@ QByteArray ContentSample(const std::string &path)
     return sample;
 }
 
+QMimeType TypeOf(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    QString name = QFile::decodeName(QByteArray::fromStdString(path.substr(slash == std::string::npos ? 0 : slash + 1)));
+    return QMimeDatabase().mimeTypeForFileNameAndData(name, ContentSample(path));
+}
+
 // ELF programs and the scripts the database knows (shell, Python, Perl...)
 // all derive from application/x-executable; libraries and documents do not.
 bool IsProgramType(const std::string &path)
 {
-    size_t slash = path.rfind('/');
-    QString name = QFile::decodeName(QByteArray::fromStdString(path.substr(slash == std::string::npos ? 0 : slash + 1)));
-    QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, ContentSample(path));
-    return type.inherits(QStringLiteral("application/x-executable"));
+    return TypeOf(path).inherits(QStringLiteral("application/x-executable"));
+}
+
+bool IsRegularFile(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsExecutableRegularFile(const std::string &path)
@@ -150,6 +160,17 @@ bool KeepsPermissions(const std::string &fileSystemType)
 bool StartsItself(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf)
 {
     return IsExecutableRegularFile(path) && KeepsPermissions(fileSystemTypeOf(path)) && IsProgramType(path);
+}
+
+std::string MimeTypeOf(const std::string &path) { return TypeOf(path).name().toStdString(); }
+
+OpeningKind HowToOpen(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf)
+{
+    if (StartsItself(path, fileSystemTypeOf))
+        return OpeningKind::Program;
+    if (IsRegularFile(path) && TypeOf(path).inherits(QStringLiteral("application/x-desktop")))
+        return OpeningKind::DesktopLauncher;
+    return OpeningKind::Document;
 }
 
 }  // namespace platform

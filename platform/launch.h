@@ -31,4 +31,13 @@ bool KeepsPermissions(const std::string &fileSystemType);
 // (the MIME database) is an executable program or a script.
 bool StartsItself(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf = FileSystemTypeOf);
 
+// The MIME type of the file at path (links followed) by its name and content.
+std::string MimeTypeOf(const std::string &path);
+
+// How a file is opened when the user acts on it: a document with its
+// type's program; a program or a desktop launcher (a .desktop file, whatever
+// its mode) only after the user said whether to run or to open it.
+enum class OpeningKind { Document, Program, DesktopLauncher };
+OpeningKind HowToOpen(const std::string &path, const FileSystemTypeProbe &fileSystemTypeOf = FileSystemTypeOf);
+
 }  // namespace platform

@@ -132,3 +132,39 @@ TEST(StartsItself, TheSystemProbeNamesTheFileSystemOfThePath)
 }
 
 }  // namespace
+
+namespace {
+
+// Programs and desktop launchers are the files that ask before they open.
+TEST(HowToOpen, ProgramsAndDesktopLaunchersAskDocumentsDoNot)
+{
+    const std::string launcher = "[Desktop Entry]\nType=Application\nName=x\nExec=true\n";
+    struct Case {
+        const char *what;
+        std::string name, content;
+        mode_t mode;
+        platform::OpeningKind kind;
+        std::string type;
+    } cases[] = {
+        {"script", "build", "#!/bin/sh\ntrue\n", 0755, platform::OpeningKind::Program, "application/x-shellscript"},
+        {"launcher", "start.desktop", launcher, 0644, platform::OpeningKind::DesktopLauncher, "application/x-desktop"},
+        {"launcher with an execute bit", "-odd \xff.desktop", launcher, 0755, platform::OpeningKind::DesktopLauncher,
+         "application/x-desktop"},
+        {"launcher text named as notes", "notes.txt", launcher, 0644, platform::OpeningKind::Document, "text/plain"},
+        {"document", "report.pdf", "%PDF-1.4\n", 0644, platform::OpeningKind::Document, "application/pdf"},
+    };
+    auto ext4 = [](const std::string &) { return std::string("ext4"); };
+    for (const Case &c : cases) {
+        ScratchDir dir;
+        std::string path = dir.Path() + c.name;
+        std::ofstream(path, std::ios::binary) << c.content;
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0) << c.what;
+        EXPECT_EQ(platform::HowToOpen(path, ext4), c.kind) << c.what;
+        EXPECT_EQ(platform::MimeTypeOf(path), c.type) << c.what;
+    }
+    ScratchDir dir;
+    std::string directory = dir.AddDir("folder.desktop");
+    EXPECT_EQ(platform::HowToOpen(directory.substr(0, directory.size() - 1), ext4), platform::OpeningKind::Document);
+}
+
+}  // namespace
