@@ -3,6 +3,7 @@
 // of every command, which follows the navigator.
 #include "app/maincommands.h"
 
+#include "app/fileopening.h"
 #include "app/forma.h"
 #include "app/texts.h"
 #include "fileops/trashcommand.h"
@@ -25,7 +26,8 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 }  // namespace
 
 MainCommands::MainCommands(TForma &form)
-    : form_(form), trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces()))
+    : form_(form), trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces())),
+      opening_(std::make_unique<FileOpening>(form, [&form](const QString &line) { form.Loguj(line); }))
 {
 }
 
@@ -89,7 +91,7 @@ void MainCommands::UpdateCommandAvailability()
                 a.sortByExtensionButton, a.sortByTimeButton, a.sortBySizeButton,
                 a.backButton, a.driveLevelButton, a.filePanelAction},
                inDirectory);
-    SetEnabled({a.attributesAction, a.attributesButton, a.deleteAction, a.deleteButton,
+    SetEnabled({a.openWithAction, a.attributesAction, a.attributesButton, a.deleteAction, a.deleteButton,
                 a.trashAction, a.clipboardCopyAction, a.clipboardCutAction},
                inDirectory && (marked || !parentCurrent));
     SetEnabled({a.pasteAction}, inDirectory);

@@ -9,6 +9,8 @@ struct MainActions {
     // files
     QAction *copyAction = nullptr, *moveAction = nullptr, *makeDirectoryAction = nullptr, *deleteAction = nullptr,
             *attributesAction = nullptr, *exitAction = nullptr;
+    // opening
+    QAction *openWithAction = nullptr;
     // the trash and the clipboard
     QAction *trashAction = nullptr, *undoTrashAction = nullptr, *clipboardCopyAction = nullptr,
             *clipboardCutAction = nullptr, *pasteAction = nullptr;

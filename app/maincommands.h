@@ -6,10 +6,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QMimeData;
 class TForma;
 class TrashCommand;
+class FileOpening;
 
 // The commands of the main window's menus, toolbars and keys: the tables
 // that build them (app/menus.cpp, app/toolbars.cpp) bind each item to one
@@ -29,6 +32,11 @@ public:
     void MakeDirectory();
     void DeleteObjects();
     void OpenAttributeDialog();
+    // --- opening files (app/openingcommands.cpp)
+    // A file acted on (Enter, the act button, a double click): path in directory.
+    void OpenFile(const std::string &path, const std::string &directory);
+    // "Otvoriť pomocou…": the marked files, else the current one.
+    void OpenWithChosenProgram();
     // --- the trash (app/trashcommands.cpp)
     void MoveToTrash();
     void UndoTrashMove();
@@ -102,4 +110,5 @@ private:
 
     TForma &form_;
     std::unique_ptr<TrashCommand> trash_;
+    std::unique_ptr<FileOpening> opening_;
 };

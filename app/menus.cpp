@@ -57,6 +57,9 @@ const std::vector<MenuRow> &MenuTable()
     using A = MainActions;
     static const std::vector<MenuRow> rows = {
         Open("Sbor1", QT_TRANSLATE_NOOP("AppText", "&Súbory")),
+        Cmd("Otvoritpomocou1", &A::openWithAction, QT_TRANSLATE_NOOP("AppText", "Otvoriť &pomocou…"), Ctrl(Qt::Key_O),
+            &T::OpenWithChosenProgram),
+        Line(),
         Cmd("Kopruj2", &A::copyAction, QT_TRANSLATE_NOOP("AppText", "&Kopíruj"), Qt::Key_F5, &T::CopyObjects),
         Cmd("Premiestni1", &A::moveAction, QT_TRANSLATE_NOOP("AppText", "&Premiestni"), Qt::Key_F6, &T::MoveObjects),
         Cmd("Vytvoradresr1", &A::makeDirectoryAction, QT_TRANSLATE_NOOP("AppText", "&Vytvor adresár"), Qt::Key_F7,

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 
 QString DriveChoice() { return AppText::tr("Výber disku"); }
 
@@ -64,6 +65,11 @@ void TForma::ConnectNavigator()
         buttons[key]->setChecked(true);
     });
     connect(&nav, &Navigator::driveNotReady, this, [this](const std::string &root) { ReportDriveNotReady(this, root); });
+    // Opened once the key or click that chose the file is done with, so a
+    // question or a box does not open inside the directory read's wait.
+    connect(&nav, &Navigator::fileActivated, this, [this](const std::string &path, const std::string &directory) {
+        QTimer::singleShot(0, this, [this, path, directory] { Commands().OpenFile(path, directory); });
+    });
     for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
                         &Navigator::currentDriveChanged})
         connect(&nav, change, this, &TForma::ShowNavigatorState);

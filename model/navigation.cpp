@@ -4,7 +4,6 @@
 #include "model/navigator.h"
 
 #include "model/texts.h"
-#include "platform/launch.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ void Navigator::LogTooDeep(const std::string &directory)
 void Navigator::StartFile(const DirEntry &entry)
 {
     const std::string &directory = WalkedDrivePath();
-    emit logLine(ModelText::tr("Spustený súbor: ") + QString::fromStdString(directory + entry.name));
-    RunFile(entry.name, directory);
+    emit fileActivated(directory + entry.name, directory);
 }
 
 void Navigator::ActOnCurrentObject()
@@ -145,17 +143,4 @@ int Navigator::RebuildTrail(const std::string &root, const std::string &path)
     int records = BuildTrail(listing_.trail, root, path);
     emit trailRebuilt(records);
     return records;
-}
-
-// A program or script is started itself, anything else by the desktop's
-// opener; name and directory go whole, as single arguments, never through a
-// shell. A start that fails is logged and nothing else happens.
-void Navigator::RunFile(const std::string &name, const std::string &directory)
-{
-    const std::string file = directory + name;
-    std::vector<std::string> command{file};
-    if (!platform::StartsItself(file))
-        command = {"xdg-open", file};
-    if (platform::StartDetached(command, directory) != 0)
-        emit logLine(ModelText::tr("Nepodarilo sa spustiť súbor: ") + QString::fromStdString(file));
 }

@@ -72,7 +72,6 @@ public:
     void ShowDriveLevel();
     void OpenTrailLevel(int level);
     int SplitPath(const std::string &path);
-    void RunFile(const std::string &name, const std::string &directory);
 
     // --- the views
     void SwitchToFirstView() { SwitchToView(0); }
@@ -132,6 +131,9 @@ signals:
     // A directory is being read; the wait ends with waitEnded.
     void waitStarted();
     void waitEnded();
+    // A file the user acted on, to be opened: its full path and the
+    // directory it lies in.
+    void fileActivated(const std::string &path, const std::string &directory);
 
 private:
     // ListingHost

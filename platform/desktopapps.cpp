@@ -160,6 +160,14 @@ std::optional<DesktopApp> AppById(const std::string &id)
     return Describe(G_APP_INFO(info.get()));
 }
 
+std::optional<DesktopApp> LauncherApp(const std::string &path)
+{
+    GObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(path.c_str()));
+    if (!info)
+        return std::nullopt;
+    return Describe(G_APP_INFO(info.get()));
+}
+
 LaunchResult LaunchWith(const AppChoice &choice, const std::vector<std::string> &files)
 {
     GObjectPtr<GAppInfo> info = ChosenApp(choice);

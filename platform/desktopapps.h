@@ -46,6 +46,9 @@ std::vector<DesktopApp> AppsForType(const std::string &mimeType);
 std::optional<DesktopApp> DefaultAppForType(const std::string &mimeType);
 // The application with a desktop file id, when the desktop has it.
 std::optional<DesktopApp> AppById(const std::string &id);
+// The application a desktop launcher (a .desktop file) describes, when GIO
+// can load it (its program is there).
+std::optional<DesktopApp> LauncherApp(const std::string &path);
 
 // Starts the chosen application with the files (full paths). A program
 // that takes one file at a time is started once for each.

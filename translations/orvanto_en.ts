@@ -577,7 +577,109 @@ Help: orvanto --help
     </message>
     <message>
         <source>Žiadosť iného programu ukázať „%1“ odmietnutá: %2.</source>
-        <translation>Another program's request to show “%1” refused: it %2.</translation>
+        <translation>Another program&apos;s request to show “%1” refused: it %2.</translation>
+    </message>
+    <message>
+        <source>Pre typ „%1“ (%2) nie je nainštalovaný žiadny program.</source>
+        <translation>No program is installed for the type “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Program, ktorým sa súbor otvára, chýba: %1</source>
+        <translation>The program that opens the file is missing: %1</translation>
+    </message>
+    <message>
+        <source>Program sa nepodarilo spustiť: %1</source>
+        <translation>The program could not be started: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ je spustiteľný súbor. Chcete ho spustiť, alebo otvoriť?</source>
+        <translation>“%1” is an executable file. Do you want to run it or open it?</translation>
+    </message>
+    <message>
+        <source>„%1“ je spúšťač aplikácie. Chcete ho spustiť, alebo otvoriť?</source>
+        <translation>“%1” is an application launcher. Do you want to run it or open it?</translation>
+    </message>
+    <message>
+        <source>Aplikácia: %1
+Príkaz: %2</source>
+        <translation>Application: %1
+Command: %2</translation>
+    </message>
+    <message>
+        <source>Spustiť súbor?</source>
+        <translation>Run the file?</translation>
+    </message>
+    <message>
+        <source>&amp;Spustiť</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušiť</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Spustený súbor: </source>
+        <translation>Started file: </translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa spustiť súbor: </source>
+        <translation>Could not start the file: </translation>
+    </message>
+    <message>
+        <source>Súbor sa neotvoril</source>
+        <translation>The file did not open</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo otvoriť.</source>
+        <translation>The file “%1” could not be opened.</translation>
+    </message>
+    <message>
+        <source>&amp;Vybrať program…</source>
+        <translation>&amp;Choose a program…</translation>
+    </message>
+    <message>
+        <source>&amp;Zavrieť</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá prečítať; nič sa doň nezapísalo.</source>
+        <translation>The file %1 cannot be read; nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>Otvoriť pomocou</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Program sa nepodarilo nastaviť ako predvolený.</source>
+        <translation>The program could not be made the default.</translation>
+    </message>
+    <message>
+        <source>Otvoriť „%1“ (%2) programom:</source>
+        <translation>Open “%1” (%2) with:</translation>
+    </message>
+    <message>
+        <source>Pre tento typ nie je nainštalovaný žiadny program.</source>
+        <translation>No program is installed for this type.</translation>
+    </message>
+    <message>
+        <source>Vlastný príkaz:</source>
+        <translation>A command of your own:</translation>
+    </message>
+    <message>
+        <source>napríklad: gimp %f</source>
+        <translation>for example: gimp %f</translation>
+    </message>
+    <message>
+        <source>Vždy otvárať týmto programom</source>
+        <translation>Always open with this program</translation>
+    </message>
+    <message>
+        <source>Otvoriť &amp;pomocou…</source>
+        <translation>Open &amp;with…</translation>
     </message>
 </context>
 <context>
@@ -958,16 +1060,8 @@ Help: orvanto --help
         <translation>Directories nest at most %1 levels deep; the directory is not opened: </translation>
     </message>
     <message>
-        <source>Spustený súbor: </source>
-        <translation>Started file: </translation>
-    </message>
-    <message>
         <source>Vstup do adresára...</source>
         <translation>Entering directory...</translation>
-    </message>
-    <message>
-        <source>Nepodarilo sa spustiť súbor: </source>
-        <translation>Could not start the file: </translation>
     </message>
 </context>
 <context>

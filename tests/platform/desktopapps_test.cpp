@@ -2,10 +2,10 @@
 // through GIO, on a desktop of the tests' own; xdg-mime and gio, two
 // other programs, read the associations written.
 #include "platform/desktopapps.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/isolated_desktop.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reporting_script.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <cstdlib>
@@ -167,6 +167,11 @@ TEST_F(DesktopApps, StartsADesktopLauncher)
     std::string launcher = WriteFile(files.Path() + "start me.desktop",
                                      "[Desktop Entry]\nType=Application\nName=Start me\nExec=" + desktop->Program(Editor)
                                          + " --launched\n");
+    std::optional<platform::DesktopApp> described = platform::LauncherApp(launcher);
+    ASSERT_TRUE(described);
+    EXPECT_EQ(described->name, "Start me");
+    EXPECT_EQ(described->commandLine, desktop->Program(Editor) + " --launched");
+    EXPECT_FALSE(platform::LauncherApp(files.Path() + "none.desktop"));
     ASSERT_TRUE(platform::LaunchDesktopFile(launcher).Started());
     EXPECT_EQ(Started(Editor), desktop->Program(Editor) + "\n--launched\nend\n");
 }
