@@ -108,6 +108,7 @@ TEST_F(FileOperations, TheWholeRoundThroughTheKeysAndDialogs)
     ASSERT_TRUE(modal.answered);
     EXPECT_EQ(boxTitle, "Chyba vytvorenia");
     EXPECT_FALSE(inputShownAtBox);
+    Select("novy");  // and the windows settled after the box
 
     // F5 with the offered text: into the other view's directory.
     WriteFile(first + "novy/inside", "inside");
