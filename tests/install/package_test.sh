@@ -66,11 +66,14 @@ compare_field() {
 compare_field Depends depends
 compare_field Recommends recommends recommends-only
 
-# lintian, as an unprivileged user when run as root (as lintian asks).
+# lintian, as an unprivileged user when run as root (as lintian asks), from
+# the scratch directory: that user may not enter the build directory when
+# the checkout lies below one only its owner may enter (a home directory of
+# mode 0700, root's home, mktemp -d).
 chmod a+rx "$scratch" "$scratch/out"
 as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp)
-report=$("${as_user[@]}" lintian --display-info "$deb" 2>&1) || true
+report=$(cd "$scratch" && "${as_user[@]}" lintian --display-info "$deb" 2>&1) || true
 if grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section|unstripped-binary)' <<<"$report"; then
     fail "lintian: $report"
 fi
