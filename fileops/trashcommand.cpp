@@ -16,6 +16,8 @@ std::string RestoreProblem(platform::RestoreResult result)
         return FileOpsText::tr("na jeho mieste je už iný objekt").toStdString();
     case platform::RestoreResult::NotInTrash:
         return FileOpsText::tr("v koši už nie je").toStdString();
+    case platform::RestoreResult::DirectoryReplaced:
+        return FileOpsText::tr("jeho adresár bol medzitým nahradený iným objektom").toStdString();
     default:
         return FileOpsText::tr("jeho pôvodné miesto nie je prístupné").toStdString();
     }

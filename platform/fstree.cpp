@@ -4,6 +4,7 @@
 #include "platform/diropen.h"
 #include "platform/fileattributes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,6 +46,19 @@ uint32_t WalkAttributesAt(int dirFd, const std::string &name)
 UniqueFd OpenDirectoryAt(int dirFd, const std::string &name)
 {
     return UniqueFd(openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+UniqueFd OpenDirectoryPathNoLinks(const std::string &path)
+{
+    UniqueFd fd(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (size_t start = 0; fd.Valid() && start < path.size();) {
+        size_t end = std::min(path.find('/', start), path.size());
+        const std::string component = path.substr(start, end - start);
+        start = end + 1;
+        if (!component.empty())
+            fd = OpenDirectoryAt(fd.Get(), component);
+    }
+    return fd;
 }
 
 UniqueFd OpenDirectoryPath(const std::string &path)

@@ -30,6 +30,10 @@ uint32_t WalkAttributesAt(int dirFd, const std::string &name);
 // Opens the directory name of dirFd for a walk; a link is not followed.
 // On failure the result is not valid and errno tells why.
 UniqueFd OpenDirectoryAt(int dirFd, const std::string &name);
+// Opens the directory at an absolute path without following any link on
+// the way: a component that is a link, or no directory, fails (ELOOP or
+// ENOTDIR in errno), so nobody can redirect where the path leads.
+UniqueFd OpenDirectoryPathNoLinks(const std::string &path);
 // Opens the directory at a full path, following links on the way: the
 // directories the user chose (the views' directories, a typed target). A
 // path too long to open whole is walked from the root.

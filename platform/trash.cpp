@@ -271,8 +271,8 @@ TrashOutcome MoveToTrash(const std::string &directory, const std::string &name, 
     std::string resolved = ResolvedDirectory(directory);
     outcome.trashed.originalPath = Join(resolved, name);
     UniqueFd dirFd = OpenDirectoryPath(directory);
-    struct stat status {};
-    if (!dirFd.Valid() || (outcome.error = StatAt(dirFd.Get(), name, status)) != 0) {
+    struct stat status {}, left {};
+    if (!dirFd.Valid() || fstat(dirFd.Get(), &left) != 0 || (outcome.error = StatAt(dirFd.Get(), name, status)) != 0) {
         outcome.error = outcome.error ? outcome.error : errno;
         return outcome;
     }
@@ -284,7 +284,10 @@ TrashOutcome MoveToTrash(const std::string &directory, const std::string &name, 
         outcome.error = outcome.error ? outcome.error : EACCES;
         return outcome;
     }
-    return MoveInto(trash, dirFd.Get(), name, outcome.trashed.originalPath);
+    outcome = MoveInto(trash, dirFd.Get(), name, outcome.trashed.originalPath);
+    outcome.trashed.directoryDevice = left.st_dev;
+    outcome.trashed.directoryInode = left.st_ino;
+    return outcome;
 }
 
 RestoreResult RestoreFromTrash(const TrashedObject &trashed)
@@ -297,9 +300,14 @@ RestoreResult RestoreFromTrash(const TrashedObject &trashed)
     if (!files.Valid() || !infoFile.Valid() || ReadWhole(infoFile.Get()) != trashed.info)
         return RestoreResult::NotInTrash;
     size_t slash = trashed.originalPath.find_last_of('/');
-    UniqueFd target = OpenDirectoryPath(trashed.originalPath.substr(0, slash + 1));
+    UniqueFd target = OpenDirectoryPathNoLinks(trashed.originalPath.substr(0, slash + 1));
     if (!target.Valid())
+        return errno == ELOOP || errno == ENOTDIR ? RestoreResult::DirectoryReplaced : RestoreResult::NoPlace;
+    struct stat found {};
+    if (fstat(target.Get(), &found) != 0)
         return RestoreResult::NoPlace;
+    if (found.st_dev != trashed.directoryDevice || found.st_ino != trashed.directoryInode)
+        return RestoreResult::DirectoryReplaced;
     int error = RenameNoReplaceAt(files.Get(), trashed.trashName, target.Get(), trashed.originalPath.substr(slash + 1));
     if (error == EEXIST || error == ENOTEMPTY)
         return RestoreResult::PlaceTaken;

@@ -31,6 +31,11 @@ struct TrashedObject {
     std::string trashDirectory;  // the trash it went to (holding files/ and info/)
     std::string trashName;       // its name in files/; info/ holds trashName + ".trashinfo"
     std::string info;            // the info file's text as written
+    // The directory it left, by device and inode: it comes back only into
+    // that very directory. Kept here, by the program, since the info file's
+    // layout is what every other program reads.
+    dev_t directoryDevice = 0;
+    ino_t directoryInode = 0;
 };
 
 struct TrashOutcome {
@@ -43,12 +48,15 @@ struct TrashOutcome {
 TrashOutcome MoveToTrash(const std::string &directory, const std::string &name, const TrashPlaces &places);
 
 // Puts a trashed object back where it was, only while the trash still
-// holds it as it was put there and nothing has taken its place since.
+// holds it as it was put there and nothing has taken its place since, and
+// only into the directory it left: its path is walked without following a
+// link, and the directory found must be the one recorded.
 enum class RestoreResult {
     Restored,
-    NotInTrash,  // emptied, restored or replaced by another program meanwhile
-    PlaceTaken,  // an object of that name is there again
-    NoPlace,     // its directory is gone or refuses it
+    NotInTrash,         // emptied, restored or replaced by another program meanwhile
+    PlaceTaken,         // an object of that name is there again
+    NoPlace,            // its directory is gone or refuses it
+    DirectoryReplaced,  // a link or another directory stands on its directory's path
 };
 RestoreResult RestoreFromTrash(const TrashedObject &trashed);
 

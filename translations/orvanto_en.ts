@@ -992,6 +992,10 @@ Command: %2</translation>
         <source>zdroj sa počas kopírovania zmenil</source>
         <translation>the source changed while it was copied</translation>
     </message>
+    <message>
+        <source>jeho adresár bol medzitým nahradený iným objektom</source>
+        <translation>its directory was replaced by another object meanwhile</translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>

@@ -71,6 +71,29 @@ TEST_F(TrashCommandTest, TheUndoLeavesAnObjectWhosePlaceWasTakenAndTellsWhy)
     EXPECT_EQ(ReadFile(dir.Path() + "b"), "b");
 }
 
+// A link put in place of the directory the object left does not lead it
+// elsewhere: it stays in the trash, and the box says why.
+TEST_F(TrashCommandTest, TheUndoFollowsNoLinkThatReplacedTheDirectory)
+{
+    std::string q = dir.AddDir("q");
+    std::string elsewhere = dir.AddDir("elsewhere");
+    WriteFile(q + "secret.txt", "secret");
+    command.MoveToTrash(ViewOf(q, {"secret.txt"}, 0, {}), report);
+    ASSERT_EQ(rename(q.c_str(), (dir.Path() + "old").c_str()), 0);
+    ASSERT_EQ(symlink(elsewhere.c_str(), (dir.Path() + "q").c_str()), 0);
+    Events();
+    command.Undo(report);
+    EXPECT_EQ(Events(), Expand("log: Začiatok vrátenia z koša.\n"
+                               "log: Z koša bude vrátený : @q/secret.txt\n"
+                               "box Chyba koša: Nebolo možné vrátiť z koša @q/secret.txt - jeho adresár bol medzitým "
+                               "nahradený iným objektom.\n"
+                               "log: Nepodarilo sa vrátiť z koša : @q/secret.txt\n"
+                               "log: Koniec vrátenia z koša.\n",
+                               dir.Path()));
+    EXPECT_EQ(ReadFile(elsewhere + "secret.txt"), "<missing>");
+    EXPECT_EQ(ReadFile(dir.Path() + "data/Trash/files/secret.txt"), "secret");
+}
+
 TEST_F(TrashCommandTest, AnObjectThatCannotGoStaysWithABoxAndTheLastUndoIsKept)
 {
     WriteFile(dir.Path() + "first", "first");

@@ -9,6 +9,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sys/stat.h>
@@ -136,6 +137,79 @@ TEST_F(HomeTrash, AnObjectComesBackOnlyWhereNothingTookItsPlace)
     RemoveTree(dir.Path() + "gone");
     EXPECT_EQ(platform::RestoreFromTrash(inGone.trashed), RestoreResult::NoPlace);
 }
+
+// What happens to the directory p/q the object left before it is put back:
+// it comes back only into that very directory, reached without a link.
+struct LeftDirectoryCase {
+    const char *what;
+    std::function<void(const std::string &dir)> change;
+    RestoreResult expected;
+};
+
+class LeftDirectory : public HomeTrash, public ::testing::WithParamInterface<LeftDirectoryCase> {};
+
+TEST_P(LeftDirectory, AnObjectComesBackOnlyIntoTheDirectoryItLeft)
+{
+    dir.AddDir("p");
+    dir.AddDir("p/q");
+    dir.AddDir("elsewhere");
+    WriteFile(dir.Path() + "p/q/secret.txt", "secret");
+    platform::TrashOutcome outcome = platform::MoveToTrash(dir.Path() + "p/q/", "secret.txt", places);
+    ASSERT_EQ(outcome.error, 0);
+    GetParam().change(dir.Path());
+    EXPECT_EQ(platform::RestoreFromTrash(outcome.trashed), GetParam().expected);
+    bool restored = GetParam().expected == RestoreResult::Restored;
+    EXPECT_EQ(ReadFile(dir.Path() + "p/q/secret.txt"), restored ? "secret" : "<missing>");
+    EXPECT_EQ(ReadFile(dir.Path() + "elsewhere/secret.txt"), "<missing>");
+    EXPECT_EQ(ReadFile(trash + "files/secret.txt"), restored ? "<missing>" : "secret");
+    EXPECT_EQ(Exists(trash + "info/secret.txt.trashinfo"), !restored);
+}
+
+void Rename(const std::string &from, const std::string &to)
+{
+    ASSERT_EQ(rename(from.c_str(), to.c_str()), 0) << from;
+}
+
+void Link(const std::string &target, const std::string &at)
+{
+    ASSERT_EQ(symlink(target.c_str(), at.c_str()), 0) << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HomeTrash, LeftDirectory,
+    ::testing::Values(
+        LeftDirectoryCase{"unchanged", [](const std::string &) {}, RestoreResult::Restored},
+        LeftDirectoryCase{"renamed away and back",
+                          [](const std::string &d) {
+                              Rename(d + "p/q", d + "p/away");
+                              Rename(d + "p/away", d + "p/q");
+                          },
+                          RestoreResult::Restored},
+        LeftDirectoryCase{"replaced by a link to another directory",
+                          [](const std::string &d) {
+                              Rename(d + "p/q", d + "p/old");
+                              Link(d + "elsewhere", d + "p/q");
+                          },
+                          RestoreResult::DirectoryReplaced},
+        LeftDirectoryCase{"a directory above replaced by a link",
+                          [](const std::string &d) {
+                              Rename(d + "p", d + "old");
+                              Link(d + "old", d + "p");
+                          },
+                          RestoreResult::DirectoryReplaced},
+        LeftDirectoryCase{"replaced by a link to itself, moved",
+                          [](const std::string &d) {
+                              Rename(d + "p/q", d + "elsewhere/q");
+                              Link(d + "elsewhere/q", d + "p/q");
+                          },
+                          RestoreResult::DirectoryReplaced},
+        LeftDirectoryCase{"replaced by a new directory of the same name",
+                          [](const std::string &d) {
+                              Rename(d + "p/q", d + "p/old");
+                              mkdir((d + "p/q").c_str(), 0755);
+                          },
+                          RestoreResult::DirectoryReplaced}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST_F(HomeTrash, AMissingObjectOrUnusableTrashLeavesEverythingInPlace)
 {
