@@ -8,6 +8,7 @@
 #include "app/texts.h"
 
 #include "fileops/transferinto.h"
+#include "fileops/trashcommand.h"
 #include "platform/filelist.h"
 
 #include <QClipboard>
@@ -48,12 +49,14 @@ void MainCommands::PasteFromClipboard()
 {
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     IncomingObjects objects = mime ? Incoming(*mime) : IncomingObjects();
+    PasteOutcome outcome;
     {
         Operation operation(form_, *form_.input_);
-        PasteInto(FileTargets().directory, objects, operation);
+        outcome = PasteInto(FileTargets().directory, objects, operation, trash_->Places());
     }
-    // What was cut has moved: it is on the clipboard no more.
-    if (objects.move && !objects.paths.empty())
+    // What was cut has moved: it is on the clipboard no more. A cut that
+    // moved nothing stays there, to be pasted again.
+    if (objects.move && outcome.transferred)
         QGuiApplication::clipboard()->clear();
     form_.Nav().ReReadView();
 }
@@ -62,11 +65,11 @@ void MainCommands::DropObjects(const QMimeData &mime, bool move)
 {
     IncomingObjects objects = Incoming(mime);
     objects.move = move;
-    bool done = false;
+    PasteOutcome outcome;
     {
         Operation operation(form_, *form_.input_);
-        done = DropInto(FileTargets().directory, objects, operation);
+        outcome = DropInto(FileTargets().directory, objects, operation, trash_->Places());
     }
-    if (done)
+    if (outcome.tried)
         form_.Nav().ReReadView();
 }

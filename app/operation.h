@@ -7,6 +7,7 @@
 #include "view3d/sceneview.h"
 
 #include <optional>
+#include <type_traits>
 
 // While an operation works, the hourglass is on the main window and the
 // scene draws no frames, which would cost the operation time and show
@@ -42,6 +43,10 @@ public:
     }
     void Progress(const ProgressState &state) override { report_.Progress(state); }
     bool CancelRequested() override { return report_.CancelRequested(); }
+    ConflictAnswer AskConflict(const std::string &target, bool directories) override
+    {
+        return AskedWithoutHourglass([&] { return report_.AskConflict(target, directories); });
+    }
     bool Ask(const std::string &label, const std::string &caption, std::string &text) override
     {
         return AskedWithoutHourglass([&] { return report_.Ask(label, caption, text); });
@@ -49,10 +54,10 @@ public:
 
 private:
     template <class Question>
-    bool AskedWithoutHourglass(Question question)
+    std::invoke_result_t<Question> AskedWithoutHourglass(Question question)
     {
         working_.reset();
-        bool answer = question();
+        auto answer = question();
         working_.emplace(form_);
         return answer;
     }

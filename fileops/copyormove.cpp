@@ -60,8 +60,11 @@ Transfers PlanTransfers(const ViewTargets &view, int single, const std::string &
 
 }  // namespace
 
-void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report)
+TransferSummary RunTransfers(bool copy, const Transfers &transfers, OperationReport &report,
+                             const ConflictResolver &resolver)
 {
+    TransferSummary summary;
+    summary.objects = int64_t(transfers.size());
     platform::PrepareForTreeWalks();
     std::vector<std::string> sources;
     for (const auto &transfer : transfers)
@@ -72,18 +75,25 @@ void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report
     TreeTotals totals = CountTrees(sources, copy);
     progress.SetTotals(totals.files, totals.bytes);
     TreeTransfer transfer(report, progress);
+    if (resolver)
+        transfer.ResolveConflictsWith(resolver);
     for (const auto &[source, target] : transfers) {
         if (progress.Stopped())
             break;
+        int64_t failures = transfer.Failures(), transferred = transfer.Transferred();
         if (source.empty())
             report.Log(RefusalLine(target));
         else if (copy)
             transfer.CopyTree(source, target);
         else
             transfer.MoveTree(source, target);
+        summary.failed += source.empty() || transfer.Failures() > failures;
+        summary.done += transfer.Transferred() > transferred;
     }
     if (progress.Stopped())
         report.Log(FileOpsText::tr("Akcia bola prerušená.").toStdString());
+    summary.firstFailures = transfer.FirstFailures();
+    return summary;
 }
 
 std::string TransferStartLine(bool copy)

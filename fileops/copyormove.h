@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileops/conflicts.h"
 #include "fileops/operationreport.h"
 #include "fileops/viewtargets.h"
 
@@ -22,9 +23,19 @@ std::string SingleTarget(const std::string &typed, const std::string &sourceDire
 // stands for a refused entry (its name in the target).
 using Transfers = std::vector<std::pair<std::string, std::string>>;
 
+// What came of the transfers: how many there were, how many failed (in
+// part or whole, a refused entry too) and how many copied or moved
+// something, and the first few failure lines.
+struct TransferSummary {
+    int64_t objects = 0, failed = 0, done = 0;
+    std::vector<std::string> firstFailures;
+};
+
 // Copies (copy true) or moves every transfer's tree with progress and
-// Cancel, logging each step and a refused entry's line.
-void RunTransfers(bool copy, const Transfers &transfers, OperationReport &report);
+// Cancel, logging each step and a refused entry's line. With a resolver an
+// existing target is handled as it decides, else it fails or is skipped.
+TransferSummary RunTransfers(bool copy, const Transfers &transfers, OperationReport &report,
+                             const ConflictResolver &resolver = {});
 
 // The lines a copy (copy true) or move begins and ends with.
 std::string TransferStartLine(bool copy);

@@ -10,6 +10,16 @@ struct ProgressState {
     int64_t bytesDone = 0, bytesTotal = 0;
 };
 
+// What the user chose for an object whose name exists in the target
+// directory (a paste or a drop): leave it, copy it under a new name beside
+// the one there, put the one there in the trash and take its place, copy a
+// directory into the one there (directories only), or stop the operation.
+enum class ConflictChoice { Skip, KeepBoth, Replace, Merge, Cancel };
+struct ConflictAnswer {
+    ConflictChoice choice = ConflictChoice::Skip;
+    bool forAll = false;  // the same for every further object of that kind
+};
+
 // What a file operation tells the user and asks of them: event log lines,
 // message boxes with an OK button, the one confirmation, and its progress.
 // Texts are UTF-8 with paths in the bytes the file system uses.
@@ -24,6 +34,15 @@ public:
     virtual void Progress(const ProgressState &) {}
     // Asked between objects: true once the user has asked to stop.
     virtual bool CancelRequested() { return false; }
+    // Asked for an object whose target exists, at the path target;
+    // directories is true when both are directories (merging is offered).
+    // Reports that cannot ask leave the object.
+    virtual ConflictAnswer AskConflict(const std::string &target, bool directories)
+    {
+        (void)target;
+        (void)directories;
+        return {};
+    }
 };
 
 // The input line the operations ask for a name or a target with. Returns

@@ -17,6 +17,8 @@ public:
     void FinishFiles(const std::string &path, int64_t files, int64_t bytes);  // moved at once
     // True once the user asked to stop: nothing more is started.
     bool Stopped();
+    // Stops as the user's request does (a Cancel given to a question).
+    void Stop() { stopped_ = true; }
     const ProgressState &State() const { return state_; }
 
 private:

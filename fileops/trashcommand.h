@@ -17,6 +17,8 @@ public:
     // The caller reads the view again afterwards.
     void MoveToTrash(const ViewTargets &view, OperationReport &report);
     bool CanUndo() const { return !lastMove_.empty(); }
+    // Where the trashes are, for the other commands that move objects there.
+    const platform::TrashPlaces &Places() const { return places_; }
     // Puts back the objects of the last move; afterwards there is nothing
     // left to undo.
     void Undo(OperationReport &report);

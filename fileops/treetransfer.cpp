@@ -108,45 +108,63 @@ void TreeTransfer::TransferChild(Walk &walk, Level &level)
         TransferFile(child, known ? &status : nullptr, level.copied);
 }
 
-// Makes the target directory and enters both, or tells why not. A source
-// directory that cannot be read whole fails as not copied; what was read
-// of it is still copied.
-void TreeTransfer::BeginDirectory(Walk &walk, const Side &side, const struct stat &status)
+// Makes the target directory (or, to merge, takes the one there) and enters
+// both, or tells why not. A source directory that cannot be read whole
+// fails as not copied; what was read of it is still copied.
+void TreeTransfer::BeginDirectory(Walk &walk, Side side, const struct stat &status)
 {
-    if (IsDirectory(side.target.dirFd, side.target.name)) {
+    bool merge = false;
+    if (resolver_) {
+        if (!ResolveExisting(side, true, merge))
+            return;
+    } else if (IsDirectory(side.target.dirFd, side.target.name)) {
         report_.Log(FileOpsText::tr("Koncový adresár existuje - nie je možné vytvoriť").toStdString());
         return;
     }
     if (RefuseOwnSubtree(side, status, walk.levels.empty(), walk.sources))
         return;
-    report_.Log(FileOpsText::tr("Bude vytvorený adresár - ").toStdString() + side.target.path);
-    if (kind_ == Move && MoveWholeByRename(side, status))
+    report_.Log((merge ? FileOpsText::tr("Bude doplnený adresár - ") : FileOpsText::tr("Bude vytvorený adresár - "))
+                    .toStdString() +
+                side.target.path);
+    if (kind_ == Move && !merge && MoveWholeByRename(side, status)) {
+        ++transferred_;
         return;
+    }
     Level level;
     level.side = side;
     level.status = status;
-    if (platform::CreateDirectoryAt(side.target.dirFd, side.target.name) != 0) {
-        std::string text = FileOpsText::tr("Nepodarilo sa vytvoriť adresár - ").toStdString() + side.target.path;
-        report_.Log(text);
-        report_.Message(text, FileOpsText::tr("Chyba vytvorenia").toStdString());
-    } else if (walk.targets.Enter(side.target.name) == 0) {
-        level.created = true;
-        targets_.insert(IdentityOf(walk.targets.InnermostStatus()));
-    }
+    level.merged = merge;
+    EnterTarget(walk, side, merge, level);
     if (int error = walk.sources.Enter(side.source.name)) {
-        report_.Log(FailureLine(Route(side), error));
+        LogFailure(FailureLine(Route(side), error));
         if (level.created) {
             walk.targets.Leave();
-            platform::KeepLookAt(status, walk.TargetFd(), side.target.name);
+            if (!merge)
+                platform::KeepLookAt(status, walk.TargetFd(), side.target.name);
         }
         return;
     }
     platform::DirectoryNames names = platform::ReadNames(walk.sources.Innermost());
     level.enumerated = names.error == 0;
     if (!level.enumerated)
-        report_.Log(FailureLine(Route(side), names.error));
+        LogFailure(FailureLine(Route(side), names.error));
     level.names = std::move(names.names);
     walk.levels.push_back(std::move(level));
+}
+
+// A directory that cannot be made is told with a box; the walk goes on
+// into it, each entry failing.
+void TreeTransfer::EnterTarget(Walk &walk, const Side &side, bool merge, Level &level)
+{
+    if (!merge && platform::CreateDirectoryAt(side.target.dirFd, side.target.name) != 0) {
+        std::string text = FileOpsText::tr("Nepodarilo sa vytvoriť adresár - ").toStdString() + side.target.path;
+        LogFailure(text);
+        report_.Message(text, FileOpsText::tr("Chyba vytvorenia").toStdString());
+    } else if (walk.targets.Enter(side.target.name) == 0) {
+        level.created = true;
+        targets_.insert(IdentityOf(walk.targets.InnermostStatus()));
+        transferred_ += merge ? 0 : 1;
+    }
 }
 
 // The copied sources of the innermost directory go, its target takes the
@@ -158,7 +176,8 @@ void TreeTransfer::FinishDirectory(Walk &walk)
     int sourceFd = walk.sources.Innermost(), targetFd = walk.TargetFd();
     DeleteCopiedSources(level.copied, sourceFd, targetFd);
     struct stat now {};
-    if (level.created && fstat(targetFd, &now) == 0 && !platform::KeepLook(sourceFd, level.status, targetFd, now).whole)
+    if (level.created && !level.merged && fstat(targetFd, &now) == 0 &&
+        !platform::KeepLook(sourceFd, level.status, targetFd, now).whole)
         report_.Log(LookNotKeptLine(level.side));
     bool remove = kind_ == Move && level.created && level.enumerated && !progress_.Stopped();
     const std::string name = level.side.source.name;
@@ -172,16 +191,19 @@ void TreeTransfer::FinishDirectory(Walk &walk)
     if (!remove)
         return;
     if (int error = platform::RemoveDirectoryAt(walk.sources.Innermost(), name))
-        report_.Log(FailureLine(route, error));
+        LogFailure(FailureLine(route, error));
 }
 
 // status is null for a source that cannot be looked at: its copy fails.
-void TreeTransfer::TransferFile(const Side &side, const struct stat *status, CopiedSources &copied)
+void TreeTransfer::TransferFile(Side side, const struct stat *status, CopiedSources &copied)
 {
     if (status && S_ISSOCK(status->st_mode)) {
         report_.Log(RefusalLine(side.source.path));  // bound to its program, it means nothing elsewhere
         return;
     }
+    bool merge = false;
+    if (resolver_ && !ResolveExisting(side, false, merge))
+        return;
     const std::string route = Route(side);
     report_.Log((kind_ == Copy ? FileOpsText::tr("Kopírovanie z ") : FileOpsText::tr("Presúvanie z ")).toStdString() +
                 route);
@@ -190,6 +212,7 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status, Cop
     int error = kind_ == Move && status ? MoveByRename(side, *status) : ENOTSUP;
     if (error == 0) {
         progress_.FinishFile(size);
+        ++transferred_;
         return;
     }
     platform::CopyOutcome outcome;
@@ -199,13 +222,14 @@ void TreeTransfer::TransferFile(const Side &side, const struct stat *status, Cop
     if (!error && !outcome.lookKept)
         report_.Log(LookNotKeptLine(side));
     if (error) {
-        report_.Log(FailureLine(route, error));
+        LogFailure(FailureLine(route, error));
         return;
     }
     if (kind_ == Move && !outcome.lookKept) {
-        report_.Log(FailureLine(route));
+        LogFailure(FailureLine(route));
         return;
     }
+    ++transferred_;
     if (kind_ == Move)
         copied.push_back({side.source.name, route, outcome.source});
 }
@@ -296,7 +320,7 @@ bool TreeTransfer::RefuseOwnSubtree(const Side &side, const struct stat &source,
                                       : FileOpsText::tr("Adresár nie je možné presunúť do seba samého: "))
                            .toStdString() +
                        side.target.path;
-    report_.Log(text);
+    LogFailure(text);
     report_.Message(text, (kind_ == Copy ? FileOpsText::tr("Chyba kopírovania") : FileOpsText::tr("Chyba presúvania"))
                               .toStdString());
     return true;
@@ -315,17 +339,77 @@ void TreeTransfer::DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, i
             struct stat now {};
             if (int error = platform::StatAt(sourceDirFd, source.name, now)) {
                 if (error != ENOENT)  // its directory was lost on the way back up
-                    report_.Log(FailureLine(source.route, error));
+                    LogFailure(FailureLine(source.route, error));
                 continue;
             }
             if (namesDeleted_.count(IdentityOf(now)))
                 source.copied.st_ctim = now.st_ctim;
             if (!platform::SameUnchanged(source.copied, now))
-                report_.Log(FailureLine(source.route, platform::SourceChanged));
+                LogFailure(FailureLine(source.route, platform::SourceChanged));
             else if (platform::DeleteFileAt(sourceDirFd, source.name, now) == 0 && now.st_nlink > 1)
                 namesDeleted_.insert(IdentityOf(now));
         }
     copied.clear();
+}
+
+// Asks what to do with an object whose target exists; false when the
+// object is to be left. A new name the answer gives goes into side.
+bool TreeTransfer::ResolveExisting(Side &side, bool sourceIsDirectory, bool &merge)
+{
+    struct stat there {}, source {};
+    if (side.target.dirFd < 0 || platform::StatAt(side.target.dirFd, side.target.name, there) != 0)
+        return true;
+    platform::StatAt(side.source.dirFd, side.source.name, source);
+    bool directories = sourceIsDirectory && S_ISDIR(there.st_mode);
+    std::optional<ConflictOutcome> own = OwnConflict(side, source, there);
+    ConflictOutcome outcome = own ? *own : resolver_(side.source, side.target, directories);
+    switch (outcome.kind) {
+    case ConflictOutcome::Proceed:
+        return true;
+    case ConflictOutcome::Rename:
+        side.target.path = SplitAtLastSeparator(side.target.path).directory + outcome.name;
+        side.target.name = outcome.name;
+        return true;
+    case ConflictOutcome::Merge:
+        merge = directories;
+        if (merge)
+            return true;
+        outcome.error = EEXIST;
+        break;
+    case ConflictOutcome::Skip:
+        report_.Log(FileOpsText::tr("Vynechané, v cieli už existuje: ").toStdString() + side.target.path);
+        return false;
+    case ConflictOutcome::Cancel:
+        progress_.Stop();
+        return false;
+    case ConflictOutcome::Fail:
+        break;
+    }
+    LogFailure(FailureLine(Route(side), outcome.error));
+    return false;
+}
+
+// An object that is its own target, or lies inside it, is not asked about:
+// a copy goes beside it under a free name, a move leaves it.
+std::optional<ConflictOutcome> TreeTransfer::OwnConflict(const Side &side, const struct stat &source,
+                                                         const struct stat &there) const
+{
+    bool own = IdentityOf(source) == IdentityOf(there) ||
+               (S_ISDIR(there.st_mode) && platform::LiesWithin(side.source.dirFd, there.st_dev, there.st_ino));
+    if (!own)
+        return std::nullopt;
+    if (kind_ == Move)
+        return ConflictOutcome{ConflictOutcome::Skip, "", 0};
+    return ConflictOutcome{ConflictOutcome::Rename, FreeNameBeside(side.target.dirFd, side.target.name), 0};
+}
+
+void TreeTransfer::LogFailure(const std::string &line)
+{
+    constexpr size_t MostKept = 3;
+    report_.Log(line);
+    ++failures_;
+    if (firstFailures_.size() < MostKept)
+        firstFailures_.push_back(line);
 }
 
 std::string TreeTransfer::FailureLine(const std::string &route, int error) const

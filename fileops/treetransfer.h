@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileops/conflicts.h"
 #include "fileops/copiedlinks.h"
 #include "fileops/location.h"
 #include "fileops/operationreport.h"
@@ -7,6 +8,7 @@
 #include "fileops/renaming.h"
 #include "platform/filecopy.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -43,6 +45,18 @@ public:
     void CopyTree(const std::string &source, const std::string &target);
     void MoveTree(const std::string &source, const std::string &target);
 
+    // From now on an object whose target exists is handled as resolver
+    // decides instead of failing (a file) or being skipped (a directory).
+    // Without asking, an object that is its own target, or lies inside it,
+    // is copied beside it under a free name, or not moved.
+    void ResolveConflictsWith(ConflictResolver resolver) { resolver_ = std::move(resolver); }
+
+    // What came of the objects so far: failure lines and the first few of
+    // them, and the objects copied or moved.
+    int64_t Failures() const { return failures_; }
+    const std::vector<std::string> &FirstFailures() const { return firstFailures_; }
+    int64_t Transferred() const { return transferred_; }
+
 private:
     enum Kind { Copy, Move };
     struct Side {
@@ -60,7 +74,8 @@ private:
     struct Level {
         Side side;
         struct stat status {};  // of the source directory
-        bool created = false;   // the target was made and entered
+        bool created = false;   // the target was made (or merged into) and entered
+        bool merged = false;    // the target existed, and keeps its own look
         bool enumerated = false;
         std::vector<std::string> names;
         size_t next = 0;
@@ -71,9 +86,14 @@ private:
     void Transfer(const std::string &source, const std::string &target);
     void TransferTree(const Side &side, const struct stat &status);
     void TransferChild(Walk &walk, Level &level);
-    void BeginDirectory(Walk &walk, const Side &side, const struct stat &status);
+    void BeginDirectory(Walk &walk, Side side, const struct stat &status);
+    void EnterTarget(Walk &walk, const Side &side, bool merge, Level &level);
     void FinishDirectory(Walk &walk);
-    void TransferFile(const Side &side, const struct stat *status, CopiedSources &copied);
+    void TransferFile(Side side, const struct stat *status, CopiedSources &copied);
+    bool ResolveExisting(Side &side, bool sourceIsDirectory, bool &merge);
+    std::optional<ConflictOutcome> OwnConflict(const Side &side, const struct stat &source,
+                                               const struct stat &there) const;
+    void LogFailure(const std::string &line);
     int CopyOrLink(const Side &side, const struct stat *status, platform::CopyOutcome &outcome);
     int MoveByRename(const Side &side, const struct stat &status);
     int Rename(const Side &side, dev_t from, dev_t to);
@@ -100,4 +120,7 @@ private:
     // that deletion gave them is not a change of their own.
     std::set<std::pair<dev_t, ino_t>> namesDeleted_;
     std::vector<std::pair<dev_t, dev_t>> noRename_;
+    ConflictResolver resolver_;
+    int64_t failures_ = 0, transferred_ = 0;
+    std::vector<std::string> firstFailures_;
 };

@@ -6,10 +6,14 @@
 #include "platform/dialogframe.h"
 #include "platform/displaytext.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 WindowReport::WindowReport(QWidget *owner, std::function<void(const QString &)> log, TFmDialog &dialog)
     : owner_(owner), log_(std::move(log)), dialog_(dialog)
@@ -41,6 +45,38 @@ bool WindowReport::Confirm(const std::string &text, const std::string &caption)
     box.button(QMessageBox::Yes)->setText(FileOpsText::tr("&Áno"));
     box.button(QMessageBox::No)->setText(FileOpsText::tr("&Nie"));
     return box.exec() == QMessageBox::Yes;
+}
+
+ConflictAnswer WindowReport::AskConflict(const std::string &target, bool directories)
+{
+    const std::string text =
+        (directories ? FileOpsText::tr("V cieli už je adresár s týmto menom. Zlúčiť ich?\n")
+                     : FileOpsText::tr("V cieli už je objekt s týmto menom.\n"))
+            .toStdString() +
+        target;
+    QMessageBox box(QMessageBox::NoIcon, FileOpsText::tr("Objekt už existuje"), DisplayText(text), QMessageBox::NoButton,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton *, ConflictChoice>> choices;
+    auto add = [&](const QString &caption, QMessageBox::ButtonRole role, ConflictChoice choice) {
+        choices.emplace_back(box.addButton(caption, role), choice);
+    };
+    if (directories)
+        add(FileOpsText::tr("&Zlúčiť"), QMessageBox::AcceptRole, ConflictChoice::Merge);
+    add(FileOpsText::tr("&Preskočiť"), QMessageBox::RejectRole, ConflictChoice::Skip);
+    add(FileOpsText::tr("Ponechať &oba"), QMessageBox::AcceptRole, ConflictChoice::KeepBoth);
+    add(FileOpsText::tr("&Nahradiť"), QMessageBox::DestructiveRole, ConflictChoice::Replace);
+    add(FileOpsText::tr("Zrušiť"), QMessageBox::RejectRole, ConflictChoice::Cancel);
+    box.setDefaultButton(static_cast<QPushButton *>(choices.front().first));
+    box.setEscapeButton(choices.back().first);
+    box.setCheckBox(new QCheckBox(FileOpsText::tr("Rovnako pre &všetky ďalšie")));
+    box.exec();
+    ConflictAnswer answer{ConflictChoice::Cancel, false};
+    for (const auto &[button, choice] : choices)
+        if (box.clickedButton() == button)
+            answer.choice = choice;
+    answer.forAll = box.checkBox()->isChecked();
+    return answer;
 }
 
 void WindowReport::Progress(const ProgressState &state)

@@ -23,6 +23,10 @@ public:
     bool Confirm(const std::string &text, const std::string &caption) override;
     void Progress(const ProgressState &state) override;
     bool CancelRequested() override;
+    // A box naming the object there, with the buttons "&Preskočiť", "Ponechať
+    // &oba", "&Nahradiť", "&Zlúčiť" (directories only) and "Zrušiť", and the
+    // check box "Rovnako pre &všetky ďalšie".
+    ConflictAnswer AskConflict(const std::string &target, bool directories) override;
     bool Ask(const std::string &label, const std::string &caption, std::string &text) override;
 
 private:

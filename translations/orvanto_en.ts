@@ -996,6 +996,58 @@ Command: %2</translation>
         <source>jeho adresár bol medzitým nahradený iným objektom</source>
         <translation>its directory was replaced by another object meanwhile</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa vložiť %1 z %2 objektov.</source>
+        <translation>%1 of %2 objects could not be pasted.</translation>
+    </message>
+    <message>
+        <source>Bude doplnený adresár - </source>
+        <translation>Adding to the directory - </translation>
+    </message>
+    <message>
+        <source>Vynechané, v cieli už existuje: </source>
+        <translation>Left out, it exists in the target already: </translation>
+    </message>
+    <message>
+        <source>V cieli už je adresár s týmto menom. Zlúčiť ich?
+</source>
+        <translation>The target holds a directory of this name already. Merge them?
+</translation>
+    </message>
+    <message>
+        <source>V cieli už je objekt s týmto menom.
+</source>
+        <translation>The target holds an object of this name already.
+</translation>
+    </message>
+    <message>
+        <source>Objekt už existuje</source>
+        <translation>The object exists</translation>
+    </message>
+    <message>
+        <source>&amp;Zlúčiť</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>&amp;Preskočiť</source>
+        <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>Ponechať &amp;oba</source>
+        <translation>Keep &amp;both</translation>
+    </message>
+    <message>
+        <source>&amp;Nahradiť</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rovnako pre &amp;všetky ďalšie</source>
+        <translation>The same for &amp;all further ones</translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>

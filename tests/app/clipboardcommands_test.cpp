@@ -8,10 +8,13 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/tree_support.h"
+#include "tests/support/window_events.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDropEvent>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
@@ -95,6 +98,49 @@ TEST_F(ClipboardCommands, CtrlVPastesWhatAnotherProgramCutAndCopied)
     EXPECT_EQ(ReadFile(from + "cut me"), "<missing>");
     EXPECT_EQ(ReadFile(to + "copy me"), "copy");
     EXPECT_EQ(ReadFile(from + "copy me"), "copy");
+}
+
+// A cut pasted onto a name that exists asks what to do: left as it is, it
+// moves nothing and stays on the clipboard; with both kept it moves beside
+// the one there and leaves the clipboard.
+TEST_F(ClipboardCommands, ACutOntoANameThatExistsAsksAndStaysUntilItMoves)
+{
+    WriteFile(from + "n.txt", "new");
+    WriteFile(to + "n.txt", "old");
+    Show(from, "n.txt");
+    TypeKey(Qt::Key_X, Qt::ControlModifier);
+    Show(to, "..");
+    auto onClipboard = [] {
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        return mime && mime->hasFormat("x-special/gnome-copied-files");
+    };
+    for (const QString &answer : {QStringLiteral("&Preskočiť"), QStringLiteral("Ponechať &oba")}) {
+        SCOPED_TRACE(answer.toStdString());
+        QString title;
+        QStringList buttons;
+        bool clicked = false;
+        WhenModalShown([&](QWidget *modal) {
+            title = modal->windowTitle();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+                buttons << button->text();
+                if (button->text() == answer && !clicked) {
+                    clicked = true;
+                    button->click();
+                }
+            }
+        });
+        TypeKey(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(clicked) << buttons.join('|').toStdString();
+        EXPECT_EQ(title, QStringLiteral("Objekt už existuje"));
+        buttons.sort();  // in the order of the platform's button layout
+        EXPECT_EQ(buttons.join('|'), QStringLiteral("&Nahradiť|&Preskočiť|Ponechať &oba|Zrušiť"));
+        EXPECT_EQ(ReadFile(to + "n.txt"), "old");
+        bool moved = answer.startsWith("Ponechať");
+        EXPECT_EQ(ReadFile(from + "n.txt"), moved ? "<missing>" : "new");
+        EXPECT_EQ(ReadFile(to + "n (2).txt"), moved ? "new" : "<missing>");
+        EXPECT_EQ(onClipboard(), !moved);
+    }
 }
 
 TEST_F(ClipboardCommands, DropsCopyOrMoveButNotOntoTheirOwnDirectory)

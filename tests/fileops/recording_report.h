@@ -18,6 +18,9 @@ public:
     std::string offered;            // the text the input line offered
     int stopAfterObjects = -1;      // ask to stop once this many objects began
     int objectsBegun = 0;
+    // The answers to the questions about existing targets, in turn; Skip
+    // once they run out.
+    std::vector<ConflictAnswer> conflictAnswers;
 
     void Log(const std::string &line) override { events.push_back("log: " + line); }
     void Message(const std::string &text, const std::string &caption) override
@@ -45,6 +48,15 @@ public:
         }
     }
     bool CancelRequested() override { return stopAfterObjects >= 0 && objectsBegun >= stopAfterObjects; }
+    ConflictAnswer AskConflict(const std::string &target, bool directories) override
+    {
+        events.push_back((directories ? "ask merge: " : "ask existing: ") + target);
+        if (conflictAnswers.empty())
+            return {};
+        ConflictAnswer answer = conflictAnswers.front();
+        conflictAnswers.erase(conflictAnswers.begin());
+        return answer;
+    }
 
     // The events as one text, a line each, for comparing whole sequences.
     std::string Text() const
