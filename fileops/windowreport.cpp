@@ -49,13 +49,11 @@ bool WindowReport::Confirm(const std::string &text, const std::string &caption)
 
 ConflictAnswer WindowReport::AskConflict(const std::string &target, bool directories)
 {
-    const std::string text =
-        (directories ? FileOpsText::tr("V cieli už je adresár s týmto menom. Zlúčiť ich?\n")
-                     : FileOpsText::tr("V cieli už je objekt s týmto menom.\n"))
-            .toStdString() +
-        target;
-    QMessageBox box(QMessageBox::NoIcon, FileOpsText::tr("Objekt už existuje"), DisplayText(text), QMessageBox::NoButton,
-                    owner_);
+    // The path on a line of its own; its own control characters show as marks.
+    const QString text = (directories ? FileOpsText::tr("V cieli už je adresár s týmto menom. Zlúčiť ich?")
+                                      : FileOpsText::tr("V cieli už je objekt s týmto menom.")) +
+                         QLatin1Char('\n') + DisplayText(target);
+    QMessageBox box(QMessageBox::NoIcon, FileOpsText::tr("Objekt už existuje"), text, QMessageBox::NoButton, owner_);
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton *, ConflictChoice>> choices;
     auto add = [&](const QString &caption, QMessageBox::ButtonRole role, ConflictChoice choice) {

@@ -1009,16 +1009,12 @@ Command: %2</translation>
         <translation>Left out, it exists in the target already: </translation>
     </message>
     <message>
-        <source>V cieli už je adresár s týmto menom. Zlúčiť ich?
-</source>
-        <translation>The target holds a directory of this name already. Merge them?
-</translation>
+        <source>V cieli už je adresár s týmto menom. Zlúčiť ich?</source>
+        <translation>The target holds a directory of this name already. Merge them?</translation>
     </message>
     <message>
-        <source>V cieli už je objekt s týmto menom.
-</source>
-        <translation>The target holds an object of this name already.
-</translation>
+        <source>V cieli už je objekt s týmto menom.</source>
+        <translation>The target holds an object of this name already.</translation>
     </message>
     <message>
         <source>Objekt už existuje</source>
