@@ -161,7 +161,7 @@ void TForma::BuildStatusBar()
         panel->setAlignment(alignments[i]);
         statusPanels_[i] = panel;
     }
-    QLabel &fps = *statusPanels_[2];
+    QLabel &fps = *statusPanels_[size_t(StatusPart::FrameRate)];
     const int room = 2 * fps.frameWidth() + 2 * fps.margin() + 4;
     fps.setFixedWidth(std::max(widths[2], fps.fontMetrics().horizontalAdvance(QStringLiteral("1000 fps")) + room));
 }
@@ -182,9 +182,9 @@ void TForma::BuildClock()
     clockTimer_->start(MillisecondsToNextSecond());
 }
 
-void TForma::ShowClock() { ShowInPanel(1, ClockText(QTime::currentTime())); }
+void TForma::ShowClock() { ShowInPanel(StatusPart::Clock, ClockText(QTime::currentTime())); }
 
-void TForma::ShowInPanel(int panel, const QString &text)
+void TForma::ShowInPanel(StatusPart panel, const QString &text)
 {
     statusPanels_[size_t(panel)]->setText(text);
     statusPanels_[size_t(panel)]->setAccessibleDescription(text);
@@ -240,7 +240,7 @@ void TForma::ArrangeControls()
     logView_->setGeometry(0, bottomToolBar_->height(), width, logHeight);
     int x = 0;
     for (QLabel *panel : statusPanels_) {
-        if (panel == statusPanels_[3])
+        if (panel == statusPanels_[size_t(StatusPart::Selection)])
             panel->setFixedWidth(std::max(SummaryPanelMinWidth, width - x));
         panel->move(x, stackHeight - StatusBarHeight);
         x += panel->width();

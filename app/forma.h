@@ -30,6 +30,9 @@ class TFmDialog;
 class TFmManazer;
 class TfmVyber;
 
+// The status bar's four panels, left to right.
+enum class StatusPart { SceneSize, Clock, FrameRate, Selection };
+
 // The main window: the scene view in its middle, around it the menus, both
 // toolbars, the path panel, the event log and the status bar. It owns the
 // navigator and the scene view, and wires the actions to them, to the file
@@ -74,7 +77,7 @@ public:
     // What the window shows, for reading: the path panel, the status bar's
     // four panels (size, clock, fps, selection summary), the log, the splash.
     const QLabel &PathPanel() const { return *pathPanel_; }
-    const QLabel &StatusPanel(int panel) const { return *statusPanels_[size_t(panel)]; }
+    const QLabel &StatusPanel(StatusPart panel) const { return *statusPanels_[size_t(panel)]; }
     const QListView &LogView() const { return *logView_; }
     const EventLogStore &LogLines() const { return logStore_; }
     const TAboutBox &Splash() const { return *splash_; }
@@ -100,7 +103,7 @@ private:
     void FormResize();
     void ShowClock();
     // A status bar panel's text, also its accessible description.
-    void ShowInPanel(int panel, const QString &text);
+    void ShowInPanel(StatusPart panel, const QString &text);
     void ShowNavigatorState();
     void UpdateArrowButtons();  // which arrow moves the scene view allows now
     // A view's location (a directory, or DriveChoice()) on its toolbar button's

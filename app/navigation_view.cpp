@@ -56,13 +56,13 @@ void TForma::ConnectNavigator()
         (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
         ViewButton(view)->setChecked(true);
     });
-    connect(&nav, &Navigator::sortKeyChanged, this, [this](int key) {
+    connect(&nav, &Navigator::sortKeyChanged, this, [this](SortKey key) {
         QAction *menuItems[] = {actions_.sortByNameAction, actions_.sortByExtensionAction, actions_.sortBySizeAction,
                                 actions_.sortByTimeAction};  // by sort key
         QAction *buttons[] = {actions_.sortByNameButton, actions_.sortByExtensionButton, actions_.sortBySizeButton,
                               actions_.sortByTimeButton};
-        menuItems[key]->setChecked(true);
-        buttons[key]->setChecked(true);
+        menuItems[size_t(key)]->setChecked(true);
+        buttons[size_t(key)]->setChecked(true);
     });
     connect(&nav, &Navigator::driveNotReady, this, [this](const std::string &root) { ReportDriveNotReady(this, root); });
     // Opened once the key or click that chose the file is done with, so a
@@ -90,11 +90,11 @@ void TForma::ConnectView()
     connect(&view, &SceneView::logLine, this, &TForma::Loguj);
     connect(&view, &SceneView::cursorWanted, this, [this](const QCursor &cursor) { SetFormCursor(*this, cursor); });
     connect(&view, &SceneView::viewportSized, this, [this](float width, float height) {
-        ShowInPanel(0, ShortestText(width) + ',' + ShortestText(height));
+        ShowInPanel(StatusPart::SceneSize, ShortestText(width) + ',' + ShortestText(height));
     });
     connect(&view, &SceneView::turnEnded, this, &TForma::ShowClock);
     connect(&view, &SceneView::frameRate, this, [this](int framesPerSecond) {
-        ShowInPanel(2, QString::number(framesPerSecond) + QStringLiteral(" fps"));
+        ShowInPanel(StatusPart::FrameRate, QString::number(framesPerSecond) + QStringLiteral(" fps"));
     });
     connect(&view, &SceneView::firstPaintStarting, this, [this] { splash_->activateWindow(); });
     connect(&view, &SceneView::firstPaintSetUp, this, [this] {
@@ -111,7 +111,7 @@ void TForma::ShowNavigatorState()
 {
     commands_->UpdateCommandAvailability();
     UpdateArrowButtons();
-    ShowInPanel(3, Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
+    ShowInPanel(StatusPart::Selection, Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
 
 void TForma::ShowLocation(int view, const QString &location)

@@ -22,7 +22,7 @@ void MainCommands::ShowDriveLevel() { form_.Nav().ShowDriveLevel(); }
 void MainCommands::SwitchToFirstView() { form_.Nav().SwitchToFirstView(); }
 void MainCommands::SwitchToSecondView() { form_.Nav().SwitchToSecondView(); }
 void MainCommands::ReReadView() { form_.Nav().ReReadView(); }
-void MainCommands::SortFilesByName() { form_.Nav().SortListing(SortByName); }
-void MainCommands::SortFilesByExtension() { form_.Nav().SortListing(SortByExtension); }
-void MainCommands::SortFilesBySize() { form_.Nav().SortListing(SortBySize); }
-void MainCommands::SortFilesByTime() { form_.Nav().SortListing(SortByTime); }
+void MainCommands::SortFilesByName() { form_.Nav().SortListing(SortKey::Name); }
+void MainCommands::SortFilesByExtension() { form_.Nav().SortListing(SortKey::Extension); }
+void MainCommands::SortFilesBySize() { form_.Nav().SortListing(SortKey::Size); }
+void MainCommands::SortFilesByTime() { form_.Nav().SortListing(SortKey::Time); }

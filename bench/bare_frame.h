@@ -118,7 +118,7 @@ inline void DrawBareDrives(const SceneView &f, bool sky = false)
 inline void ScenePass()
 {
     View().StepScene();
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
 }
 
 inline void BarePass() { DrawBareBoxes(View()); }

@@ -11,7 +11,7 @@
 class QuietHost : public ListingHost {
 public:
     void Log(const QString &) override {}
-    int SortKey() const override { return 0; }
+    SortKey CurrentSortKey() const override { return SortKey::Name; }
     std::string WalkedDriveRoot() const override { return "/"; }
     void EntriesReset(int) override {}
     void CurrentSelected(int) override {}

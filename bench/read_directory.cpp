@@ -145,16 +145,16 @@ template <class F> Cost MedianCost(int runs, F &&f)
 
 class SortedHost : public QuietHost {
 public:
-    explicit SortedHost(int key) : key_(key) {}
-    int SortKey() const override { return key_; }
+    explicit SortedHost(SortKey key) : key_(key) {}
+    SortKey CurrentSortKey() const override { return key_; }
 
 private:
-    int key_;
+    SortKey key_;
 };
 
 // The growth of the peak resident memory of a fresh process reading the
 // directory, in bytes per entry found and not listed.
-double PeakBytesPerUnlisted(const std::string &root, int sortKey, int entries)
+double PeakBytesPerUnlisted(const std::string &root, SortKey sortKey, int entries)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -183,19 +183,19 @@ double PeakBytesPerUnlisted(const std::string &root, int sortKey, int entries)
 void MeasureFarPastCapacity(int files, int runs)
 {
     std::string root = MakeTree({"", 0, files, false});
-    const double bytesByName = PeakBytesPerUnlisted(root, SortByName, files);
-    const double bytesBySize = PeakBytesPerUnlisted(root, SortBySize, files);
+    const double bytesByName = PeakBytesPerUnlisted(root, SortKey::Name, files);
+    const double bytesBySize = PeakBytesPerUnlisted(root, SortKey::Size, files);
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
     const size_t shown = size_t(ListingCapacity);
     std::printf("far past the capacity: %d files, median of %d runs (wall ms, processor ms)\n", files, runs);
-    for (int key : {int(SortByName), int(SortBySize)}) {
+    for (SortKey key : {SortKey::Name, SortKey::Size}) {
         SortedHost host(key);
         ListingModel listing(host);
         listing.ReadDirectory(root);  // warm the caches
         const Cost read = MedianCost(runs, [&] { listing.ReadDirectory(root); });
         const Cost least = MedianCost(runs, [&] { SameCallsReadDirectory(root, threads, shown); });
         const Cost all = MedianCost(runs, [&] { SameCallsReadDirectory(root, threads); });
-        std::printf("  %s: ReadDirectory %.1f / %.1f\n", key == SortByName ? "by name" : "by size", read.wall,
+        std::printf("  %s: ReadDirectory %.1f / %.1f\n", key == SortKey::Name ? "by name" : "by size", read.wall,
                     read.processor);
         std::printf("    every name, the calls for the %zu shown: %.1f / %.1f, ratio %.2f / %.2f\n", shown,
                     least.wall, least.processor, read.wall / least.wall, read.processor / least.processor);

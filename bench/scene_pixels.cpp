@@ -50,7 +50,7 @@ Picture DrawFixedFrame()
     if (!View().MakeGlCurrent())
         throw std::runtime_error("no OpenGL context");
     Insides(View()).State().spinAngle = SpinAngle;
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     glFinish();
     return ReadBack();
 }

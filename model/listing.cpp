@@ -20,7 +20,7 @@ ListingModel::~ListingModel()
 bool ListingModel::ReadDirectory(const std::string &path)
 {
     return ReadDirectory(path, platform::SearchDirectory(path, host_.WalkedDriveRoot(),
-                                                         ListingChoice(host_.SortKey(), ListingCapacity)));
+                                                         ListingChoice(host_.CurrentSortKey(), ListingCapacity)));
 }
 
 bool ListingModel::ReadDirectory(const std::string &path, const platform::DirectorySnapshot &snapshot)
@@ -35,7 +35,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
         // rows of an earlier one.
         dirCount = 0;
     } else {
-        ListingOrder order = OrderForListing(snapshot.entries, host_.SortKey(), ListingCapacity);
+        ListingOrder order = OrderForListing(snapshot.entries, host_.CurrentSortKey(), ListingCapacity);
         truncated = order.truncated || snapshot.leftOut > 0;
         dirCount = ReadPass(snapshot, order.directories, 0);
         ReadPass(snapshot, order.files, dirCount);

@@ -2,6 +2,7 @@
 
 #include "model/bytetotal.h"
 #include "model/direntry.h"
+#include "model/sortkey.h"
 #include "platform/dirsearch.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class ListingHost {
 public:
     virtual ~ListingHost() = default;
     virtual void Log(const QString &line) = 0;
-    virtual int SortKey() const = 0;
+    virtual SortKey CurrentSortKey() const = 0;
     // Root ("/", "/home/") of the drive the path is walked on: its root
     // directory is the one place where ".." is not listed.
     virtual std::string WalkedDriveRoot() const = 0;

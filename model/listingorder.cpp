@@ -68,15 +68,15 @@ std::vector<int> KeepFirst(std::vector<SortItem> items, size_t keep, KeyOf keyOf
 // since a prefix decides only where it differs and nothing may follow it.
 // An extension of at most seven bytes is whole in its prefix (the eighth
 // byte 0, which no longer key has), so there the name's prefix follows.
-SortItem FileItem(const platform::FoundEntry &found, int sortKey, int slot)
+SortItem FileItem(const platform::FoundEntry &found, SortKey sortKey, int slot)
 {
     const KeyPrefixes prefixes = PrefixesOf(found.name, sortKey);
     switch (sortKey) {
-    case SortBySize:
+    case SortKey::Size:
         return {uint64_t(found.size) ^ (uint64_t(1) << 63), prefixes.name, slot};
-    case SortByTime:
+    case SortKey::Time:
         return {found.time, prefixes.name, slot};
-    case SortByExtension:
+    case SortKey::Extension:
         return {prefixes.extension, prefixes.shortExtension ? prefixes.name : 0, slot};
     default:
         return {prefixes.name, 0, slot};
@@ -94,7 +94,7 @@ std::vector<int> Indexes(const std::vector<int> &slots, const std::vector<int> &
 }
 
 }  // namespace
-ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, int sortKey, int capacity)
+ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, SortKey sortKey, int capacity)
 {
     ListingOrder order;
     size_t room = size_t(std::max(0, capacity));
@@ -137,11 +137,11 @@ ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, int
     return order;
 }
 
-platform::EntryChoice ListingChoice(int sortKey, int capacity)
+platform::EntryChoice ListingChoice(SortKey sortKey, int capacity)
 {
     platform::EntryChoice choice;
     choice.capacity = size_t(std::max(0, capacity));
-    choice.bySizeOrTime = sortKey == SortBySize || sortKey == SortByTime;
+    choice.bySizeOrTime = sortKey == SortKey::Size || sortKey == SortKey::Time;
     choice.choose = [sortKey, capacity](const std::vector<platform::FoundEntry> &found) {
         ListingOrder order = OrderForListing(found, sortKey, capacity);
         std::vector<size_t> chosen(order.directories.begin(), order.directories.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/sortkey.h"
 #include "platform/dirsearch.h"
 
 #include <vector>
@@ -14,9 +15,9 @@ struct ListingOrder {
     bool truncated = false;
 };
 
-ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, int sortKey, int capacity);
+ListingOrder OrderForListing(const std::vector<platform::FoundEntry> &found, SortKey sortKey, int capacity);
 
 // The choice a directory search makes for a listing of capacity entries
 // when it finds more: the entries of OrderForListing's first capacity, so
 // that only they are described whole.
-platform::EntryChoice ListingChoice(int sortKey, int capacity);
+platform::EntryChoice ListingChoice(SortKey sortKey, int capacity);

@@ -35,7 +35,7 @@ void Navigator::SelectEntry(int index)
 
 // The objects glide to their new places; the current entry stays the
 // record it was.
-void Navigator::SortListing(int key)
+void Navigator::SortListing(SortKey key)
 {
     if (key == sortKey_)
         return;

@@ -35,7 +35,7 @@ public:
     const ListingModel &Listing() const { return listing_; }
     const DriveTable &Drives() const { return drives_; }
     int Depth() const { return depth_; }          // 0 = the drive level
-    int SortKey() const override { return sortKey_; }
+    SortKey CurrentSortKey() const override { return sortKey_; }
     int ActiveView() const { return drives_.ActiveView(); }
     // The drive the listing is walked on (the file panel's drive box); -1
     // before the drives are found.
@@ -55,7 +55,7 @@ public:
 
     // --- the listing
     void SelectEntry(int index);
-    void SortListing(int key);
+    void SortListing(SortKey key);
     // Marks; ".." is never marked and the totals always equal the marks.
     void ToggleMark();   // the current entry
     void MarkGroup();    // every entry matching the mark mask
@@ -112,7 +112,7 @@ signals:
     void viewShown(int view);  // after every switch, also to the view already shown
     void driveLevelShown();
     void walkedDriveChanged(int drive);
-    void sortKeyChanged(int key);
+    void sortKeyChanged(SortKey key);
     void driveNotReady(const std::string &root);
     void drivesFound();
     void currentDriveChanged(int drive);  // the current drive of the drive level
@@ -161,6 +161,6 @@ private:
     ListingModel listing_;
     DriveTable drives_;
     int depth_ = 0;
-    int sortKey_ = 0;
+    SortKey sortKey_ = SortKey::Name;
     int walkedDrive_ = -1;
 };

@@ -73,18 +73,18 @@ int64_t SizeOf(const PreparedEntry &entry) { return entry.found->size; }
 uint32_t TimeOf(const DirEntry &entry) { return entry.time; }
 uint32_t TimeOf(const PreparedEntry &entry) { return entry.found->time; }
 
-template <class Entry> bool KeyLess(int key, const Entry &a, const Entry &b)
+template <class Entry> bool KeyLess(SortKey key, const Entry &a, const Entry &b)
 {
     switch (key) {
-    case SortByExtension:
+    case SortKey::Extension:
         if (int extension = CompareExtensions(a, b))
             return extension < 0;
         break;
-    case SortBySize:
+    case SortKey::Size:
         if (SizeOf(a) != SizeOf(b))
             return SizeOf(a) < SizeOf(b);
         break;
-    case SortByTime:
+    case SortKey::Time:
         if (TimeOf(a) != TimeOf(b))
             return TimeOf(a) < TimeOf(b);
         break;
@@ -96,17 +96,17 @@ template <class Entry> bool KeyLess(int key, const Entry &a, const Entry &b)
 
 }  // namespace
 
-bool EntryLess(int key, const DirEntry &a, const DirEntry &b) { return KeyLess(key, a, b); }
+bool EntryLess(SortKey key, const DirEntry &a, const DirEntry &b) { return KeyLess(key, a, b); }
 
-bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b) { return KeyLess(key, a, b); }
+bool EntryLess(SortKey key, const PreparedEntry &a, const PreparedEntry &b) { return KeyLess(key, a, b); }
 
-PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key)
+PreparedEntry PrepareEntry(const platform::FoundEntry &found, SortKey key)
 {
     PreparedEntry prepared;
     prepared.found = &found;
     prepared.nameKey = NameKey(found.name);
     prepared.namePrefix = KeyPrefix(prepared.nameKey);
-    if (key == SortByExtension) {
+    if (key == SortKey::Extension) {
         prepared.extensionKey = NameKey(Extension(found.name));
         prepared.extensionPrefix = KeyPrefix(prepared.extensionKey);
     }
@@ -136,11 +136,11 @@ uint64_t AsciiUpperKeyPrefix(const std::string &name)
     return prefix;
 }
 
-KeyPrefixes PrefixesOf(const std::string &name, int key)
+KeyPrefixes PrefixesOf(const std::string &name, SortKey key)
 {
     KeyPrefixes prefixes;
     prefixes.name = IsAscii(name) ? AsciiUpperKeyPrefix(name) : KeyPrefix(UpperKey(name));
-    if (key == SortByExtension) {
+    if (key == SortKey::Extension) {
         const std::string extensionKey = NameKey(Extension(name));
         prefixes.extension = KeyPrefix(extensionKey);
         prefixes.shortExtension = extensionKey.size() < 8;
@@ -156,7 +156,7 @@ std::string AsciiUpperKey(const std::string &name)
     return key;
 }
 
-void SortFiles(ListingModel &listing, int low, int high, int key, std::span<int> origin)
+void SortFiles(ListingModel &listing, int low, int high, SortKey key, std::span<int> origin)
 {
     if (high <= low)
         return;

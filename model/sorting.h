@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/direntry.h"
+#include "model/sortkey.h"
 #include "platform/dirsearch.h"
 
 #include <cstdint>
@@ -9,12 +10,10 @@
 
 class ListingModel;
 
-enum SortKey { SortByName = 0, SortByExtension = 1, SortBySize = 2, SortByTime = 3 };
-
 // True when entry a belongs before entry b under the key. Names equal after
 // upper-casing are ordered by their bytes, so no two entries of a directory
 // compare equal.
-bool EntryLess(int key, const DirEntry &a, const DirEntry &b);
+bool EntryLess(SortKey key, const DirEntry &a, const DirEntry &b);
 
 // A found entry with what the order of one key compares worked out once,
 // for sorting many; EntryLess orders them as it orders the entries.
@@ -23,8 +22,8 @@ struct PreparedEntry {
     std::string nameKey, extensionKey;
     uint64_t namePrefix = 0, extensionPrefix = 0;  // KeyPrefix of each key
 };
-PreparedEntry PrepareEntry(const platform::FoundEntry &found, int key);
-bool EntryLess(int key, const PreparedEntry &a, const PreparedEntry &b);
+PreparedEntry PrepareEntry(const platform::FoundEntry &found, SortKey key);
+bool EntryLess(SortKey key, const PreparedEntry &a, const PreparedEntry &b);
 
 // The name with only a-z upper-cased, which orders directory names.
 std::string AsciiUpperKey(const std::string &name);
@@ -33,13 +32,13 @@ uint64_t AsciiUpperKeyPrefix(const std::string &name);
 
 // The prefixes PrepareEntry works out for a name under one key, without
 // building the keys where the name is ASCII: of the name's key, and under
-// SortByExtension of the extension's key, with whether that key is shorter
+// SortKey::Extension of the extension's key, with whether that key is shorter
 // than eight bytes (so whole in its prefix).
 struct KeyPrefixes {
     uint64_t name = 0, extension = 0;
     bool shortExtension = false;
 };
-KeyPrefixes PrefixesOf(const std::string &name, int key);
+KeyPrefixes PrefixesOf(const std::string &name, SortKey key);
 
 // The first eight bytes of a key as one number (missing bytes 0), so that
 // keys whose prefixes differ compare as these numbers do; only keys of one
@@ -54,4 +53,4 @@ int CompareKeys(uint64_t prefixA, const std::string &a, uint64_t prefixB, const 
 // listing's current index follows the record that was current. When origin
 // is given (one slot per listed entry) its slots are exchanged alike, so
 // that origin[i] tells where the entry now at i stood before.
-void SortFiles(ListingModel &listing, int low, int high, int key, std::span<int> origin = {});
+void SortFiles(ListingModel &listing, int low, int high, SortKey key, std::span<int> origin = {});

@@ -117,7 +117,7 @@ void TFmManazer::ConnectNavigator()
     connect(&navigator_, &Navigator::pathWalked, this,
             [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
     connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);
-    connect(&navigator_, &Navigator::sortKeyChanged, this, [this](int key) {
+    connect(&navigator_, &Navigator::sortKeyChanged, this, [this](SortKey key) {
         ResetSortHeaders();
         HighlightSortHeader(key);
     });
@@ -154,8 +154,8 @@ void TFmManazer::ConnectGrid()
     Drive->listClosedByAltF1 = [this] { Grid->setFocus(); };
     const struct {
         HeaderCell *cell;
-        int key;
-    } headers[] = {{PMeno, SortByName}, {PVelkost, SortBySize}, {PDatum, SortByTime}, {PAtrib, SortByExtension}};
+        SortKey key;
+    } headers[] = {{PMeno, SortKey::Name}, {PVelkost, SortKey::Size}, {PDatum, SortKey::Time}, {PAtrib, SortKey::Extension}};
     // A header sorts by its key as the main menu's sort command does: nothing
     // for the current key, else the headers follow the new key.
     for (const auto &header : headers)
@@ -174,7 +174,7 @@ void TFmManazer::FormCreate()
     navigator_.FindDrives();
     FillDriveBox();
     ResetSortHeaders();
-    HighlightSortHeader(navigator_.SortKey());
+    HighlightSortHeader(navigator_.CurrentSortKey());
     ShowVolumeOfSelectedDrive();
 }
 
@@ -210,10 +210,10 @@ void TFmManazer::ResetSortHeaders()
         header->SetActive(false);
 }
 
-void TFmManazer::HighlightSortHeader(int key)
+void TFmManazer::HighlightSortHeader(SortKey key)
 {
     HeaderCell *headers[] = {PMeno, PAtrib, PVelkost, PDatum};  // by sort key
-    headers[key]->SetActive(true);
+    headers[size_t(key)]->SetActive(true);
 }
 
 // Insert marks the entry at the row (".." is only passed) and steps on,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/sortkey.h"
 #include "panel/drivebox.h"
 
 #include <QWidget>
@@ -31,7 +32,7 @@ public:
 
     // header cells
     void ResetSortHeaders();
-    void HighlightSortHeader(int key);
+    void HighlightSortHeader(SortKey key);
 
     // the table's selected row, which always equals the navigator's current entry
     int GridRow() const;

@@ -99,7 +99,7 @@ bool SceneView::DrawStillFrame()
 void SceneView::DrawAndSwap()
 {
     try {
-        DrawScene(RenderPass);
+        DrawScene(PassKind::Render);
     } catch (...) {
         // A failed scene pass costs only the rest of that pass.
     }

@@ -91,8 +91,8 @@ void SceneInput::Click()
     // The first picking pass leaves texturing and lighting off, so the
     // second one draws every object in its pure identifier colour. Neither
     // moves anything; the frame the click wakes shows what it selected.
-    view_.DrawScene(PickingPass);
-    view_.DrawScene(PickingPass);
+    view_.DrawScene(PassKind::Picking);
+    view_.DrawScene(PassKind::Picking);
     int id = ReadPickedId(view_);
     emit view_.logLine(QStringLiteral("Id picked = %1").arg(id));
     PointerState &pointer = scene_.pointer;
@@ -108,8 +108,8 @@ int SceneInput::EntryUnderPointer()
     if (!view_.MakeGlCurrent())
         return -1;
     glDrawBuffer(GL_BACK);
-    view_.DrawScene(PickingPass);
-    view_.DrawScene(PickingPass);
+    view_.DrawScene(PassKind::Picking);
+    view_.DrawScene(PassKind::Picking);
     const DrawnCounts drawn = DrawnCountsOf(SceneModelOf(view_));
     const int entry = ReadPickedId(view_) - 1 - drawn.drives - drawn.trail;
     return entry >= 0 && entry < drawn.entries ? entry : -1;

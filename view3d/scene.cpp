@@ -427,10 +427,10 @@ private:
 
 }  // namespace
 
-bool SceneView::DrawScene(int pass)
+bool SceneView::DrawScene(PassKind pass)
 {
     loop_.drawingInProgress = true;
-    ScenePass(resources_, scene_, SceneModelOf(*this), SceneSettingsOf(*this), pass == PickingPass).Draw();
+    ScenePass(resources_, scene_, SceneModelOf(*this), SceneSettingsOf(*this), pass == PassKind::Picking).Draw();
     loop_.drawingInProgress = false;
     return true;
 }

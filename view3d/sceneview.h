@@ -29,9 +29,9 @@ class GlSurface;
 class QOpenGLContext;
 class QTimer;
 
-// The pass kinds of DrawScene travel as these GL enum values.
-constexpr int RenderPass = 0x1C00;  // GL_RENDER
-constexpr int PickingPass = 0x1C02; // GL_SELECT
+// What a pass of DrawScene draws: the picture, or every object in the
+// colour of its identifier for picking.
+enum class PassKind { Render, Picking };
 
 // The frame loop's flags and counters.
 struct FrameLoopState {
@@ -113,7 +113,7 @@ public:
     float FarPlane() const { return farPlane_; }
 
     // --- the scene (view3d/scene.cpp, view3d/scene_model.cpp)
-    bool DrawScene(int pass);  // reads the scene's state, changes nothing
+    bool DrawScene(PassKind pass);  // reads the scene's state, changes nothing
     void StepScene();          // the one step per frame that moves it, the spin by the time since the last
     void PrepareLabels();      // builds the label lists of entries whose labels show
     const Scene &State() const { return scene_; }

@@ -191,7 +191,7 @@ TEST_F(FilePanel, HeaderCellsSortAndShowTheKey)
     auto active = [](HeaderCell *cell) { return cell->palette().color(QPalette::Window) == HeaderCell::ActiveBackground; };
     EXPECT_TRUE(active(::FilePanel().PMeno));
     QTest::mouseClick(::FilePanel().PVelkost, Qt::LeftButton);
-    EXPECT_EQ(Nav().SortKey(), SortBySize);
+    EXPECT_EQ(Nav().CurrentSortKey(), SortKey::Size);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"..", "sub", "a.txt", "b.bin", ".hid", "c.dat", "d.iso"}));
     EXPECT_TRUE(active(::FilePanel().PVelkost));
     EXPECT_FALSE(active(::FilePanel().PMeno));
@@ -201,13 +201,13 @@ TEST_F(FilePanel, HeaderCellsSortAndShowTheKey)
     Nav().SelectEntry(5);
     QTest::mouseClick(::FilePanel().PVelkost, Qt::LeftButton);  // the active header: nothing
     EXPECT_EQ(Nav().CurrentIndex(), 5);
-    EXPECT_EQ(Nav().SortKey(), SortBySize);
+    EXPECT_EQ(Nav().CurrentSortKey(), SortKey::Size);
 
     MainWindow().Actions().sortByTimeAction->trigger();  // from the menu, the highlight moves too
     EXPECT_TRUE(active(::FilePanel().PDatum));
     EXPECT_FALSE(active(::FilePanel().PVelkost));
     QTest::mouseClick(::FilePanel().PAtrib, Qt::LeftButton);
-    EXPECT_EQ(Nav().SortKey(), SortByExtension);
+    EXPECT_EQ(Nav().CurrentSortKey(), SortKey::Extension);
     EXPECT_TRUE(active(::FilePanel().PAtrib));
 }
 
@@ -248,7 +248,7 @@ TEST_F(FilePanel, InsertMarksAndStepsOnButNotPastTheLastRowAndNotOnTheParent)
     EXPECT_EQ(Nav().CurrentIndex(), 2);
     EXPECT_EQ(Nav().Listing().markedCount, 2);
     EXPECT_TRUE(Nav().Listing().markedSize == (5LL << 30));
-    EXPECT_EQ(::FilePanel().Stav->text(), MainWindow().StatusPanel(3).text());
+    EXPECT_EQ(::FilePanel().Stav->text(), MainWindow().StatusPanel(StatusPart::Selection).text());
     EXPECT_TRUE(::FilePanel().Stav->text().startsWith(QStringLiteral("5242880 kB z ")));
 }
 
@@ -315,7 +315,7 @@ TEST_F(FilePanel, EnterOpensTheRowsDirectoryAndTheDriveLevelHidesThePanel)
     EXPECT_FALSE(::FilePanel().isVisible());
     EXPECT_FALSE(MainWindow().Actions().filePanelAction->isChecked());
     EXPECT_FALSE(::FilePanel().Stav->text().isEmpty());  // the panel keeps the last summary
-    EXPECT_TRUE(MainWindow().StatusPanel(3).text().isEmpty());
+    EXPECT_TRUE(MainWindow().StatusPanel(StatusPart::Selection).text().isEmpty());
     MainWindow().Commands().ToggleFilePanel();  // at the drive level it does not show
     EXPECT_FALSE(::FilePanel().isVisible());
 }

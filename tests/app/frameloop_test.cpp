@@ -110,7 +110,7 @@ TEST_F(FrameLoop, HeldFramesAreNotDrawnAndTheLoopGoesOnWhenReleased)
 TEST_F(FrameLoop, DrawFrameDrawsOnlyWhenAFrameIsDueAndAlwaysShowsTheTime)
 {
     // The clock panel is marked to see whether a frame writes it.
-    auto &clockPanel = const_cast<QLabel &>(MainWindow().StatusPanel(1));
+    auto &clockPanel = const_cast<QLabel &>(MainWindow().StatusPanel(StatusPart::Clock));
     const int before = View().FramesDrawn();
 
     clockPanel.setText(QStringLiteral("x"));
@@ -140,7 +140,7 @@ TEST_F(FrameLoop, ClockShowsHoursMinutesAndSeconds)
 {
     MakeActive();
     RunFrames(50);
-    const QString text = MainWindow().StatusPanel(1).text();
+    const QString text = MainWindow().StatusPanel(StatusPart::Clock).text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(text).hasMatch()) << text.toStdString();
 }
 
@@ -151,19 +151,19 @@ TEST_F(FrameLoop, FrameRatePanelCountsTheFramesSinceTheLastTick)
         Nav().ShowDriveLevel();
     Insides(View()).Loop().framesAtLastTick = View().FramesDrawn() - 7;
     View().TimerEverySecondTimer();
-    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("7 fps"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::FrameRate).text(), QStringLiteral("7 fps"));
     EXPECT_EQ(View().Loop().framesAtLastTick, View().FramesDrawn());
     View().TimerEverySecondTimer();
-    EXPECT_EQ(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::FrameRate).text(), QStringLiteral("0 fps"));
 
     // The running timer shows the rate of the frames actually drawn: its
     // next tick may come at once after the ticks above, the one after it a
     // second of frames later.
     for (int tick = 0; tick < 2; ++tick) {
-        const_cast<QLabel &>(MainWindow().StatusPanel(2)).clear();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !MainWindow().StatusPanel(2).text().isEmpty(); }, 2000));
+        const_cast<QLabel &>(MainWindow().StatusPanel(StatusPart::FrameRate)).clear();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MainWindow().StatusPanel(StatusPart::FrameRate).text().isEmpty(); }, 2000));
     }
-    const QString text = MainWindow().StatusPanel(2).text();
+    const QString text = MainWindow().StatusPanel(StatusPart::FrameRate).text();
     ASSERT_TRUE(text.endsWith(QStringLiteral(" fps"))) << text.toStdString();
     EXPECT_GT(text.chopped(4).toInt(), 0);
 }
@@ -192,7 +192,7 @@ TEST_F(FrameLoop, ASettledDirectoryGoesOnSpinningByTheClock)
     // Up to the last frame drawn, which is at most a few frames ago.
     EXPECT_NEAR(View().State().spinAngle - angle, 60 * seconds, 5);
     EXPECT_TRUE(View().Pacer().Awake());
-    EXPECT_NE(MainWindow().StatusPanel(2).text(), QStringLiteral("0 fps"));
+    EXPECT_NE(MainWindow().StatusPanel(StatusPart::FrameRate).text(), QStringLiteral("0 fps"));
     Nav().ShowDriveLevel();
 }
 
@@ -235,7 +235,7 @@ TEST_F(FrameLoop, UncoveredOrResizedWhileAnotherProgramIsActiveItShowsTheStillSc
     const int frames = View().FramesDrawn();
     const float angle = View().State().spinAngle;
     const Vec3 camera = View().State().camera.cameraPos;
-    const QString clock = MainWindow().StatusPanel(1).text();
+    const QString clock = MainWindow().StatusPanel(StatusPart::Clock).text();
 
     UncoverScreen();
     EXPECT_TRUE(QTest::qWaitFor([&] { return PixelsOfColour(sceneOnScreen, Cover) == 0; }, 3000))
@@ -252,7 +252,7 @@ TEST_F(FrameLoop, UncoveredOrResizedWhileAnotherProgramIsActiveItShowsTheStillSc
     EXPECT_FALSE(View().Pacer().Awake());
     EXPECT_EQ(View().State().spinAngle, angle);
     EXPECT_TRUE(View().State().camera.cameraPos == camera);
-    EXPECT_EQ(MainWindow().StatusPanel(1).text(), clock);
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Clock).text(), clock);
     EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
 
     MainWindow().resize(size);
@@ -275,13 +275,13 @@ TEST_F(FrameLoop, WhileAnotherApplicationHasTheFocusNothingIsDrawnAndTheViewIsRe
     if (lostFocus) {
         RunFrames(100);
         const int frames = View().FramesDrawn();
-        const QString clock = MainWindow().StatusPanel(1).text();
+        const QString clock = MainWindow().StatusPanel(StatusPart::Clock).text();
         dir.AddFile("second.txt");
         // The tick after the focus went shows the frames before it; the
         // next one the frames since.
-        EXPECT_TRUE(QTest::qWaitFor([] { return MainWindow().StatusPanel(2).text() == QStringLiteral("0 fps"); }, 2500));
+        EXPECT_TRUE(QTest::qWaitFor([] { return MainWindow().StatusPanel(StatusPart::FrameRate).text() == QStringLiteral("0 fps"); }, 2500));
         EXPECT_EQ(View().FramesDrawn(), frames);
-        EXPECT_EQ(MainWindow().StatusPanel(1).text(), clock);
+        EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Clock).text(), clock);
         EXPECT_FALSE(View().Loop().reloadDone);
         EXPECT_FALSE(View().Pacer().Awake());
         EXPECT_EQ(Nav().Listing().count, 2);

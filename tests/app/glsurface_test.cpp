@@ -56,8 +56,8 @@ protected:
     static std::optional<QPoint> PointOnObject(int id)
     {
         EXPECT_TRUE(View().MakeGlCurrent());
-        View().DrawScene(PickingPass);
-        View().DrawScene(PickingPass);
+        View().DrawScene(PassKind::Picking);
+        View().DrawScene(PassKind::Picking);
         const int width = Scene()->width(), height = Scene()->height();
         std::vector<unsigned char> pixels(size_t(width * height * 4));
         glReadBuffer(GL_BACK);

@@ -256,17 +256,17 @@ TEST_F(Navigation, SelectionSummaryFollowsTheMarksAndThePanelKeepsItAtTheDriveLe
     dir.AddFile("dva.txt", 2048);
     dir.AddFile("tri.txt", 4096);
     OpenInCurrentView(dir.Path());
-    EXPECT_EQ(MainWindow().StatusPanel(3).text(),
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Selection).text(),
               QString::fromUtf8("0 kB z 7 kB v 0 z 5 označených položiek (2 adr, 3 súb)"));
 
     Nav().SelectEntry(IndexOfName("jeden.txt"));
     TypeKey(Qt::Key_Insert);
     const QString marked = QString::fromUtf8("1 kB z 7 kB v 1 z 5 označených položiek (2 adr, 3 súb)");
-    EXPECT_EQ(MainWindow().StatusPanel(3).text(), marked);
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Selection).text(), marked);
     EXPECT_EQ(FilePanel().Stav->text(), marked);
 
     MainWindow().Actions().driveLevelButton->trigger();
-    EXPECT_EQ(MainWindow().StatusPanel(3).text(), QString());
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Selection).text(), QString());
     EXPECT_EQ(FilePanel().Stav->text(), marked);
 }
 

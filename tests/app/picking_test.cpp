@@ -122,7 +122,7 @@ TEST_F(Picking, AClickPicksWithTheSwayOfTheFrameShown)
     for (float turn : {90.0f, 0.0f}) {
         Insides(::View()).State().spinAngle = turn - 10 * f2.x - 10 * f2.y;
         ASSERT_TRUE(::View().MakeGlCurrent());
-        ::View().DrawScene(RenderPass);
+        ::View().DrawScene(PassKind::Render);
         QThread::msleep(750);
         Insides(::View()).State().pointer.mouseX = beside.x();
         Insides(::View()).State().pointer.mouseY = beside.y();
@@ -251,8 +251,8 @@ TEST_F(Picking, PickReadsThePixelUnderThePointer)
     View({40, 12, -30}, {0, 0, -30});
     ::View().MakeGlCurrent();
     glDrawBuffer(GL_BACK);
-    ::View().DrawScene(PickingPass);
-    ::View().DrawScene(PickingPass);
+    ::View().DrawScene(PassKind::Picking);
+    ::View().DrawScene(PassKind::Picking);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const int width = viewport[2], height = viewport[3];

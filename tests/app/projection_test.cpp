@@ -55,7 +55,7 @@ TEST_F(Projection, TheViewportSpansTheSceneWindowBelowThePathPanel)
 {
     MainWindow().RecomputeViewport();
     const int width = MainWindow().ClientWidth(), height = MainWindow().ClientHeight() - MainWindow().SceneTop();
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("%1,%2").arg(width).arg(height));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("%1,%2").arg(width).arg(height));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, width, height}));
     EXPECT_EQ(View().Surface()->size(), QSize(width, height));
     const auto [xScale, yScale] = ProjectionScales();
@@ -66,7 +66,7 @@ TEST_F(Projection, TheViewportSpansTheSceneWindowBelowThePathPanel)
 TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
 {
     View().SetViewport({0, 0, 1024, 0});
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,0"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("1024,0"));
     EXPECT_EQ(View().Viewport().height, 1.0f);
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 1024, 1}));
     const auto [xScale, yScale] = ProjectionScales();
@@ -75,7 +75,7 @@ TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
 
     // The height counts from viewportY.
     View().SetViewport({0, 10, 1024, 10});
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,10"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("1024,10"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 10, 1024, 11}));
     EXPECT_NEAR(ProjectionScales().first, FocalScale / 1024, 1e-9);
 }
@@ -83,7 +83,7 @@ TEST_F(Projection, AViewportOfHeightZeroGetsHeightOneAndPanelZeroShowsZero)
 TEST_F(Projection, PanelZeroWritesFractionsShortest)
 {
     View().SetViewport({0, 0, 640.5f, 480});
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("640.5,480"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("640.5,480"));
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 640, 480}));  // truncated for OpenGL
 }
 
@@ -94,7 +94,7 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
     ASSERT_TRUE(QTest::qWaitFor([] { return View().Surface()->height() == 560; }));
     EXPECT_EQ(View().Viewport().width, 800.0f);
     EXPECT_EQ(View().Viewport().height, 560.0f);
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("800,560"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("800,560"));
     EXPECT_EQ(MainWindow().LogView().height(), 150);
     View().MakeGlCurrent();
     EXPECT_EQ(GlViewport(), (Viewport{0, 0, 800, 560}));
@@ -111,7 +111,7 @@ TEST_F(Projection, ResizingTheWindowFollowsWithViewportAndLogHeight)
 
     MainWindow().SetClientSize(1024, 768);
     ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow().ClientHeight() == 768 && View().Surface()->height() == 728; }));
-    EXPECT_EQ(MainWindow().StatusPanel(0).text(), QStringLiteral("1024,728"));
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).text(), QStringLiteral("1024,728"));
 }
 
 // On a screen of high density (run with QT_SCALE_FACTOR=2 as well) the

@@ -192,8 +192,8 @@ TEST_F(ScenePass, PickingDrawsEveryDriveTrailObjectAndEntryInItsIdentifierColour
 
     for (const Object &object : objects) {
         LookAt(object.place, object.viewpoint);
-        View().DrawScene(PickingPass);
-        View().DrawScene(PickingPass);
+        View().DrawScene(PassKind::Picking);
+        View().DrawScene(PassKind::Picking);
         WindowPoint p = Project(object.place);
         ASSERT_TRUE(p.inside) << "object " << object.id;
         EXPECT_EQ(Identifier(ReadPixel(p)), object.id) << "object " << object.id;
@@ -205,8 +205,8 @@ TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
     int id = Nav().Drives().driveCount + Nav().Depth() - 1 + 4;  // entry 3
     Vec3 place = View().Places().entries[3].layoutPos;
     LookAt(place, Front);
-    View().DrawScene(PickingPass);
-    View().DrawScene(PickingPass);
+    View().DrawScene(PassKind::Picking);
+    View().DrawScene(PassKind::Picking);
     const Rgb own{id % 256, id / 256 % 256, id / 65536};
     EXPECT_GT(CountPixels(place + Vec3{-2, 1.3f, 0}, place + Vec3{2, 2.0f, 0}, own), 10) << "date label";
     EXPECT_GT(CountPixels(place + Vec3{1.3f, -1, 0}, place + Vec3{1.9f, 1, 0}, own), 10) << "attribute column";
@@ -235,8 +235,8 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
     DirEntry &e = RecordToSetUp(4);
     const std::string name = e.name;
     LookAt(View().Places().entries[4].layoutPos, Front, 6);
-    for (auto [pass, shown] : {std::pair{RenderPass, name}, {PickingPass, name}, {RenderPass, std::string("Москва_東京")},
-                               {PickingPass, std::string("עברית_Ελληνικά")}}) {
+    for (auto [pass, shown] : {std::pair{PassKind::Render, name}, {PassKind::Picking, name}, {PassKind::Render, std::string("Москва_東京")},
+                               {PassKind::Picking, std::string("עברית_Ελληνικά")}}) {
         e.name = shown;
         e.size += 1000;  // new texts: the lists built for the old ones no longer serve
         ASSERT_EQ(View().Resources().labelLists.Find(4, e), nullptr);
@@ -253,8 +253,8 @@ TEST_F(ScenePass, LabelsFromTheirListsLookAsDrawnGlyphByGlyph)
             lit += fromLists[i] + fromLists[i + 1] + fromLists[i + 2] > 0;
             differing += !std::equal(&fromLists[i], &fromLists[i + 3], &glyphByGlyph[i]);
         }
-        EXPECT_GT(lit, 1000) << "pass " << pass << " " << shown;
-        EXPECT_LE(differing, lit / 1000) << "pass " << pass << " " << shown;
+        EXPECT_GT(lit, 1000) << "pass " << int(pass) << " " << shown;
+        EXPECT_LE(differing, lit / 1000) << "pass " << int(pass) << " " << shown;
     }
     e.name = name;
 }
@@ -279,8 +279,8 @@ TEST_F(ScenePass, ANameLessThanAPixelHighIsLeftOut)
     auto namePixels = [&](float glyphPixels) {
         LookAt(e.layoutPos, Front, 0.45f * pixelsPerUnitAtOne / glyphPixels);
         auto count = [&] {
-            View().DrawScene(PickingPass);
-            View().DrawScene(PickingPass);
+            View().DrawScene(PassKind::Picking);
+            View().DrawScene(PassKind::Picking);
             const std::vector<unsigned char> frame = ReadFrame();
             int n = 0;
             for (size_t i = 0; i < frame.size(); i += 4)
@@ -306,13 +306,13 @@ TEST_F(ScenePass, RenderColoursOfCurrentMarkedAndBoth)
     const std::vector<EntryPlace> &places = View().Places().entries;
     marked.marked = true;
     LookAt(View().Places().entries[2].layoutPos, Front, 20);
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_TRUE(Near(ReadPixel(Project(places[1].layoutPos)), {128, 128, 255}));
     EXPECT_TRUE(Near(ReadPixel(Project(places[2].layoutPos)), {255, 255, 38}));
     EXPECT_TRUE(Near(ReadPixel(Project(places[3].layoutPos)), {255, 255, 255}));
 
     current.marked = true;
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_TRUE(Near(ReadPixel(Project(places[1].layoutPos)), {128, 255, 128}));
     current.marked = marked.marked = false;
 }
@@ -324,7 +324,7 @@ TEST_F(ScenePass, CurrentDriveIsLightYellowAtTheDriveLevel)
     const ScenePlaces::Drives &drivePlaces = View().Places().drives;
     Nav().ShowDriveLevel();
     LookAt(drivePlaces.layoutPos[drives.currentDrive], Front);
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_TRUE(Near(ReadPixel(Project(drivePlaces.layoutPos[drives.currentDrive])), {255, 255, 128}));
 }
 
@@ -345,11 +345,11 @@ TEST_F(ScenePass, LabelsOfAFlyingEntryAppearOnceItIsNear)
     // Below its place, and still more than levelGap / 2 away after this pass's step.
     Vec3 flying = place + Vec3{0, -11, 0};
     e.drawPos = flying;
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_EQ(datePixels(flying), 0);
 
     e.drawPos = place + Vec3{0, -0.5f, 0};
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_GT(datePixels(place + Vec3{0, -0.5f, 0}), 10);
 }
 
@@ -364,7 +364,7 @@ TEST_F(ScenePass, LabelsReachingIntoTheViewAreDrawnThoughTheirEntryIsOutside)
     // The entry's centre 0.8 units left of the view, its attribute column
     // (1.5 to its right) 0.7 units inside.
     LookAt(place + Vec3{halfWidth + 0.8f, 0, 0}, Front, distance);
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     ASSERT_FALSE(Project(place).inside);
     ASSERT_TRUE(Project(place + Vec3{1.2f, 0, 0}).inside);
     EXPECT_GT(CountPixels(place + Vec3{1.2f, -1.2f, 0}, place + Vec3{2.0f, 1.2f, 0}, {191, 64, 64}), 10);
@@ -380,13 +380,13 @@ TEST_F(ScenePass, NameSwitchLeavesTheCurrentEntrysName)
         return CountPixels(e.layoutPos + Vec3{-2.5f, -2.3f, 0}, e.layoutPos + Vec3{2.5f, -1.6f, 0}, {255, 255, 255});
     };
     LookAt(View().Places().entries[1].layoutPos, Front, 20);
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_EQ(namePixels(View().Places().entries[2]), 0);
     EXPECT_GT(CountPixels(View().Places().entries[1].layoutPos + Vec3{-2.5f, -2.3f, 0},
                           View().Places().entries[1].layoutPos + Vec3{2.5f, -1.6f, 0}, {128, 128, 255}),
               5);
     ShowLabels({RenderSwitch::Names}, true);
-    View().DrawScene(RenderPass);
+    View().DrawScene(PassKind::Render);
     EXPECT_GT(namePixels(View().Places().entries[2]), 5);
 }
 
@@ -425,7 +425,7 @@ TEST_F(ScenePass, PassesMoveNothing)
         MainWindow().Commands().ToggleAutoMove();
     const Scene before = View().State();
     const Vec3 entryBefore = current.drawPos, driveBefore = drives.drawPos[0];
-    for (int pass : {RenderPass, PickingPass, PickingPass, RenderPass})
+    for (PassKind pass : {PassKind::Render, PassKind::Picking, PassKind::Picking, PassKind::Render})
         View().DrawScene(pass);
     const Scene &after = View().State();
     EXPECT_EQ(current.drawPos, entryBefore);
@@ -474,7 +474,7 @@ TEST_F(ScenePass, PassCompletesWithATimeThatIsNoDateAndWritesNoLogLines)
     int logLines = MainWindow().LogLines().Count();
     GLint stackBefore = 0, stackAfter = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &stackBefore);
-    for (int pass : {RenderPass, PickingPass, RenderPass}) {
+    for (PassKind pass : {PassKind::Render, PassKind::Picking, PassKind::Render}) {
         EXPECT_TRUE(View().DrawScene(pass));
         EXPECT_FALSE(View().Loop().drawingInProgress);
     }

@@ -38,18 +38,18 @@ struct Command {
     QAction *MainActions::*menuItem;
     QAction *MainActions::*button;
     HeaderCell *TFmManazer::*header;
-    int key;
+    SortKey key;
     std::vector<std::string> files;  // expected order
 };
 
 const Command Commands[] = {
-    {"extension", &MainActions::sortByExtensionAction, &MainActions::sortByExtensionButton, &TFmManazer::PAtrib, 1,
+    {"extension", &MainActions::sortByExtensionAction, &MainActions::sortByExtensionButton, &TFmManazer::PAtrib, SortKey::Extension,
      {"c", "d.abc", "e.big", "a.TXT", "b.txt"}},
-    {"size", &MainActions::sortBySizeAction, &MainActions::sortBySizeButton, &TFmManazer::PVelkost, 2,
+    {"size", &MainActions::sortBySizeAction, &MainActions::sortBySizeButton, &TFmManazer::PVelkost, SortKey::Size,
      {"d.abc", "a.TXT", "c", "b.txt", "e.big"}},
-    {"time", &MainActions::sortByTimeAction, &MainActions::sortByTimeButton, &TFmManazer::PDatum, 3,
+    {"time", &MainActions::sortByTimeAction, &MainActions::sortByTimeButton, &TFmManazer::PDatum, SortKey::Time,
      {"c", "b.txt", "d.abc", "a.TXT", "e.big"}},
-    {"name", &MainActions::sortByNameAction, &MainActions::sortByNameButton, &TFmManazer::PMeno, 0,
+    {"name", &MainActions::sortByNameAction, &MainActions::sortByNameButton, &TFmManazer::PMeno, SortKey::Name,
      {"a.TXT", "b.txt", "c", "d.abc", "e.big"}},
 };
 
@@ -67,7 +67,7 @@ TEST_F(SortCommands, EachKeyOrdersTheFilesEqualKeysByNameAndLeavesTheDirectories
     for (const Command &c : Commands) {
         (MainWindow().Actions().*c.menuItem)->trigger();
         EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, c.files)) << c.name;
-        EXPECT_EQ(Nav().SortKey(), c.key) << c.name;
+        EXPECT_EQ(Nav().CurrentSortKey(), c.key) << c.name;
         EXPECT_TRUE((MainWindow().Actions().*c.menuItem)->isChecked()) << c.name;
         EXPECT_TRUE((MainWindow().Actions().*c.button)->isChecked()) << c.name;
         for (const Command &other : Commands) {
@@ -117,12 +117,12 @@ TEST_F(SortCommands, TheKeyAlreadyChosenChangesNothingNotEvenTheLayout)
 TEST_F(SortCommands, MenuItemAndToolbarButtonSortThroughTheirWiring)
 {
     MainWindow().Actions().sortBySizeAction->trigger();
-    EXPECT_EQ(Nav().SortKey(), 2);
+    EXPECT_EQ(Nav().CurrentSortKey(), SortKey::Size);
     EXPECT_TRUE(MainWindow().Actions().sortBySizeAction->isChecked());
     EXPECT_FALSE(MainWindow().Actions().sortByNameAction->isChecked());
     EXPECT_TRUE(MainWindow().Actions().sortBySizeButton->isChecked());
     MainWindow().Actions().sortByExtensionButton->trigger();
-    EXPECT_EQ(Nav().SortKey(), 1);
+    EXPECT_EQ(Nav().CurrentSortKey(), SortKey::Extension);
     EXPECT_TRUE(MainWindow().Actions().sortByExtensionAction->isChecked());
     EXPECT_FALSE(MainWindow().Actions().sortBySizeAction->isChecked());
     EXPECT_EQ(ListedNames(), Listed({"..", "adir", "zdir"}, Commands[0].files));

@@ -20,11 +20,11 @@ bool Fits(const QLabel &panel, const QString &text)
 TEST(StatusBar, PanelsHoldTheirWholeTexts)
 {
     StartFreshApplication();
-    const QLabel &fps = MainWindow().StatusPanel(2), &summary = MainWindow().StatusPanel(3);
+    const QLabel &fps = MainWindow().StatusPanel(StatusPart::FrameRate), &summary = MainWindow().StatusPanel(StatusPart::Selection);
     EXPECT_GE(fps.width(), 45);
     EXPECT_TRUE(Fits(fps, QStringLiteral("1000 fps")));
-    EXPECT_EQ(MainWindow().StatusPanel(0).width(), 55);
-    EXPECT_EQ(MainWindow().StatusPanel(1).width(), 55);
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::SceneSize).width(), 55);
+    EXPECT_EQ(MainWindow().StatusPanel(StatusPart::Clock).width(), 55);
     const QString ordinary = QStringLiteral("2401 kB z 5246718 kB v 3 z 12 označených položiek (4 adr, 8 súb)");
     for (auto [width, height] : {std::pair{1024, 768}, {640, 480}, {1600, 1200}}) {
         MainWindow().SetClientSize(width, height);
@@ -47,12 +47,12 @@ TEST(StatusBar, PanelsAndToolbarsHaveAccessibleNames)
     const QString names[4] = {QStringLiteral("Rozmery scény"), QStringLiteral("Čas"), QStringLiteral("Snímky za sekundu"),
                               QStringLiteral("Označené položky")};
     for (int i = 0; i < 4; ++i) {
-        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(&MainWindow().StatusPanel(i)));
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(&MainWindow().StatusPanel(StatusPart(i))));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->text(QAccessible::Name), names[i]);
-        EXPECT_EQ(panel->text(QAccessible::Description), MainWindow().StatusPanel(i).text()) << i;
+        EXPECT_EQ(panel->text(QAccessible::Description), MainWindow().StatusPanel(StatusPart(i)).text()) << i;
     }
-    EXPECT_FALSE(MainWindow().StatusPanel(1).text().isEmpty()) << "the clock shows";
+    EXPECT_FALSE(MainWindow().StatusPanel(StatusPart::Clock).text().isEmpty()) << "the clock shows";
     QStringList toolbars;
     for (QToolBar *bar : MainWindow().findChildren<QToolBar *>())
         toolbars << QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name);

@@ -9,7 +9,7 @@
 class FakeListingHost : public ListingHost {
 public:
     void Log(const QString &line) override { lines << line; }
-    int SortKey() const override { return sortKey; }
+    SortKey CurrentSortKey() const override { return sortKey; }
     std::string WalkedDriveRoot() const override { return driveRoot; }
     void EntriesReset(int count) override { gridRows = count; }
     void CurrentSelected(int index) override { gridRow = index; }
@@ -17,7 +17,7 @@ public:
     void DirectoryRead(const std::string &path) override { shownPath = path; }
 
     QStringList lines;
-    int sortKey = 0;
+    SortKey sortKey = SortKey::Name;
     std::string driveRoot = "/";
     int gridRows = -1, gridRow = -1;
     std::string panelPath, shownPath;

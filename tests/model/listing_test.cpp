@@ -63,18 +63,18 @@ TEST_F(ListingTest, FilesFollowTheSortKey)
     dir.AddFile("b.txt", 5, 1'700'000'000);
     dir.AddFile("a.zip", 50, 1'600'000'000);
     dir.AddFile("c", 500, 1'650'000'000);
-    const std::vector<std::pair<int, std::vector<std::string>>> cases = {
-        {0, {"a.zip", "b.txt", "c"}},
-        {1, {"c", "b.txt", "a.zip"}},
-        {2, {"b.txt", "a.zip", "c"}},
-        {3, {"a.zip", "c", "b.txt"}},
+    const std::vector<std::pair<SortKey, std::vector<std::string>>> cases = {
+        {SortKey::Name, {"a.zip", "b.txt", "c"}},
+        {SortKey::Extension, {"c", "b.txt", "a.zip"}},
+        {SortKey::Size, {"b.txt", "a.zip", "c"}},
+        {SortKey::Time, {"a.zip", "c", "b.txt"}},
     };
     for (const auto &[key, files] : cases) {
         host.sortKey = key;
         listing.ReadDirectory(dir.Path());
         std::vector<std::string> expected = {".."};
         expected.insert(expected.end(), files.begin(), files.end());
-        EXPECT_EQ(Names(listing), expected) << "key " << key;
+        EXPECT_EQ(Names(listing), expected) << "key " << int(key);
     }
 }
 
@@ -147,17 +147,18 @@ TEST(ListingCapacity, ABigDirectoryListsTheFirstEntriesOfTheSortedOrderAndSaysSo
 {
     struct Case {
         const char *what;
-        int dirs, files, links, sortKey;  // links: to the first directory
+        int dirs, files, links;  // links: to the first directory
+        SortKey sortKey;
         std::vector<std::string> head;  // the first entries after ".."
         std::string last;
     };
     const Case cases[] = {
-        {"20,000 files by name", 0, 20000, 0, SortByName, {"f00000", "f00001", "f00002"}, "f09997"},
-        {"20,000 files by size", 0, 20000, 0, SortBySize, {"f19999", "f19998", "f19997"}, "f10002"},
-        {"directories first", 20, 10000, 0, SortByName, {"d00000", "d00001"}, "f09977"},
-        {"more directories than room", 10005, 3, 0, SortByName, {"d00000", "d00001"}, "d09997"},
-        {"links to a directory are directories", 1, 10000, 2, SortByName, {"d00000", "l00000", "l00001"}, "f09994"},
-        {"links to a directory by time", 1, 10000, 2, SortByTime, {"d00000", "l00000", "l00001"}, "f09994"},
+        {"20,000 files by name", 0, 20000, 0, SortKey::Name, {"f00000", "f00001", "f00002"}, "f09997"},
+        {"20,000 files by size", 0, 20000, 0, SortKey::Size, {"f19999", "f19998", "f19997"}, "f10002"},
+        {"directories first", 20, 10000, 0, SortKey::Name, {"d00000", "d00001"}, "f09977"},
+        {"more directories than room", 10005, 3, 0, SortKey::Name, {"d00000", "d00001"}, "d09997"},
+        {"links to a directory are directories", 1, 10000, 2, SortKey::Name, {"d00000", "l00000", "l00001"}, "f09994"},
+        {"links to a directory by time", 1, 10000, 2, SortKey::Time, {"d00000", "l00000", "l00001"}, "f09994"},
     };
     for (const Case &c : cases) {
         ScratchDir dir;
@@ -201,7 +202,7 @@ TEST_F(ListingTest, SizesAreSixtyFourBit)
     const long long big = 5LL << 30;  // sparse, takes no space
     dir.AddFile("big", big);
     dir.AddFile("small", 1);
-    host.sortKey = 2;
+    host.sortKey = SortKey::Size;
     listing.ReadDirectory(dir.Path());
     EXPECT_EQ(listing.items[2]->name, "big");
     EXPECT_EQ(listing.items[2]->size, big);

@@ -138,13 +138,13 @@ TEST_F(NavigatorTest, MarksSortingAndTheViewsChangeOnlyThroughTheirOperations)
     EXPECT_EQ(marks.count(), 1);
 
     QSignalSpy keys(&nav, &Navigator::sortKeyChanged);
-    nav.SortListing(SortByName);  // the key already chosen
+    nav.SortListing(SortKey::Name);  // the key already chosen
     EXPECT_TRUE(keys.isEmpty());
-    nav.SortListing(SortBySize);
+    nav.SortListing(SortKey::Size);
     EXPECT_EQ(keys.count(), 1);
     EXPECT_EQ(Names(nav), (std::vector<std::string>{"..", "inner", "b.txt", "a.txt"}));
     EXPECT_EQ(nav.Current().name, "b.txt");
-    nav.SortListing(SortByName);
+    nav.SortListing(SortKey::Name);
 
     QSignalSpy views(&nav, &Navigator::activeViewChanged);
     QSignalSpy driveLevel(&nav, &Navigator::driveLevelShown);

@@ -20,37 +20,37 @@ DirEntry File(const std::string &name, int64_t size = 0, uint32_t time = 0)
 TEST(EntryLess, OrdersByKeyThenByName)
 {
     struct Case {
-        int key;
+        SortKey key;
         DirEntry a, b;
         bool less;
     } cases[] = {
-        {SortByName, File("apple"), File("Banana"), true},
-        {SortByName, File("b"), File("A"), false},
-        {SortByName, File("ab"), File("abc"), true},
-        {SortByName, File("A"), File("a"), true},  // equal upper-cased: by bytes
-        {SortByName, File("a"), File("A"), false},
-        {SortByName, File("ärger"), File("Zebra"), false},  // full upper-casing, then by character code
+        {SortKey::Name, File("apple"), File("Banana"), true},
+        {SortKey::Name, File("b"), File("A"), false},
+        {SortKey::Name, File("ab"), File("abc"), true},
+        {SortKey::Name, File("A"), File("a"), true},  // equal upper-cased: by bytes
+        {SortKey::Name, File("a"), File("A"), false},
+        {SortKey::Name, File("ärger"), File("Zebra"), false},  // full upper-casing, then by character code
         // bytes that are no UTF-8 stay characters of their own
-        {SortByName, File("x\xfe"), File("x\xff"), true},
-        {SortByName, File("x\xff"), File("x\xfe"), false},
-        {SortByName, File("x\xff"), File("X\xff"), false},
-        {SortByName, File("\xe4rger"), File("Zebra"), false},
-        {SortByExtension, File("a.\xfe"), File("b.\xff"), true},
-        {SortByExtension, File("z"), File("a.txt"), true},   // no extension first
-        {SortByExtension, File("a.TXT"), File("b.txt"), true},
-        {SortByExtension, File("b.txt"), File("a.TXT"), false},
-        {SortByExtension, File(".profile"), File("a.txt"), true},  // extension "profile"
-        {SortByExtension, File("x.tar.gz"), File("y.c"), false},
-        {SortBySize, File("big", 5LL << 30), File("small", 1), false},
-        {SortBySize, File("b", 7), File("a", 7), false},
-        {SortBySize, File("a", 7), File("b", 7), true},
-        {SortBySize, File("zero", 0), File("one", 1), true},
-        {SortByTime, File("old", 0, 0x10000000), File("new", 0, 0x20000000), true},
-        {SortByTime, File("b", 0, 5), File("a", 0, 5), false},
-        {SortByTime, File("2050", 0, 70u << 25), File("2020", 0, 40u << 25), false},
+        {SortKey::Name, File("x\xfe"), File("x\xff"), true},
+        {SortKey::Name, File("x\xff"), File("x\xfe"), false},
+        {SortKey::Name, File("x\xff"), File("X\xff"), false},
+        {SortKey::Name, File("\xe4rger"), File("Zebra"), false},
+        {SortKey::Extension, File("a.\xfe"), File("b.\xff"), true},
+        {SortKey::Extension, File("z"), File("a.txt"), true},   // no extension first
+        {SortKey::Extension, File("a.TXT"), File("b.txt"), true},
+        {SortKey::Extension, File("b.txt"), File("a.TXT"), false},
+        {SortKey::Extension, File(".profile"), File("a.txt"), true},  // extension "profile"
+        {SortKey::Extension, File("x.tar.gz"), File("y.c"), false},
+        {SortKey::Size, File("big", 5LL << 30), File("small", 1), false},
+        {SortKey::Size, File("b", 7), File("a", 7), false},
+        {SortKey::Size, File("a", 7), File("b", 7), true},
+        {SortKey::Size, File("zero", 0), File("one", 1), true},
+        {SortKey::Time, File("old", 0, 0x10000000), File("new", 0, 0x20000000), true},
+        {SortKey::Time, File("b", 0, 5), File("a", 0, 5), false},
+        {SortKey::Time, File("2050", 0, 70u << 25), File("2020", 0, 40u << 25), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(EntryLess(c.key, c.a, c.b), c.less) << c.key << " " << c.a.name << " " << c.b.name;
+        EXPECT_EQ(EntryLess(c.key, c.a, c.b), c.less) << int(c.key) << " " << c.a.name << " " << c.b.name;
 }
 
 // The read orders entries by keys worked out once; every pair must compare
@@ -67,14 +67,14 @@ TEST(EntryLess, PreparedEntriesCompareAsTheEntriesDo)
         entries.push_back(File(name, size, uint32_t(size % 3)));
         found.push_back({name, size, uint32_t(size % 3), 0});
     }
-    for (int key : {SortByName, SortByExtension, SortBySize, SortByTime}) {
+    for (SortKey key : {SortKey::Name, SortKey::Extension, SortKey::Size, SortKey::Time}) {
         std::vector<PreparedEntry> prepared;
         for (const platform::FoundEntry &entry : found)
             prepared.push_back(PrepareEntry(entry, key));
         for (size_t a = 0; a < files.size(); ++a)
             for (size_t b = 0; b < files.size(); ++b)
                 EXPECT_EQ(EntryLess(key, prepared[a], prepared[b]), EntryLess(key, entries[a], entries[b]))
-                    << key << " " << files[a].first << " " << files[b].first;
+                    << int(key) << " " << files[a].first << " " << files[b].first;
     }
 }
 
@@ -95,7 +95,7 @@ TEST(ListingOrder, FollowsTheEntriesOwnOrderUnderEveryKey)
         found.push_back({names[i], int64_t(i % 3), uint32_t(i % 2), 0});
         found.push_back({"dir-" + names[i], 0, 0, AttrDirectory});
     }
-    for (int key : {SortByName, SortByExtension, SortBySize, SortByTime}) {
+    for (SortKey key : {SortKey::Name, SortKey::Extension, SortKey::Size, SortKey::Time}) {
         for (int capacity : {int(found.size()), 34, 27, 20, 5, 1, 0}) {
             std::vector<int> expected;
             for (int i = 1; i < int(found.size()); i += 2)
@@ -116,8 +116,8 @@ TEST(ListingOrder, FollowsTheEntriesOwnOrderUnderEveryKey)
             expectedDirectories.insert(expectedDirectories.begin(), 0);
             expectedDirectories.resize(std::min(directories, size_t(capacity)));
             ListingOrder order = OrderForListing(found, key, capacity);
-            EXPECT_EQ(order.files, expected) << key << " " << capacity;
-            EXPECT_EQ(order.directories, expectedDirectories) << key << " " << capacity;
+            EXPECT_EQ(order.files, expected) << int(key) << " " << capacity;
+            EXPECT_EQ(order.directories, expectedDirectories) << int(key) << " " << capacity;
         }
     }
 }
@@ -137,13 +137,13 @@ TEST(SortFiles, SortsTheRangeAndKeepsTheCurrentRecordCurrent)
     for (int currentBefore = 1; currentBefore < listing.count; ++currentBefore) {
         listing.current = currentBefore;
         std::string currentName = listing.items[size_t(currentBefore)]->name;
-        SortFiles(listing, 1, listing.count - 1, SortBySize);
+        SortFiles(listing, 1, listing.count - 1, SortKey::Size);
         std::vector<std::string> order;
         for (int i = 0; i < listing.count; ++i)
             order.push_back(listing.items[size_t(i)]->name);
         EXPECT_EQ(order, (std::vector<std::string>{"..", "f", "b", "c", "d", "a", "e"}));
         EXPECT_EQ(listing.items[size_t(listing.current)]->name, currentName);
-        SortFiles(listing, 1, listing.count - 1, SortByName);
+        SortFiles(listing, 1, listing.count - 1, SortKey::Name);
     }
 }
 
@@ -154,8 +154,8 @@ TEST(SortFiles, LeavesEmptyAndSingleRangesAlone)
     platform::FoundEntry found;
     found.name = "only";
     listing.AddEntry(1, found);
-    SortFiles(listing, 0, 0, SortByName);
-    SortFiles(listing, 1, 0, SortByName);
+    SortFiles(listing, 0, 0, SortKey::Name);
+    SortFiles(listing, 1, 0, SortKey::Name);
     EXPECT_EQ(listing.items[0]->name, "only");
 }
 

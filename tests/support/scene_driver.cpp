@@ -62,7 +62,7 @@ void StepFrames(int frames)
     View().MakeGlCurrent();
     for (int i = 0; i < frames; ++i) {
         View().StepScene();
-        View().DrawScene(RenderPass);
+        View().DrawScene(PassKind::Render);
     }
 }
 

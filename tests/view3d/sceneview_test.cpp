@@ -89,7 +89,7 @@ TEST_F(SceneViewAlone, ASortMovesEachPlaceWithItsEntry)
         names.push_back(nav.Listing().items[size_t(i)]->name);
         Insides(view).Places().entries[size_t(i)].drawPos = {float(i), 0, 0};
     }
-    nav.SortListing(SortBySize);
+    nav.SortListing(SortKey::Size);
     ASSERT_NE(IndexOf("a.txt"), std::find(names.begin(), names.end(), "a.txt") - names.begin())
         << "the sort moved a.txt";
     for (size_t before = 0; before < names.size(); ++before)
