@@ -4,15 +4,18 @@
 // move within one file system against mv (and against our own copy of the
 // same tree), and move across file systems (a RAM disk and the disk)
 // against mv followed by sync -f on the target. Prints both times and their
-// ratio for each (goal for the move across file systems: at most 1.15);
+// ratio for each (goals: the move across file systems at most 1.15, the
+// move of 100,000 files within one file system at most 3);
 // every tree is removed at the end.
 //
 // A tree of 100,000 files is copied, moved within one file system and
 // across file systems and deleted too (LargeTree below); with --large-tree
 // only that part runs, so that two builds of the program can be set against
-// each other on it.
+// each other on it, and with --large-move-within only its move within one
+// file system.
 //
-// bench_file_operations [--large-tree] [DISK_DIR [RAM_DIR]]   (defaults: /var/tmp, /dev/shm)
+// bench_file_operations [--large-tree | --large-move-within] [DISK_DIR [RAM_DIR]]
+//   (defaults: /var/tmp, /dev/shm)
 #include "app/eventlog.h"
 #include "bench/bench_common.h"
 #include "bench/keeping_report.h"
@@ -141,6 +144,18 @@ void MakeLargeTree(const std::string &root)
         MakeSmallFiles(root + "/part" + std::to_string(d), 10, 100);
 }
 
+// Moves a copy of the tree within the disk's file system, against mv.
+void MoveLargeTreeWithin(const std::string &disk, const std::string &tree)
+{
+    const std::string copy = disk + "/large-copy", moved = disk + "/large-moved";
+    auto makeCopy = [&] { RunTool({"cp", "-a", tree, copy}); };
+    auto removeMoved = [&] { RunTool({"rm", "-rf", moved}); };
+    const Times times =
+        Alternate(makeCopy, [&] { Ours(true, copy, moved); }, [&] { RunTool({"mv", copy, moved}); }, removeMoved);
+    Report("move within one file system, 100,000 files", "orvanto", times.ours, "mv", times.theirs);
+    std::printf("  (goal for the move within one file system: at most 3)\n");
+}
+
 void LargeTree(const std::string &disk, const std::string &ram)
 {
     const std::string tree = disk + "/large", copy = disk + "/large-copy";
@@ -152,13 +167,8 @@ void LargeTree(const std::string &disk, const std::string &ram)
                                    removeCopy);
     Report("copy, 100,000 files of 1 KiB (disk)", "orvanto", copied.ours, "cp -a", copied.theirs);
 
+    MoveLargeTreeWithin(disk, tree);
     auto makeCopy = [&] { RunTool({"cp", "-a", tree, copy}); };
-    const std::string renamed = disk + "/large-moved";
-    auto removeRenamed = [&] { RunTool({"rm", "-rf", renamed}); };
-    const Times movedWithin =
-        Alternate(makeCopy, [&] { Ours(true, copy, renamed); }, [&] { RunTool({"mv", copy, renamed}); }, removeRenamed);
-    Report("move within one file system, 100,000 files", "orvanto", movedWithin.ours, "mv", movedWithin.theirs);
-    std::printf("  (goal for the move within one file system: at most 3)\n");
 
     auto makeRamTree = [&] { RunTool({"cp", "-a", tree, ramTree}); };
     auto removeAcross = [&] { RunTool({"rm", "-rf", across}); };
@@ -179,8 +189,8 @@ void LargeTree(const std::string &disk, const std::string &ram)
 
 int main(int argc, char **argv)
 {
-    bool largeTreeOnly = argc > 1 && std::string(argv[1]) == "--large-tree";
-    if (largeTreeOnly) {
+    const std::string only = argc > 1 && std::string(argv[1]).starts_with("--") ? argv[1] : "";
+    if (!only.empty()) {
         --argc;
         ++argv;
     }
@@ -190,8 +200,14 @@ int main(int argc, char **argv)
     RunTool({"rm", "-rf", disk, ram});
     mkdir(disk.c_str(), 0755);
     mkdir(ram.c_str(), 0755);
-    if (largeTreeOnly) {
+    if (only == "--large-tree") {
         LargeTree(disk, ram);
+        RunTool({"rm", "-rf", disk, ram});
+        return 0;
+    }
+    if (only == "--large-move-within") {
+        MakeLargeTree(disk + "/large");
+        MoveLargeTreeWithin(disk, disk + "/large");
         RunTool({"rm", "-rf", disk, ram});
         return 0;
     }
