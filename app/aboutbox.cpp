@@ -18,7 +18,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner, Qt::FramelessWindowHint | 
     picture->setGeometry(0, 0, 300, 300);
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap::fromImage(ReadDataPicture(QStringLiteral("about.bmp"))));
-    ButtonClose = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonClose = new QPushButton(AppText::tr("Ok"), this);
     ButtonClose->setGeometry(8, 270, 36, 22);
     ButtonClose->setDefault(true);
     ButtonClose->hide();
@@ -72,7 +72,7 @@ THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner, DialogWindowFlags)
     for (int i = 0; i < 4; ++i)
         PlaceLabel(new QLabel(lines[i], group), 3, tops[i]);
     PlaceLabel(new QLabel(AppText::tr("viac sa dozvieš v používateľskej príručke..."), this), 11, 128);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(AppText::tr("OK"), this);
     ok->setGeometry(289, 128, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &THelpDialog::OKBtnClick);

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -43,6 +44,17 @@ QString ClockText(const QTime &time)
         return QLocale::system().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
     }();
     return QLocale::system().toString(time, format);
+}
+
+// The widest the clock panel's text gets: every hour of the day (one or two
+// digits, before or after noon) with minutes and seconds of each digit.
+int LongestClockTextWidth(const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        for (int minute : {0, 11, 22, 33, 44, 55, 58, 59})
+            widest = std::max(widest, metrics.horizontalAdvance(ClockText(QTime(hour, minute, minute))));
+    return widest;
 }
 
 // Until the next whole second, and a little past it.
@@ -138,7 +150,8 @@ void TForma::BuildForm()
     CentreOnScreen();
 }
 
-// Panel 2 is widened where its font needs more than 45 pixels for
+// Panel 1 is widened where the locale's time needs more than 55 pixels
+// ("2:17:02 PM"), panel 2 where its font needs more than 45 pixels for
 // "1000 fps"; panel 3 takes the rest of the bar (ArrangeControls).
 void TForma::BuildStatusBar()
 {
@@ -164,6 +177,8 @@ void TForma::BuildStatusBar()
     QLabel &fps = *statusPanels_[size_t(StatusPart::FrameRate)];
     const int room = 2 * fps.frameWidth() + 2 * fps.margin() + 4;
     fps.setFixedWidth(std::max(widths[2], fps.fontMetrics().horizontalAdvance(QStringLiteral("1000 fps")) + room));
+    QLabel &clock = *statusPanels_[size_t(StatusPart::Clock)];
+    clock.setFixedWidth(std::max(widths[1], LongestClockTextWidth(clock.fontMetrics()) + room));
 }
 
 

@@ -40,7 +40,7 @@ TFmDialog::TFmDialog(QWidget *owner) : QDialog(owner)
     Zrus = new QPushButton(FileOpsText::tr("&Zrušiť"), this);
     Zrus->setGeometry(180, 85, 75, 25);
     Zrus->setAutoDefault(false);
-    Ok = new QPushButton(QStringLiteral("&Ok"), this);
+    Ok = new QPushButton(FileOpsText::tr("&Ok"), this);
     Ok->setGeometry(270, 85, 75, 25);
     Ok->setDefault(true);
     setTabOrder(Vstup, Zrus);

@@ -5,9 +5,15 @@
 #include "model/texts.h"
 
 namespace {
-const QString TruncatedLine =
-    ModelText::tr("Adresár má viac ako %1 položiek, ďalšie sa nezobrazia").arg(ListingCapacity);
+
+// Translated when said, not when the program loads: the translation is
+// installed only after that.
+QString TruncatedLine()
+{
+    return ModelText::tr("Adresár má viac ako %1 položiek, ďalšie sa nezobrazia").arg(ListingCapacity);
 }
+
+}  // namespace
 
 ListingModel::ListingModel(ListingHost &host) : host_(host) {}
 
@@ -43,7 +49,7 @@ bool ListingModel::ReadDirectory(const std::string &path, const platform::Direct
     host_.PathWalked(path);
     host_.EntriesReset(count);
     if (truncated)
-        host_.Log(TruncatedLine);
+        host_.Log(TruncatedLine());
     RestoreSelection();
     host_.Log(ModelText::tr("Vstup do adresára: ") + QString::fromStdString(path));
     for (const QString &line : ReadProblemLines(path, snapshot))

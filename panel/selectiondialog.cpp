@@ -43,7 +43,7 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
     Label1->adjustSize();
     Vyber = new KeptSelectionEdit(QStringLiteral("*"), this);
     Vyber->setGeometry(10, 35, 161, Vyber->sizeHint().height());
-    Ok = new QPushButton(QStringLiteral("Ok"), this);
+    Ok = new QPushButton(PanelText::tr("Ok"), this);
     Ok->setGeometry(95, 70, 76, 25);
     Ok->setDefault(true);
     Zrus = new QPushButton(PanelText::tr("Zrušiť"), this);

@@ -423,11 +423,11 @@ Help: orvanto --help
     </message>
     <message>
         <source>Prvá záložka na disku</source>
-        <translation>First bookmark on the disk</translation>
+        <translation>First view</translation>
     </message>
     <message>
         <source>Druhá záložka na disku</source>
-        <translation>Second bookmark on the disk</translation>
+        <translation>Second view</translation>
     </message>
     <message>
         <source>Zmena atribútov</source>
@@ -443,7 +443,7 @@ Help: orvanto --help
     </message>
     <message>
         <source>Inevrtuj výber</source>
-        <translation>Invert selection</translation>
+        <translation>Invert group</translation>
     </message>
     <message>
         <source>Kopírovanie objektov</source>
@@ -681,6 +681,14 @@ Command: %2</translation>
         <source>Otvoriť &amp;pomocou…</source>
         <translation>Open &amp;with…</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>
@@ -750,7 +758,7 @@ Command: %2</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať zvolené súbory???</source>
-        <translation>Do you really want to delete the chosen files???</translation>
+        <translation>Do you really want to delete the chosen files?</translation>
     </message>
     <message>
         <source>Potvrdenie akcie</source>
@@ -1132,7 +1140,7 @@ Command: %2</translation>
     </message>
     <message>
         <source>Vyberte si príponu na zobrazenie</source>
-        <translation>Choose an extension to show</translation>
+        <translation>Choose an extension to mark</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -1153,6 +1161,10 @@ Command: %2</translation>
     <message>
         <source> Ext</source>
         <translation> Ext</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

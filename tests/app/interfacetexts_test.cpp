@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +60,19 @@ TEST_F(EnglishInterface, QtsOwnButtonsSpeakTheInterfacesLanguage)
     EXPECT_EQ(CancelButtonText(), QStringLiteral("Cancel"));
     App().UseLanguage(UiLanguage::Slovak);
     EXPECT_EQ(CancelButtonText(), QStringLiteral("Zrušiť"));
+}
+
+// The English texts write "OK" as English does (the Slovak forms mix "Ok"
+// and "OK") and ask with one question mark.
+TEST(EnglishTranslation, WritesOKAndAsksWithOneQuestionMark)
+{
+    const std::map<QString, QString> translations = TranslationsOf(QStringLiteral(ORVANTO_ENGLISH_TS));
+    ASSERT_GT(translations.size(), 200u);
+    const QRegularExpression mixedOk(QStringLiteral("\\bOk\\b"));
+    for (const auto &[slovak, english] : translations) {
+        EXPECT_FALSE(mixedOk.match(english).hasMatch()) << english.toStdString();
+        EXPECT_FALSE(english.contains(QStringLiteral("??"))) << english.toStdString();
+    }
 }
 
 // The check itself: it finds a Slovak text, whether or not the translation

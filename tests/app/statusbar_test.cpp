@@ -1,5 +1,5 @@
-// The status bar's panels have room for their texts: the frame rate up to
-// "1000 fps", the whole summary of a directory; they and the toolbars have
+// The status bar's panels have room for their texts: the clock's longest
+// time, the frame rate up to "1000 fps", the whole summary of a directory; they and the toolbars have
 // names for assistive technology.
 #include "app/forma.h"
 #include "tests/support/app_fixture.h"
@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,19 @@ namespace {
 bool Fits(const QLabel &panel, const QString &text)
 {
     return panel.fontMetrics().horizontalAdvance(text) <= panel.contentsRect().width();
+}
+
+// Run in a locale of twelve hours (the ctest app_twelve_hour_clock), the
+// clock panel has room for the longest time of the day.
+TEST(TwelveHourClock, TheClockPanelHoldsTheLongestTime)
+{
+    if (!QLocale::system().timeFormat(QLocale::LongFormat).contains(QStringLiteral("ap"), Qt::CaseInsensitive))
+        GTEST_SKIP() << "the locale has no twelve-hour clock";
+    StartFreshApplication();
+    const QLabel &clock = MainWindow().StatusPanel(StatusPart::Clock);
+    EXPECT_TRUE(Fits(clock, QStringLiteral("12:58:58 PM"))) << clock.width();
+    EXPECT_TRUE(Fits(clock, QStringLiteral("10:58:58 AM"))) << clock.width();
+    StopApplication();
 }
 
 TEST(StatusBar, PanelsHoldTheirWholeTexts)

@@ -4,6 +4,8 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -182,6 +184,34 @@ TEST(ListingCapacity, ABigDirectoryListsTheFirstEntriesOfTheSortedOrderAndSaysSo
         EXPECT_EQ(host.lines.count(QStringLiteral("Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1)
             << c.what;
     }
+}
+
+// A translator that answers every text with a mark of its own, as the
+// English translation does once the program has installed it.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("translated: ") + QString::fromUtf8(source);
+    }
+};
+
+// The line is translated when it is said, so a translator installed after
+// the program has loaded (as the program installs its own) speaks it.
+TEST(ListingCapacity, TheLineOfABigDirectorySpeaksTheInstalledTranslation)
+{
+    ScratchDir dir;
+    for (int i = 0; i < ListingCapacity; ++i)
+        dir.AddFile(std::to_string(i));
+    MarkingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    FakeListingHost host;
+    ListingModel listing(host);
+    EXPECT_TRUE(listing.ReadDirectory(dir.Path()));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(host.lines.count(QStringLiteral("translated: Adresár má viac ako 9999 položiek, ďalšie sa nezobrazia")), 1)
+        << host.lines.join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(ListingTest, OddNamesKeepTheirBytes)
