@@ -79,7 +79,10 @@ TForma::TForma(DriveSource driveSource)
     RecomputeViewport();
 }
 
-TForma::~TForma() = default;
+// The order of the end: the key filter, which feeds the scene view, then
+// the scene view (a member declared after the navigator), then the
+// navigator; the window's children after them.
+TForma::~TForma() { delete keys_; }
 
 void TForma::UseWindows(TFmManazer &filePanel, TfmVyber &selection, TFmAttr &attributes, TFmDialog &input)
 {
@@ -122,7 +125,7 @@ void TForma::BuildForm()
     ColourPathPanel(0);
     pathPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    view_ = new SceneView(*navigator_, *client);
+    view_ = std::make_unique<SceneView>(*navigator_, *client);
     ConnectView();
 
     logLines_ = new EventLogModel(logStore_, this);
@@ -144,7 +147,7 @@ void TForma::BuildForm()
     BuildStatusBar();
     BuildClock();
     View().SetCameraKeysEnabled(logView_->isHidden());
-    new MainWindowKeys(*this);
+    keys_ = new MainWindowKeys(*this);
 
     SetClientSize(1024, 768);
     CentreOnScreen();

@@ -21,6 +21,7 @@ class QWidget;
 class EventLogModel;
 class HourglassCursor;
 class LiveRefresh;
+class MainWindowKeys;
 class ShowRequests;
 class MainCommands;
 class SceneView;
@@ -121,8 +122,11 @@ private:
     MainActions actions_;
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<MainCommands> commands_;
-    SceneView *view_ = nullptr;
+    // Declared after the navigator, so destroyed before it: the scene view
+    // reads the navigator to its end, its accessible object too.
+    std::unique_ptr<SceneView> view_;
     std::unique_ptr<HourglassCursor> wait_;
+    MainWindowKeys *keys_ = nullptr;  // a child, ended before the scene view it feeds
     LiveRefresh *liveRefresh_ = nullptr;
     std::unique_ptr<ShowRequests> showRequests_;
     TFmManazer *filePanel_ = nullptr;

@@ -70,12 +70,13 @@ void TForma::ConnectNavigator()
     connect(&nav, &Navigator::fileActivated, this, [this](const std::string &path, const std::string &directory) {
         QTimer::singleShot(0, this, [this, path, directory] { Commands().OpenFile(path, directory); });
     });
-    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
-                        &Navigator::currentDriveChanged})
-        connect(&nav, change, this, &TForma::ShowNavigatorState);
-    connect(&nav, &Navigator::marksChanged, this, &TForma::ShowNavigatorState);
-    connect(&nav, &Navigator::drivesFound, this, &TForma::ShowNavigatorState);
-    connect(&nav, &Navigator::locationShown, this, &TForma::ShowNavigatorState);
+    const StateAspects shown = StateAspect::Entries | StateAspect::Current | StateAspect::Depth |
+                               StateAspect::CurrentDrive | StateAspect::Marks | StateAspect::Drives |
+                               StateAspect::Location;
+    connect(&nav, &Navigator::stateChanged, this, [this, shown](StateAspects aspects) {
+        if (aspects & shown)
+            ShowNavigatorState();
+    });
     // The wait of a directory read shows as the hourglass.
     connect(&nav, &Navigator::waitStarted, this, [this] { wait_ = std::make_unique<HourglassCursor>(*this); });
     connect(&nav, &Navigator::waitEnded, this, [this] { wait_.reset(); });

@@ -19,13 +19,16 @@ void Navigator::FindDrives()
             drives_.viewDrive = {0, 0};
             drives_.viewPath = {std::string(), std::string()};
             emit locationShown(1, std::string());
+            emit stateChanged(StateAspect::Location);
             emit locationShown(0, std::string());
+            emit stateChanged(StateAspect::Location);
         }
         ++drives_.driveCount;
     }
     if (drives_.driveCount > 0)
         SetWalkedDrive(drives_.viewDrive[size_t(drives_.ActiveView())]);
     emit drivesFound();
+    emit stateChanged(StateAspect::Drives);
 }
 
 std::string Navigator::WalkedDriveRoot() const
@@ -47,6 +50,7 @@ void Navigator::SelectDrive(int drive)
 {
     drives_.currentDrive = drive;
     emit currentDriveChanged(drive);
+    emit stateChanged(StateAspect::CurrentDrive);
 }
 
 void Navigator::EnterCurrentDrive()

@@ -118,6 +118,7 @@ void Navigator::ShowDriveLevel()
     size_t view = size_t(drives_.ActiveView());
     drives_.viewPath[view].clear();
     emit locationShown(int(view), std::string());
+    emit stateChanged(StateAspect::Location);
     SelectDrive(drives_.viewDrive[view]);
 }
 

@@ -25,12 +25,14 @@ void Navigator::SetDepth(int depth)
 {
     depth_ = depth;
     emit depthChanged(depth);
+    emit stateChanged(StateAspect::Depth);
 }
 
 void Navigator::SelectEntry(int index)
 {
     listing_.current = index;
     emit currentChanged(index);
+    emit stateChanged(StateAspect::Current);
 }
 
 // The objects glide to their new places; the current entry stays the
@@ -53,24 +55,28 @@ void Navigator::ToggleMark()
 {
     ::ToggleMark(listing_, listing_.current);
     emit marksChanged();
+    emit stateChanged(StateAspect::Marks);
 }
 
 void Navigator::MarkGroup()
 {
     ::MarkGroup(listing_, drives_.markMask);
     emit marksChanged();
+    emit stateChanged(StateAspect::Marks);
 }
 
 void Navigator::UnmarkGroup()
 {
     ::UnmarkGroup(listing_, drives_.markMask);
     emit marksChanged();
+    emit stateChanged(StateAspect::Marks);
 }
 
 void Navigator::InvertMarks()
 {
     ::InvertMarks(listing_);
     emit marksChanged();
+    emit stateChanged(StateAspect::Marks);
 }
 
 void Navigator::SetMarkMask(const std::string &mask) { drives_.markMask = mask; }
@@ -81,4 +87,5 @@ void Navigator::SetAttributes(int index, uint32_t attr)
         return;
     listing_.items[size_t(index)]->attr = attr;
     emit entryChanged(index);
+    emit stateChanged(StateAspect::Entry);
 }

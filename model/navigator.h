@@ -2,6 +2,7 @@
 
 #include "model/drivetable.h"
 #include "model/listing.h"
+#include "model/stateaspects.h"
 #include "model/trail.h"
 #include "platform/drives.h"
 
@@ -134,12 +135,24 @@ signals:
     // A file the user acted on, to be opened: its full path and the
     // directory it lies in.
     void fileActivated(const std::string &path, const std::string &directory);
+    // After each of entriesReset, currentChanged, depthChanged,
+    // currentDriveChanged, activeViewChanged, marksChanged, drivesFound,
+    // entryChanged and locationShown, with what it touched.
+    void stateChanged(StateAspects aspects);
 
 private:
     // ListingHost
     void Log(const QString &line) override { emit logLine(line); }
-    void EntriesReset(int count) override { emit entriesReset(count); }
-    void CurrentSelected(int index) override { emit currentChanged(index); }
+    void EntriesReset(int count) override
+    {
+        emit entriesReset(count);
+        emit stateChanged(StateAspect::Entries);
+    }
+    void CurrentSelected(int index) override
+    {
+        emit currentChanged(index);
+        emit stateChanged(StateAspect::Current);
+    }
     void PathWalked(const std::string &path) override { emit pathWalked(path); }
     void DirectoryRead(const std::string &path) override;
 

@@ -83,4 +83,5 @@ void Navigator::RefreshView()
     emit layoutWanted(Arrival::Glide);
     SelectEntry(std::max(current, 0));
     emit marksChanged();
+    emit stateChanged(StateAspect::Marks);
 }

@@ -21,6 +21,7 @@ void Navigator::EnterView(int view)
 {
     drives_.firstActive = view == 0;
     emit activeViewChanged(view);
+    emit stateChanged(StateAspect::ActiveView);
     const std::string &path = drives_.viewPath[size_t(view)];
     std::string root = path.empty() ? std::string() : drives_.root[size_t(drives_.viewPathDrive[size_t(view)])];
     SetDepth(RebuildTrail(root, path));
@@ -109,4 +110,5 @@ void Navigator::DirectoryRead(const std::string &path)
     drives_.viewPath[size_t(view)] = path;
     drives_.viewPathDrive[size_t(view)] = walkedDrive_;
     emit locationShown(view, path);
+    emit stateChanged(StateAspect::Location);
 }

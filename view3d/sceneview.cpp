@@ -50,13 +50,14 @@ void SceneView::ConnectNavigator()
     connect(&nav, &Navigator::trailRecordEntered, this, &SceneView::EnterTrailRecord);
     connect(&nav, &Navigator::trailRebuilt, this, &SceneView::PlaceTrailRecords);
     connect(&nav, &Navigator::activeViewChanged, this, &SceneView::PlaceCameraForView);
-    // Whatever the navigator changes shows in the scene.
-    for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
-                        &Navigator::currentDriveChanged, &Navigator::activeViewChanged})
-        connect(&nav, change, this, &SceneView::RequestFrame);
-    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound})
-        connect(&nav, change, this, &SceneView::RequestFrame);
-    connect(&nav, &Navigator::entryChanged, this, &SceneView::RequestFrame);
+    // Whatever the navigator changes in what the scene draws shows in it.
+    const StateAspects drawn = StateAspect::Entries | StateAspect::Current | StateAspect::Depth |
+                               StateAspect::CurrentDrive | StateAspect::ActiveView | StateAspect::Marks |
+                               StateAspect::Drives | StateAspect::Entry;
+    connect(&nav, &Navigator::stateChanged, this, [this, drawn](StateAspects aspects) {
+        if (aspects & drawn)
+            RequestFrame();
+    });
     // A screen reader follows the current object and its mark.
     for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
                         &Navigator::currentDriveChanged, &Navigator::entryChanged})

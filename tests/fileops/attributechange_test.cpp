@@ -2,6 +2,7 @@
 #include "platform/dirsearch.h"
 #include "platform/fileattributes.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {B::Empty, B::Empty, B::Empty, B::Ticked}, {false, false, false, false}},
         BoxCase{"an empty listing: all grayed, none grayable", View({}, 0), {B::Grayed, B::Grayed, B::Grayed, B::Grayed},
                 {false, false, false, false}}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 TEST(ApplyBoxes, TicksSetEmptiesClearGrayedKeepsAndOtherBitsStay)
 {

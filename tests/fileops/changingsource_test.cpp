@@ -4,6 +4,7 @@
 #include "fileops/treetransfer.h"
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -116,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"a copied file cut short", Change::Truncated, false, true},
                       ChangeCase{"a copied file of a tree rewritten in place", Change::RewrittenInPlace, true, true},
                       ChangeCase{"a copied file of a tree saved over by a rename", Change::SavedOver, true, true}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 }  // namespace

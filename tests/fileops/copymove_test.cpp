@@ -5,6 +5,7 @@
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/platform/object_look.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "box Chyba vytvorenia: Nepodarilo sa vytvoriť adresár - @missing/t\n"
                      "log: Presúvanie z @src/t/x do @missing/t/x\nlog: Nepodarilo sa presunúť @src/t/x do @missing/t/x: {EBADF}\n",
                      "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 TEST(CopyOrMove, CancelLogsTheStartAndTheEndOnly)
 {
@@ -529,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(Transfer, SpecialCases,
                          ::testing::Values(SpecialCase{"copy", true, false},
                                            SpecialCase{"move within one file system", false, false},
                                            SpecialCase{"move across file systems", false, true}),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         NamedByWhat());
 
 // Read Only and Hidden, an ACL and the set-group-ID bit of a directory go
 // along with a copied and with a moved tree, across file systems too.

@@ -1,5 +1,6 @@
 #include "fileops/createdirectory.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "Case d\ncase d\n"},
         CreateCase{"odd bytes are taken as they are", {}, {}, true, "-x\nline\xff", "", true, true,
                    "-x\nline\xff d\n"}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 TEST(CreateDirectory, NeverAtTheDriveLevel)
 {

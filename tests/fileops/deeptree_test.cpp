@@ -6,6 +6,7 @@
 #include "fileops/treetransfer.h"
 #include "platform/fstree.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -135,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Walks, DeepCases,
                                            DeepCase{"move within one file system", Walk::MoveWithin},
                                            DeepCase{"move across file systems", Walk::MoveAcross},
                                            DeepCase{"the totals", Walk::Count}),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         NamedByWhat());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/fileops/view_of.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"\"..\" is never a target, marked or current",
                    {"a"}, {}, {}, {"..", "a"}, 0, {},
                    Ask + Start + "log: Nad objektom sa akcia nevykoná: ..\n", "a f\n"}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 TEST(DeleteCommand, NoEndsWithNothingLoggedAndNothingDeleted)
 {

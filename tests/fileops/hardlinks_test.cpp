@@ -2,6 +2,7 @@
 #include "fileops/treetransfer.h"
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"move within one file system object by object", false, false, true, false, false},
                       LinkCase{"move of a file with a name outside the tree: copied", false, false, false, true,
                                false}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 // Two objects of one command that are names of one file.
 TEST(CopyTree, TwoTargetsThatAreOneFileArriveAsLinks)

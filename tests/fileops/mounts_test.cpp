@@ -7,6 +7,7 @@
 #include "tests/fileops/case_text.h"
 #include "tests/fileops/recording_report.h"
 #include "tests/platform/mount_namespace.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"", "t/up"}}, {}, "t", Box + "t/up\n" + Box + "t\n", "s/keep s/keep\nt/x <missing>\n"},
         DeleteMountCase{"the mount point itself", {"m"}, {}, {{"tmpfs", "m"}}, {"m/inside"}, "m", Box + "m\n",
                         "m/inside m/inside\n"}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 struct CopyMountCase {
     const char *what;
@@ -165,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "@m/src/sub", {"m/src/a"}},
                       CopyMountCase{"a loop of bind mounts inside the source", {{"src", "src/loop"}}, "dst/src",
                                     "@dst/src/loop", {"dst/src/a", "dst/src/sub/f"}}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/fstree.h"
 #include "platform/uniquefd.h"
 #include "tests/platform/object_look.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"root keeps another user's owner and group", 06750, 1234, false, false, nullptr},
         KeepCase{"an ordinary user's copy of root's set-id program loses the set-id bits", 06755, 0, false, true,
                  "0755 65534:65534"}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 // A read-only original keeps its attributes too: they go in while the copy
 // may still be written.

@@ -8,6 +8,7 @@
 #include "platform/unfinishedfile.h"
 #include "platform/uniquefd.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/refused_calls.h"
 #include "tests/support/tree_support.h"
 
@@ -165,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WayCase{"a hidden name and a hard link", Way::HiddenLinked, false},
                       WayCase{"a hidden name and a rename over an empty file", Way::HiddenOverPlaceholder, false},
                       WayCase{"a hidden name on another file system", Way::HiddenRenamed, true}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    NamedByWhat());
 
 }  // namespace
