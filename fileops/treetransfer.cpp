@@ -221,6 +221,8 @@ void TreeTransfer::TransferFile(Side side, const struct stat *status, CopiedSour
     progress_.FinishFile(error ? 0 : size);
     if (!error && !outcome.lookKept)
         report_.Log(LookNotKeptLine(side));
+    if (!error && outcome.cut)
+        report_.Log(CutLine(side));
     if (error) {
         LogFailure(FailureLine(route, error));
         return;
@@ -424,6 +426,14 @@ std::string TreeTransfer::FailureLine(const std::string &route, int error) const
 std::string TreeTransfer::LookNotKeptLine(const Side &side)
 {
     return FileOpsText::tr("Nepodarilo sa preniesť atribúty z ").toStdString() + Route(side);
+}
+
+std::string TreeTransfer::CutLine(const Side &side)
+{
+    return FileOpsText::tr("Súbor systému bez udanej veľkosti, skopírovaných len prvých %1 MiB: ")
+               .arg(platform::PseudoFileBound >> 20)
+               .toStdString() +
+           Route(side);
 }
 
 std::string TreeTransfer::Route(const Side &side)

@@ -105,6 +105,7 @@ private:
     // error unless it is 0 (the line before told it).
     std::string FailureLine(const std::string &route, int error = 0) const;
     static std::string LookNotKeptLine(const Side &side);
+    static std::string CutLine(const Side &side);
     static std::string Route(const Side &side);  // "source do target"
 
     Kind kind_ = Copy;

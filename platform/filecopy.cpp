@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -32,6 +34,28 @@ struct FreeBuffer {
     void operator()(char *buffer) const { std::free(buffer); }
 };
 using CopyBuffer = std::unique_ptr<char, FreeBuffer>;
+
+// Whether fd lies on a file system whose files are made up by the kernel
+// as they are read, with no stated size.
+bool OnPseudoFileSystem(int fd)
+{
+    constexpr unsigned long ConfigFsMagic = 0x62656570;  // not in the kernel's public headers
+    struct statfs fs {};
+    if (fstatfs(fd, &fs) != 0)
+        return false;
+    switch (fs.f_type) {
+    case PROC_SUPER_MAGIC: case SYSFS_MAGIC: case DEBUGFS_MAGIC: case TRACEFS_MAGIC: case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC: case CGROUP2_SUPER_MAGIC: case BPF_FS_MAGIC: case ConfigFsMagic: case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A stop applies to a file with data still to come: short of its stated
+// size, or past it (a file that grows, or one of a pseudo file system).
+bool MoreMayCome(int64_t done, int64_t size) { return done != size; }
 
 CopyBuffer NewCopyBuffer()
 {
@@ -186,7 +210,7 @@ int FileCopier::CopyRegular(int fromDirFd, const std::string &from, int toDirFd,
     struct stat targetStatus {};
     int error = fstat(target.Fd(), &targetStatus) == 0 ? 0 : errno;
     if (!error)
-        error = CopyData(source.Get(), target.Fd(), status, targetStatus, progress);
+        error = CopyData(source.Get(), target.Fd(), status, targetStatus, progress, outcome.cut);
     if (!error) {
         KeptLook kept = KeepLook(source.Get(), status, target.Fd(), targetStatus);
         outcome.lookKept = kept.whole;
@@ -203,10 +227,15 @@ bool FileCopier::Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t 
 }
 
 int FileCopier::CopyData(int source, int target, const struct stat &status, const struct stat &targetStatus,
-                         const CopyProgress &progress)
+                         const CopyProgress &progress, bool &cut)
 {
     auto devices = std::make_pair(status.st_dev, targetStatus.st_dev);
     int64_t done = 0;
+    if (status.st_size == 0 && OnPseudoFileSystem(source)) {
+        int error = CopyByBuffer(source, target, 0, PseudoFileBound, progress, done);
+        cut = !error && done >= PseudoFileBound;
+        return error;
+    }
     if (status.st_size > 0 && !Known(noReflink_, devices.first, devices.second)) {
         if (ioctl(target, FICLONE, source) == 0) {
             if (progress)
@@ -220,41 +249,48 @@ int FileCopier::CopyData(int source, int target, const struct stat &status, cons
     if (IsSparse(status))
         return CopySparse(source, target, status.st_size, progress);
     if (!Known(noKernelCopy_, devices.first, devices.second)) {
-        int error = CopyByKernel(source, target, status.st_size, progress, done);
+        int error = CopyByKernel(source, target, status.st_size, INT64_MAX, progress, done);
         if (!error || !TryAnotherWay(error) || done > 0)
             return error;
         noKernelCopy_.push_back(devices);
     }
-    return CopyByBuffer(source, target, status.st_size, progress, done);
+    return CopyByBuffer(source, target, status.st_size, INT64_MAX, progress, done);
 }
 
-int FileCopier::CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done)
+int FileCopier::CopyByKernel(int source, int target, int64_t size, int64_t limit, const CopyProgress &progress,
+                             int64_t &done)
 {
-    // Up to the size seen at the start, then on until the end: a file that
-    // grows meanwhile is copied as far as it reaches.
-    for (;;) {
-        ssize_t copied = copy_file_range(source, nullptr, target, nullptr, size_t(ChunkBytes), 0);
+    // Up to the size seen at the start, then on until the end (or limit): a
+    // file that grows meanwhile is copied as far as it reaches.
+    while (done < limit) {
+        ssize_t copied = copy_file_range(source, nullptr, target, nullptr, size_t(std::min(ChunkBytes, limit - done)), 0);
         if (copied < 0)
             return errno;
         if (copied == 0)
             return 0;
         done += copied;
-        // A stop interrupts only a file with data still to come.
-        if (progress && !progress(done) && done < size)
+        if (progress && !progress(done) && MoreMayCome(done, size))
             return ECANCELED;
         if (done == size && size < ChunkBytes)
             return 0;  // a small file copied whole in one step
     }
+    return 0;
 }
 
-int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done)
+int FileCopier::CopyByBuffer(int source, int target, int64_t size, int64_t limit, const CopyProgress &progress,
+                             int64_t &done)
 {
     const CopyBuffer buffer = NewCopyBuffer();
     if (!buffer)
         return ENOMEM;
     int64_t reported = done;
     for (;;) {
-        ssize_t got = pread(source, buffer.get(), BufferBytes, done);
+        if (done >= limit) {
+            if (progress)
+                progress(done);
+            return 0;
+        }
+        ssize_t got = pread(source, buffer.get(), size_t(std::min<int64_t>(int64_t(BufferBytes), limit - done)), done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -270,7 +306,7 @@ int FileCopier::CopyByBuffer(int source, int target, int64_t size, const CopyPro
         done += got;
         if (progress && done - reported >= ChunkBytes) {
             reported = done;
-            if (!progress(done) && done < size)
+            if (!progress(done) && MoreMayCome(done, size))
                 return ECANCELED;
         }
     }

@@ -19,7 +19,13 @@ using CopyProgress = std::function<bool(int64_t bytesDone)>;
 struct CopyOutcome {
     struct stat source {};  // the original as its copy began
     bool lookKept = true;   // false when something of platform/keeplook.h could not be kept
+    bool cut = false;       // copied only up to PseudoFileBound bytes
 };
+
+// A file of a pseudo file system (proc, sysfs, debugfs and the like) states
+// a size of 0 and may yield data without end (/proc/self/pagemap): it is
+// copied up to this many bytes, and its outcome says it was cut.
+inline constexpr int64_t PseudoFileBound = int64_t(4) << 20;
 
 // The failure of a copy whose source changed while it was copied: it was
 // written to, grew or shrank, or its name came to hold another object. No
@@ -54,9 +60,11 @@ private:
     int CopyRegular(int fromDirFd, const std::string &from, int toDirFd, const std::string &to,
                     const CopyProgress &progress, CopyOutcome &outcome);
     int CopyData(int source, int target, const struct stat &status, const struct stat &targetStatus,
-                 const CopyProgress &progress);
-    int CopyByKernel(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
-    int CopyByBuffer(int source, int target, int64_t size, const CopyProgress &progress, int64_t &done);
+                 const CopyProgress &progress, bool &cut);
+    int CopyByKernel(int source, int target, int64_t size, int64_t limit, const CopyProgress &progress,
+                     int64_t &done);
+    int CopyByBuffer(int source, int target, int64_t size, int64_t limit, const CopyProgress &progress,
+                     int64_t &done);
     int CopySparse(int source, int target, int64_t size, const CopyProgress &progress);
     bool Known(const std::vector<std::pair<dev_t, dev_t>> &pairs, dev_t from, dev_t to) const;
 

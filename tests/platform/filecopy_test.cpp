@@ -348,6 +348,37 @@ TEST_F(CopyFixture, ACancelledCopyLeavesNoTarget)
     EXPECT_EQ(ReadFile(to + "small"), "small");
 }
 
+// Files the kernel makes up as they are read state a size of 0: a short one
+// arrives whole, an endless one (the process's page map) up to the bound.
+TEST_F(CopyFixture, APseudoFileIsCopiedUpToTheBound)
+{
+    const platform::UniqueFd self = platform::OpenDirectoryPath("/proc/self/");
+    ASSERT_TRUE(self.Valid());
+    struct Case {
+        const char *name;
+        bool cut;
+    } cases[] = {{"status", false}, {"pagemap", true}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(StatOf(std::string("/proc/self/") + c.name).st_size, 0) << c.name;
+        platform::CopyOutcome outcome;
+        int64_t reported = 0;
+        const int error = copier.Copy(self.Get(), c.name, toFd.Get(), c.name, [&](int64_t done) {
+            reported = done;
+            return true;
+        }, &outcome);
+        ASSERT_EQ(error, 0) << c.name << ": " << std::strerror(error);
+        EXPECT_EQ(outcome.cut, c.cut) << c.name;
+        const int64_t size = StatOf(to + c.name).st_size;
+        EXPECT_GT(size, 0) << c.name;
+        if (c.cut) {
+            EXPECT_EQ(size, platform::PseudoFileBound);
+            EXPECT_EQ(reported, platform::PseudoFileBound);
+        } else {
+            EXPECT_LT(size, platform::PseudoFileBound);
+        }
+    }
+}
+
 // A target that may not grow past a limit: the copy fails with EFBIG and
 // leaves nothing, whichever way the data goes.
 TEST_F(CopyFixture, ASizeLimitedTargetLeavesNoPartialFile)
