@@ -12,6 +12,9 @@ namespace {
 
 std::string PasteCaption() { return FileOpsText::tr("Vloženie objektov").toStdString(); }
 constexpr size_t MostShownRefusal = 200;
+// A paste may carry any number of entries; the box and the log name the
+// first few and count the rest, so that neither grows with the paste.
+constexpr size_t MostListedRefusals = 10;
 
 // A refused entry as the message shows it: its first line, cut short.
 std::string Shown(const std::string &entry)
@@ -23,8 +26,11 @@ std::string Shown(const std::string &entry)
 void ReportRefused(const std::vector<std::string> &refused, OperationReport &report)
 {
     std::string list;
-    for (const std::string &entry : refused)
-        list += (list.empty() ? "" : ", ") + Shown(entry);
+    const size_t listed = std::min(refused.size(), MostListedRefusals);
+    for (size_t i = 0; i < listed; ++i)
+        list += (i == 0 ? "" : ", ") + Shown(refused[i]);
+    if (refused.size() > listed)
+        list += FileOpsText::tr(" … a %1 ďalších").arg(refused.size() - listed).toStdString();
     report.Message(FileOpsText::tr("Vložiť sa dajú len súbory tohto počítača (adresy file:). Nevložené: ").toStdString() +
                        list,
                    PasteCaption());

@@ -74,6 +74,26 @@ TEST_F(TransferInto, WhatNamesNoLocalObjectOrHasNowhereToGoIsTold)
     EXPECT_EQ(ReadFile(from + "a"), "a");
 }
 
+// However many addresses a paste refuses, the box and the log name ten.
+TEST_F(TransferInto, ALongListOfRefusedAddressesNamesTheFirstTenAndCountsTheRest)
+{
+    const struct {
+        size_t refused;
+        std::string listEnd;
+    } cases[] = {{10, "http://h/9"}, {11, "http://h/9 … a 1 ďalších"}, {100000, "http://h/9 … a 99990 ďalších"}};
+    for (const auto &c : cases) {
+        IncomingObjects objects;
+        for (size_t i = 0; i < c.refused; ++i)
+            objects.refused.push_back("http://h/" + std::to_string(i));
+        PasteInto(to, objects, report, places);
+        const std::string list = "http://h/0, http://h/1, http://h/2, http://h/3, http://h/4, http://h/5, "
+                                 "http://h/6, http://h/7, http://h/8, " + c.listEnd;
+        EXPECT_EQ(Events(), "box Vloženie objektov: Vložiť sa dajú len súbory tohto počítača (adresy file:). "
+                            "Nevložené: " + list + "\n"
+                            "log: Nevložené, nie sú súbormi tohto počítača: " + list + "\n") << c.refused;
+    }
+}
+
 TEST_F(TransferInto, ADropOntoTheDirectoryItCameFromDoesNothing)
 {
     WriteFile(from + "a", "a");
