@@ -4,6 +4,7 @@
 #include "platform/datafiles.h"
 #include "view3d/glyphs.h"
 #include "view3d/strokes.h"
+#include "view3d/texts.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -28,21 +29,49 @@ void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float
     }
 }
 
+namespace {
+
+QString GlyphFilePath(const QString &root, int code)
+{
+    return DataPathUnder(root, QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code));
+}
+
+// The glyph files that failed, so that names vanishing from the scene are
+// not left unexplained: the first few by path, then how many read.
+constexpr int MostNamedGlyphFailures = 10;
+
+}  // namespace
+
 StrokeGlyphFiles ReadStrokeGlyphFiles(const QString &root)
 {
     StrokeGlyphFiles read{root, {}};
     for (int code = GlyphFirst; code <= GlyphLast; ++code)
-        read.glyphs.push_back(ReadGlyphFile(DataPathUnder(root, QStringLiteral(".\\Pismo\\shape%1.orvf").arg(code))));
+        read.glyphs.push_back(ReadGlyphFile(GlyphFilePath(root, code)));
     return read;
 }
 
-// One list per glyph code; a glyph whose file cannot be opened is an empty
-// list with advance 0.
+void SceneResources::LogGlyphFailures(const StrokeGlyphFiles &read)
+{
+    int failures = 0;
+    for (int code = GlyphFirst; code <= GlyphLast; ++code) {
+        if (read.glyphs[size_t(code - GlyphFirst)])
+            continue;
+        if (++failures <= MostNamedGlyphFailures)
+            log_(SceneText::tr("Nepodarilo sa načítať súbor písma : ") + GlyphFilePath(read.root, code));
+    }
+    const int files = GlyphLast - GlyphFirst + 1;
+    if (failures > 0)
+        log_(SceneText::tr("Načítanie písma ukončené. Načítaných súborov: %1 z %2").arg(files - failures).arg(files));
+}
+
+// One list per glyph code; a glyph whose file cannot be opened or read is
+// an empty list with advance 0, and logged.
 void SceneResources::LoadFont()
 {
     outlines_.ReleaseLists();
     typesetter_.Clear();
     const StrokeGlyphFiles read = glyphsAhead_.Take(DataRoot());
+    LogGlyphFailures(read);
     for (int code = GlyphFirst; code <= GlyphLast; ++code) {
         glNewList(glyphListBase + unsigned(code - GlyphFirst), GL_COMPILE);
         glBegin(GL_LINES);

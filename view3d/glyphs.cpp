@@ -135,15 +135,15 @@ constexpr std::array<HighGlyph, 28> HighGlyphs = {{
     {0xC1, 150}, {0xCD, 151}, {0xC9, 152}, {0xD2, 153}, {0xDA, 154}, {0xD3, 157}, {0xCF, 158},
 }};
 
-} // namespace
-
-GlyphShape ParseGlyph(std::string_view text)
+// The glyph of a text that begins with its point count and advance;
+// nothing for one that does not.
+std::optional<GlyphShape> ParseWholeGlyph(std::string_view text)
 {
     GlyphShape glyph;
     GlyphReader in(text);
     long points = 0;
     if (!in.Integer(points) || !in.Float(glyph.advance))
-        return glyph;
+        return std::nullopt;
     in.SkipSpace();
     const long segments = std::min<long>(points / 2, MaxGlyphSegments);
     for (long i = 0; i < segments; ++i) {
@@ -155,12 +155,19 @@ GlyphShape ParseGlyph(std::string_view text)
     return glyph;
 }
 
+} // namespace
+
+GlyphShape ParseGlyph(std::string_view text)
+{
+    return ParseWholeGlyph(text).value_or(GlyphShape{});
+}
+
 std::optional<GlyphShape> ReadGlyphFile(const QString &path)
 {
     const std::optional<QByteArray> text = ReadDataFile(path, MaxGlyphFileBytes);
     if (!text)
         return std::nullopt;
-    return ParseGlyph(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    return ParseWholeGlyph(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
 }
 
 int MapGlyph(unsigned char byte)

@@ -30,8 +30,8 @@ struct GlyphShape {
 // are ignored.
 GlyphShape ParseGlyph(std::string_view text);
 
-// Reads and parses one glyph file; nothing when the file cannot be opened
-// or is not a regular file.
+// Reads and parses one glyph file; nothing when the file cannot be opened,
+// is not a regular file, or does not begin with its point count and advance.
 std::optional<GlyphShape> ReadGlyphFile(const QString &path);
 
 // Glyph code of one byte of a Windows-1250 text: control characters and

@@ -56,6 +56,8 @@ public:
     LabelLists labelLists;
 
 private:
+    void LogGlyphFailures(const StrokeGlyphFiles &read);
+
     // Outline glyphs and kept layouts, built as texts first show, also
     // while drawing.
     mutable OutlineGlyphs outlines_;

@@ -9,7 +9,11 @@
 #include "view3d/glyphs.h"
 #include "view3d/labeltext.h"
 
+#include "app/eventlogstore.h"
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <functional>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -279,7 +283,16 @@ TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
     QTemporaryDir emptyData;
     ASSERT_TRUE(emptyData.isValid());
     SetDataRoot(emptyData.path());
+    const int linesBefore = MainWindow().LogLines().Count();
     Insides(View()).Resources().LoadFont();
+    // Which files failed is logged: the first ten by path, then the count.
+    const EventLogStore &log = MainWindow().LogLines();
+    ASSERT_EQ(log.Count() - linesBefore, 11);
+    EXPECT_TRUE(log.Line(linesBefore).endsWith(QStringLiteral(" : Nepodarilo sa načítať súbor písma : ") +
+                                               emptyData.path() + QStringLiteral("/Pismo/shape32.orvf")))
+        << log.Line(linesBefore).toStdString();
+    EXPECT_TRUE(log.Line(log.Count() - 1).endsWith(
+        QStringLiteral("Načítanie písma ukončené. Načítaných súborov: 0 z 169")));
     const LitArea lit = Draw(1, QStringLiteral("MOM"));
     SetDataRoot({});
     Insides(View()).Resources().LoadFont();
@@ -288,6 +301,38 @@ TEST_F(TextDrawing, WithoutTheFontFolderLabelsAreInvisible)
     EXPECT_NEAR(matrix[12], 0.45f * 0.05f, 1e-6);  // all advances 0: W = 0.1
     EXPECT_GT(View().Resources().glyphAdvance['M'], 0.0f);
     EXPECT_GT(Draw(1, QStringLiteral("MOM")).count, 0);
+}
+
+TEST_F(TextDrawing, ABrokenGlyphFileIsLoggedAndTheOthersDraw)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Pismo"))));
+    for (int code = 32; code <= 200; ++code) {
+        const QString name = QStringLiteral("Pismo/shape%1.orvf").arg(code);
+        ASSERT_TRUE(QFile::copy(DataPath(QStringLiteral(".\\") + name), data.filePath(name))) << code;
+    }
+    const QString broken = data.filePath(QStringLiteral("Pismo/shape77.orvf"));  // "M"
+    QFile::remove(broken);
+    ASSERT_EQ(mkfifo(QFile::encodeName(broken).constData(), 0600), 0);
+    QFile text(data.filePath(QStringLiteral("Pismo/shape79.orvf")));  // "O"
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write("not a glyph\n");
+    text.close();
+    SetDataRoot(data.path());
+    const int linesBefore = MainWindow().LogLines().Count();
+    Insides(View()).Resources().LoadFont();
+    SetDataRoot({});
+    const EventLogStore &log = MainWindow().LogLines();
+    QStringList lines;
+    for (int i = linesBefore; i < log.Count(); ++i)
+        lines << log.Line(i).mid(log.Line(i).indexOf(QStringLiteral(" : ")) + 3);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Nepodarilo sa načítať súbor písma : ") + broken,
+                                  QStringLiteral("Nepodarilo sa načítať súbor písma : ") + text.fileName(),
+                                  QStringLiteral("Načítanie písma ukončené. Načítaných súborov: 167 z 169")}));
+    EXPECT_EQ(Insides(View()).Resources().glyphAdvance['M'], 0.0f);
+    EXPECT_GT(Insides(View()).Resources().glyphAdvance['N'], 0.0f);
+    Insides(View()).Resources().LoadFont();
 }
 
 } // namespace
