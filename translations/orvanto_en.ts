@@ -1052,6 +1052,14 @@ Command: %2</translation>
         <source>Rovnako pre &amp;všetky ďalšie</source>
         <translation>The same for &amp;all further ones</translation>
     </message>
+    <message>
+        <source> … a %1 ďalších</source>
+        <translation> … and %1 more</translation>
+    </message>
+    <message>
+        <source>Súbor systému bez udanej veľkosti, skopírovaných len prvých %1 MiB: </source>
+        <translation>A system file without a stated size, only its first %1 MiB copied: </translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>
@@ -1208,6 +1216,14 @@ Command: %2</translation>
     <message>
         <source>3D scéna</source>
         <translation>3D scene</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať súbor písma : </source>
+        <translation>Could not read the font file : </translation>
+    </message>
+    <message>
+        <source>Načítanie písma ukončené. Načítaných súborov: %1 z %2</source>
+        <translation>Loading the font finished. Files read: %1 of %2</translation>
     </message>
 </context>
 <context>
