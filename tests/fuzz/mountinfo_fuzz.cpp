@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const std::string path = "/home/user/file";
     const std::string holding = platform::MountPointHolding(text, path);
-    FUZZ_CHECK(holding == "/" || (holding.starts_with('/') && path.starts_with(holding + "/")));
+    // A file can be a mount point of its own (a bind mount).
+    FUZZ_CHECK(holding == "/" || holding == path || (holding.starts_with('/') && path.starts_with(holding + "/")));
     platform::FileSystemTypeOfDevice(text, "8:1");
     return 0;
 }
