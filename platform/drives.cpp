@@ -126,6 +126,8 @@ std::optional<MountEntry> ParseMountLine(const std::string &line) {
                      DecodeMountField(separator[1]),
                      DecodeMountField(separator[2])};
     if (!entry.mountPoint.starts_with('/')) return std::nullopt;
+    // The kernel writes no trailing "/"; a table that does names the same point.
+    while (entry.mountPoint.size() > 1 && entry.mountPoint.back() == '/') entry.mountPoint.pop_back();
     return entry;
 }
 

@@ -370,4 +370,7 @@ TEST(MountPointHolding, TheLongestVisibleMountAPathLiesUnder) {
     for (const auto &c : cases)
         EXPECT_EQ(platform::MountPointHolding(DesktopMountInfo, c.path), c.expected) << c.path;
     EXPECT_EQ(platform::MountPointHolding("", "/home/x"), "/");
+    // A table that writes a trailing "/" names the same point.
+    const std::string slashed = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n30 22 8:2 / /home/ann/ rw - ext4 /dev/sda2 rw\n";
+    EXPECT_EQ(platform::MountPointHolding(slashed, "/home/ann/file"), "/home/ann");
 }
