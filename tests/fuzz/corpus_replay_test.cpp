@@ -1,8 +1,11 @@
 // Replays a fuzz target's corpus as an ordinary test: every file of the
 // corpus directory goes through the target once. A target stops the
 // program on an input that breaks what it checks, so the test fails there.
+#include "../support/leak_check.h"
+
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -26,3 +29,13 @@ TEST(FuzzCorpus, EveryInputPassesTheTargetsChecks)
 }
 
 }  // namespace
+
+// The targets that need fonts or pictures find this application object.
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    CheckLeaksBeforeExit();
+    return result;
+}

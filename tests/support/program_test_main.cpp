@@ -2,6 +2,7 @@
 // GoogleTest, and the windows of a started application destroyed at the end.
 #include "app/application.h"
 #include "tests/support/app_fixture.h"
+#include "leak_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
     StopApplication();
+    CheckLeaksBeforeExit();
     return result;
 }
