@@ -4,6 +4,7 @@
 #include "app/maincommands.h"
 
 #include "app/fileopening.h"
+#include "fileops/propertieswindow.h"
 #include "app/forma.h"
 #include "app/texts.h"
 #include "fileops/trashcommand.h"
@@ -91,7 +92,7 @@ void MainCommands::UpdateCommandAvailability()
                 a.sortByExtensionButton, a.sortByTimeButton, a.sortBySizeButton,
                 a.backButton, a.driveLevelButton, a.filePanelAction},
                inDirectory);
-    SetEnabled({a.openWithAction, a.attributesAction, a.attributesButton, a.deleteAction, a.deleteButton,
+    SetEnabled({a.openWithAction, a.propertiesAction, a.attributesAction, a.attributesButton, a.deleteAction, a.deleteButton,
                 a.trashAction, a.clipboardCopyAction, a.clipboardCutAction},
                inDirectory && (marked || !parentCurrent));
     SetEnabled({a.pasteAction}, inDirectory);

@@ -10,7 +10,7 @@ struct MainActions {
     QAction *copyAction = nullptr, *moveAction = nullptr, *makeDirectoryAction = nullptr, *deleteAction = nullptr,
             *attributesAction = nullptr, *exitAction = nullptr;
     // opening
-    QAction *openWithAction = nullptr;
+    QAction *openWithAction = nullptr, *propertiesAction = nullptr;
     // the trash and the clipboard
     QAction *trashAction = nullptr, *undoTrashAction = nullptr, *clipboardCopyAction = nullptr,
             *clipboardCutAction = nullptr, *pasteAction = nullptr;

@@ -13,6 +13,7 @@ class QMimeData;
 class TForma;
 class TrashCommand;
 class FileOpening;
+class PropertiesWindow;
 
 // The commands of the main window's menus, toolbars and keys: the tables
 // that build them (app/menus.cpp, app/toolbars.cpp) bind each item to one
@@ -37,6 +38,8 @@ public:
     void OpenFile(const std::string &path, const std::string &directory);
     // "Otvoriť pomocou…": the marked files, else the current one.
     void OpenWithChosenProgram();
+    // "Vlastnosti": the properties window of the marked objects, else the current one.
+    void ShowProperties();
     // --- the trash (app/trashcommands.cpp)
     void MoveToTrash();
     void UndoTrashMove();
@@ -111,4 +114,6 @@ private:
     TForma &form_;
     std::unique_ptr<TrashCommand> trash_;
     std::unique_ptr<FileOpening> opening_;
+    std::unique_ptr<PropertiesWindow> properties_;
+    std::vector<std::string> ActedOnPaths() const;  // the marked objects or the current one, never ".."
 };

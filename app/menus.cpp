@@ -78,6 +78,8 @@ const std::vector<MenuRow> &MenuTable()
         Cmd("Vlozzoschranky1", &A::pasteAction, QT_TRANSLATE_NOOP("AppText", "Vl&ož zo schránky"), Ctrl(Qt::Key_V),
             &T::PasteFromClipboard),
         Line(),
+        Cmd("Vlastnosti1", &A::propertiesAction, QT_TRANSLATE_NOOP("AppText", "&Vlastnosti"), Alt(Qt::Key_Return),
+            &T::ShowProperties),
         Cmd("Zmenaatribtov1", &A::attributesAction, QT_TRANSLATE_NOOP("AppText", "Zmena &atribútov"), Alt(Qt::Key_A),
             &T::OpenAttributeDialog),
         Line(),

@@ -689,6 +689,10 @@ Command: %2</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Vlastnosti</source>
+        <translation>&amp;Properties</translation>
+    </message>
 </context>
 <context>
     <name>FileOpsText</name>
@@ -1059,6 +1063,154 @@ Command: %2</translation>
     <message>
         <source>Súbor systému bez udanej veľkosti, skopírovaných len prvých %1 MiB: </source>
         <translation>A system file without a stated size, only its first %1 MiB copied: </translation>
+    </message>
+    <message>
+        <source>neznámy</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bajtov)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Vlastnosti</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>%1 objektov</source>
+        <translation>%1 objects</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Umiestnenie:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Veľkosť:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Za&amp;staviť</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Odkaz na:</source>
+        <translation>Link to:</translation>
+    </message>
+    <message>
+        <source>Chyba:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Vlastník:</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Zmenený obsah:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Posledný prístup:</source>
+        <translation>Accessed:</translation>
+    </message>
+    <message>
+        <source>Zmenené vlastnosti:</source>
+        <translation>Changed:</translation>
+    </message>
+    <message>
+        <source>Vytvorený:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>Súborový systém:</source>
+        <translation>File system:</translation>
+    </message>
+    <message>
+        <source>%1, voľných %2 z %3</source>
+        <translation>%1, %2 free of %3</translation>
+    </message>
+    <message>
+        <source>&amp;Zavrieť</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>čítanie</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>zápis</source>
+        <translation>write</translation>
+    </message>
+    <message>
+        <source>spúšťanie</source>
+        <translation>execute</translation>
+    </message>
+    <message>
+        <source>Vlastník</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Ostatní</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Práva:</source>
+        <translation>Permissions:</translation>
+    </message>
+    <message>
+        <source>Aj pre všetko v adresári</source>
+        <translation>Also for everything in the directory</translation>
+    </message>
+    <message>
+        <source>Nastaviť &amp;práva</source>
+        <translation>Set &amp;permissions</translation>
+    </message>
+    <message>
+        <source>Súborový systém %1 neuchováva práva súborov.</source>
+        <translation>The file system %1 keeps no file permissions.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Práva sú nastavené.</source>
+        <translation>The permissions are set.</translation>
+    </message>
+    <message>
+        <source>Práva sa nepodarilo nastaviť:</source>
+        <translation>The permissions could not be set:</translation>
+    </message>
+    <message>
+        <source>%1 súborov, %2 adresárov</source>
+        <translation>%1 files, %2 directories</translation>
+    </message>
+    <message>
+        <source>%1 sa nedalo prečítať</source>
+        <translation>%1 could not be read</translation>
+    </message>
+    <message>
+        <source>(počítanie zastavené)</source>
+        <translation>(counting stopped)</translation>
+    </message>
+    <message>
+        <source>(počíta sa…)</source>
+        <translation>(counting…)</translation>
     </message>
 </context>
 <context>
