@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "platform/filetypes.h"
+
 #include "app/texts.h"
 
 #include <QDir>
@@ -28,6 +30,9 @@ OrvantoApplication::OrvantoApplication(int &argc, char **argv, UiLanguage langua
     setApplicationName(QStringLiteral("Orvanto"));
     setDesktopFileName(QStringLiteral("orvanto"));
     setWindowIcon(ProgramIcon());
+    // Type icons come from the desktop's theme, or from Debian's where the
+    // session names none.
+    platform::UseFallbackIconTheme();
     texts_.Install(language);
 }
 

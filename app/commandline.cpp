@@ -17,9 +17,10 @@ std::string HelpText()
                        "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
                        "zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.\n"
                        "\n"
-                       "  -h, --help     vypíše túto pomoc a skončí\n"
-                       "      --version  vypíše verziu a skončí\n"
-                       "  --             ďalší argument nie je voľba, ani keď začína „-“\n")
+                       "  -h, --help      vypíše túto pomoc a skončí\n"
+                       "      --previews  začne so zapnutými náhľadmi a typmi súborov (Alt+I)\n"
+                       "      --version   vypíše verziu a skončí\n"
+                       "  --              ďalší argument nie je voľba, ani keď začína „-“\n")
         .toStdString();
 }
 
@@ -159,7 +160,7 @@ std::string DirectoryProblem(const std::string &directory, const std::string &ar
 
 CommandLine Exit(int code, std::string output, std::string errors = "")
 {
-    return {CommandLine::Action::Exit, code, "", "", std::move(output), std::move(errors)};
+    return {CommandLine::Action::Exit, code, "", "", false, std::move(output), std::move(errors)};
 }
 
 // True when the clean path (ending in "/") names an object that is no
@@ -200,7 +201,7 @@ CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std
                             const std::string &hostName)
 {
     std::vector<std::string> operands;
-    bool optionsEnded = false;
+    bool optionsEnded = false, previews = false;
     for (const std::string &argument : arguments) {
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             operands.push_back(argument);
@@ -210,12 +211,15 @@ CommandLine ReadCommandLine(const std::vector<std::string> &arguments, const std
             return Exit(0, HelpText());
         } else if (argument == "--version") {
             return Exit(0, "Orvanto " ORVANTO_VERSION "\n");
+        } else if (argument == "--previews") {
+            previews = true;
         } else {
             return Exit(2, "", AppText::tr("orvanto: neznáma voľba ").toStdString() + Shown(argument) +
                                    AppText::tr("\nPomoc: orvanto --help\n").toStdString());
         }
     }
     CommandLine command;
+    command.previews = previews;
     if (operands.empty())
         return command;
     TakeDirectory(command, operands.front(), workingDirectory, hostName);

@@ -15,6 +15,7 @@ struct CommandLine {
     // The name of the object in it to make current (`orvanto FILE`); empty
     // for the first entry.
     std::string startObject;
+    bool previews = false;  // files start with their thumbnails and type icons
     std::string output;  // for standard output (help, version)
     std::string errors;  // for standard error, one message a line
 };

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/forma.h"
+#include "app/maincommands.h"
 #include "app/interfacetexts.h"
 #include "app/nodisplay.h"
 #include "app/startup.h"
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
     noDisplay.End();
     try {
         ProgramWindows windows(command.startDirectory, command.startObject);
+        if (command.previews)
+            windows.Main().Commands().TogglePreviews();
         windows.Main().ServeShowInFolder(QDBusConnection::sessionBus());
         app.exec();
     } catch (...) {

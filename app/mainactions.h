@@ -22,7 +22,7 @@ struct MainActions {
     QAction *sortByNameAction = nullptr, *sortByExtensionAction = nullptr, *sortByTimeAction = nullptr,
             *sortBySizeAction = nullptr;
     QAction *namesAction = nullptr, *sizesAction = nullptr, *datesAction = nullptr, *attributeLabelsAction = nullptr,
-            *skyAction = nullptr;
+            *previewsAction = nullptr, *skyAction = nullptr;
     QAction *logWindowAction = nullptr, *filePanelAction = nullptr, *reReadAction = nullptr;
     // settings: camera, window size, OpenGL
     QAction *autoMoveAction = nullptr, *autoLookAction = nullptr;
@@ -38,7 +38,8 @@ struct MainActions {
     QAction *matrixLayoutButton = nullptr, *planetaryLayoutButton = nullptr, *autoMoveButton = nullptr,
             *autoLookButton = nullptr, *edgesButton = nullptr, *facesButton = nullptr, *backFacesButton = nullptr,
             *texturingButton = nullptr, *lightingButton = nullptr, *namesButton = nullptr, *sizesButton = nullptr,
-            *datesButton = nullptr, *attributeLabelsButton = nullptr, *firstViewButton = nullptr,
+            *datesButton = nullptr, *attributeLabelsButton = nullptr, *previewsButton = nullptr,
+            *firstViewButton = nullptr,
             *secondViewButton = nullptr;
     // bottom toolbar
     QAction *attributesButton = nullptr, *markGroupButton = nullptr, *unmarkGroupButton = nullptr,

@@ -86,6 +86,7 @@ public:
     void ToggleSizes();
     void ToggleDates();
     void ToggleAttributeLabels();
+    void TogglePreviews();
     void ToggleAutoMove();
     void ToggleAutoLook();
 

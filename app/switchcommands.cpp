@@ -4,6 +4,7 @@
 #include "app/forma.h"
 #include "app/maincommands.h"
 
+#include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ constexpr SwitchItems SwitchTable[] = {
     {RenderSwitch::Sizes, &A::sizesAction, &A::sizesButton, nullptr, nullptr},
     {RenderSwitch::Dates, &A::datesAction, &A::datesButton, nullptr, nullptr},
     {RenderSwitch::Attributes, &A::attributeLabelsAction, &A::attributeLabelsButton, nullptr, nullptr},
+    {RenderSwitch::Previews, &A::previewsAction, &A::previewsButton, nullptr, nullptr},
 };
 
 // A choice of two is shown by checking the chosen one; its group unchecks
@@ -62,6 +64,8 @@ void TForma::ShowSwitch(RenderSwitch which)
         ShowState(actions_, items.onItem, items.offItem, on);
         ShowState(actions_, items.onButton, items.offButton, on);
     }
+    if (which == RenderSwitch::Previews && filePanel_)
+        filePanel_->ShowTypeIcons(on);
 }
 
 void MainCommands::Toggle(RenderSwitch which) { form_.View().SetSwitch(which, !SwitchOn(form_.View().Switches(), which)); }
@@ -77,6 +81,7 @@ void MainCommands::ToggleNames() { Toggle(RenderSwitch::Names); }
 void MainCommands::ToggleSizes() { Toggle(RenderSwitch::Sizes); }
 void MainCommands::ToggleDates() { Toggle(RenderSwitch::Dates); }
 void MainCommands::ToggleAttributeLabels() { Toggle(RenderSwitch::Attributes); }
+void MainCommands::TogglePreviews() { Toggle(RenderSwitch::Previews); }
 void MainCommands::UseNearestFilter() { form_.View().SetSwitch(RenderSwitch::LinearFilter, false); }
 void MainCommands::UseLinearFilter() { form_.View().SetSwitch(RenderSwitch::LinearFilter, true); }
 void MainCommands::UseFlatShading() { form_.View().SetSwitch(RenderSwitch::SmoothShading, false); }

@@ -68,6 +68,8 @@ const std::vector<ButtonRow> &TopButtons()
         {"ToolButton24", &A::attributeLabelsButton, QT_TRANSLATE_NOOP("AppText", "Zobrazenie atribútov objektov"), 12,
             Check, true,
          &T::ToggleAttributeLabels},
+        {"ToolButton25", &A::previewsButton, QT_TRANSLATE_NOOP("AppText", "Náhľady a typy súborov"), 15, Check, false,
+            &T::TogglePreviews},
         Gap,
         {"ToolButton26", &A::firstViewButton, QT_TRANSLATE_NOOP("AppText", "Prvá záložka na disku"), 13, Grouped, true,
             &T::SwitchToFirstView},

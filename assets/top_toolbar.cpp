@@ -145,6 +145,17 @@ void calendar(QPainter& p)
             p.fillRect(QRect(x, y, 2, 2), y == 9 && x == 9 ? red : darkGrey);
 }
 
+// A small photograph: sky, sun and a green hill in a frame.
+void preview(QPainter& p)
+{
+    box(p, QRect(0, 2, 16, 13), lightBlue, darkGrey);
+    p.setPen(Qt::NoPen);
+    p.setBrush(yellow);
+    p.drawEllipse(QRect(10, 4, 4, 4));
+    polygon(p, QPolygon({QPoint(1, 13), QPoint(6, 7), QPoint(10, 11), QPoint(12, 9), QPoint(14, 13)}), lightGreen,
+            green);
+}
+
 // A disk bookmark: a tab with the view's digit.
 void viewTab(QPainter& p, int digit)
 {
@@ -174,5 +185,6 @@ QImage topToolbarStrip()
         nameLabel, sizeLabel, calendar, attributeTicks,
         [](QPainter& p) { viewTab(p, 1); },
         [](QPainter& p) { viewTab(p, 2); },
+        preview,
     });
 }

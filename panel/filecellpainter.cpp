@@ -11,11 +11,16 @@ FileCellPainter::FileCellPainter(const ListingModel &listing, std::function<int(
 {
 }
 
-const QPixmap &FileCellPainter::PictureOf(bool directory, bool parent) const
+const QPixmap &FileCellPainter::PictureOf(const DirEntry &entry) const
 {
-    if (!directory)
-        return pictures_.file;
-    return parent ? pictures_.up : pictures_.folder;
+    if (entry.IsDirectory())
+        return entry.IsParent() ? pictures_.up : pictures_.folder;
+    if (typeIconsShown_) {
+        const QPixmap &typeIcon = typeIcons_.ForName(entry.name);
+        if (!typeIcon.isNull())
+            return typeIcon;
+    }
+    return pictures_.file;
 }
 
 void FileCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -39,7 +44,7 @@ void FileCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &optio
     switch (index.column()) {
     case ListingRows::NameColumn: {
         textAt(left + 20, text);
-        const QPixmap &picture = PictureOf(entry.IsDirectory(), entry.IsParent());
+        const QPixmap &picture = PictureOf(entry);
         if (!picture.isNull())
             painter->drawPixmap(QRect(left + 2, top, 16, 16), picture);
         break;

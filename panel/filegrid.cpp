@@ -62,6 +62,12 @@ FileGrid::FileGrid(const ListingModel &listing, QWidget *parent)
 
 void FileGrid::SetPictures(EntryPictures pictures) { painter_->SetPictures(std::move(pictures)); }
 
+void FileGrid::ShowTypeIcons(bool shown)
+{
+    painter_->ShowTypeIcons(shown);
+    viewport()->update();
+}
+
 void FileGrid::SetColumnWidths(int nameHeader, int sizeHeader, int dateHeader)
 {
     setColumnWidth(ListingRows::NameColumn, nameHeader);

@@ -22,6 +22,7 @@ public:
     FileGrid(const ListingModel &listing, QWidget *parent);
 
     void SetPictures(EntryPictures pictures);
+    void ShowTypeIcons(bool shown);
     // Column widths from the header cells: the name column as wide as its
     // header, the size and date columns one pixel wider than theirs.
     void SetColumnWidths(int nameHeader, int sizeHeader, int dateHeader);

@@ -261,3 +261,5 @@ void TFmManazer::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     emit visibilityChanged(false);
 }
+
+void TFmManazer::ShowTypeIcons(bool shown) { Grid->ShowTypeIcons(shown); }

@@ -36,6 +36,9 @@ public:
 
     // the table's selected row, which always equals the navigator's current entry
     int GridRow() const;
+    // Files show the icons of their types (where the icon theme has them)
+    // instead of the one file picture.
+    void ShowTypeIcons(bool shown);
 
     DriveBox *Drive = nullptr;
     QLabel *Panel2 = nullptr;

@@ -32,24 +32,6 @@
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]
-Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,
-zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.
-
-  -h, --help     vypíše túto pomoc a skončí
-      --version  vypíše verziu a skončí
-  --             ďalší argument nie je voľba, ani keď začína „-“
-</source>
-        <translation>Usage: orvanto [OPTION] [DIRECTORY | FILE | file://URL]
-Shows directories as a 3D scene. Opens the given directory in the first view,
-shows a given file in its directory; without either it starts with the drive selection.
-
-  -h, --help     prints this help and exits
-      --version  prints the version and exits
-  --             the next argument is no option, even when it starts with &quot;-&quot;
-</translation>
-    </message>
-    <message>
         <source>; začínam výberom disku.
 </source>
         <translation>; starting with the drive selection.
@@ -692,6 +674,34 @@ Command: %2</translation>
     <message>
         <source>&amp;Vlastnosti</source>
         <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]
+Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,
+zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.
+
+  -h, --help      vypíše túto pomoc a skončí
+      --previews  začne so zapnutými náhľadmi a typmi súborov (Alt+I)
+      --version   vypíše verziu a skončí
+  --              ďalší argument nie je voľba, ani keď začína „-“
+</source>
+        <translation>Usage: orvanto [OPTION] [DIRECTORY | FILE | file://URL]
+Shows directories as a 3D scene. Opens the given directory in the first view,
+shows a given file in its directory; without either it starts with the drive selection.
+
+  -h, --help      prints this help and exits
+      --previews  starts with the previews and types of files on (Alt+I)
+      --version   prints the version and exits
+  --              the next argument is no option, even when it starts with &quot;-&quot;
+</translation>
+    </message>
+    <message>
+        <source>&amp;Náhľady a typy</source>
+        <translation>&amp;Previews and types</translation>
+    </message>
+    <message>
+        <source>Náhľady a typy súborov</source>
+        <translation>Previews and types of files</translation>
     </message>
 </context>
 <context>

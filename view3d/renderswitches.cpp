@@ -13,7 +13,7 @@ constexpr bool RenderSwitches::*SwitchFields[] = {
     &RenderSwitches::backFaces,  &RenderSwitches::edges,         &RenderSwitches::linearFilter,
     &RenderSwitches::smoothShading, &RenderSwitches::sky,        &RenderSwitches::autoMove,
     &RenderSwitches::autoLook,   &RenderSwitches::showNames,     &RenderSwitches::showSizes,
-    &RenderSwitches::showDates,  &RenderSwitches::showAttributes,
+    &RenderSwitches::showDates,  &RenderSwitches::showAttributes, &RenderSwitches::previews,
 };
 
 } // namespace

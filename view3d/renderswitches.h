@@ -12,6 +12,7 @@ struct RenderSwitches {
     bool sky = true;
     bool autoMove = true, autoLook = true;
     bool showNames = true, showSizes = true, showDates = true, showAttributes = true;
+    bool previews = false;  // files drawn with their thumbnails and type icons
 };
 
 // One switch, by what it switches.
@@ -30,6 +31,7 @@ enum class RenderSwitch {
     Sizes,
     Dates,
     Attributes,
+    Previews,
 };
 
 // The field of a switch.

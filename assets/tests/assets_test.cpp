@@ -41,7 +41,7 @@ const PictureCase kPictures[] = {
     {"bitmaps/cdrom2.bmp", "bmp", 128, 128},     {"bitmaps/Icons/ClsdFold.ico", "ico", 32, 32},
     {"bitmaps/Icons/Note.ico", "ico", 32, 32},   {"bitmaps/Icons/Traff.ico", "ico", 32, 32},
     {"bitmaps/Icons/Clsdfold.bmp", "bmp", 16, 16}, {"bitmaps/Icons/arrow.bmp", "bmp", 16, 16},
-    {"bitmaps/Icons/note.bmp", "bmp", 16, 16},   {"toolbar/top.bmp", "bmp", 240, 16},
+    {"bitmaps/Icons/note.bmp", "bmp", 16, 16},   {"toolbar/top.bmp", "bmp", 256, 16},
     {"toolbar/bottom.bmp", "bmp", 304, 16},      {"about.bmp", "bmp", 300, 300},
 };
 

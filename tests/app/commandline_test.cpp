@@ -82,12 +82,31 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
     for (const std::string &argument : {file, "file://" + root + "notes.txt"})
         EXPECT_EQ(ReadCommandLine({argument}, "/", "desk.example").startObject, "notes.txt") << argument;
     EXPECT_EQ(ReadCommandLine({spaced}, "/", "desk.example").startObject, "");
+    // Previews are asked for anywhere before "--", and only there.
+    const struct {
+        std::vector<std::string> arguments;
+        bool previews;
+        std::string startDirectory;
+    } previewCases[] = {
+        {{}, false, ""},
+        {{"--previews"}, true, ""},
+        {{spaced, "--previews"}, true, spaced},
+        {{"--previews", "--", spaced}, true, spaced},
+        {{"--", "--previews"}, false, ""},
+    };
+    for (const auto &c : previewCases) {
+        const CommandLine command = ReadCommandLine(c.arguments, work, "desk.example");
+        EXPECT_EQ(command.action, Action::Start);
+        EXPECT_EQ(command.previews, c.previews) << c.arguments.size();
+        EXPECT_EQ(command.startDirectory, c.startDirectory) << c.arguments.size();
+    }
     for (const char *help : {"--help", "-h"}) {
         CommandLine command = ReadCommandLine({odd, help}, work, "desk.example");
         EXPECT_EQ(command.action, Action::Exit);
         EXPECT_EQ(command.exitCode, 0);
         EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n")) << help;
         EXPECT_NE(command.output.find("--version"), std::string::npos);
+        EXPECT_NE(command.output.find("--previews"), std::string::npos);
     }
 }
 

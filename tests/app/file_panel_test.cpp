@@ -9,6 +9,7 @@
 #include "panel/fmmanazer.h"
 #include "panel/sortheaders.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/icon_theme.h"
 #include "tests/support/real_input.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/text_room.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -111,6 +113,32 @@ TEST_F(FilePanel, RowsShowSelectionAndMarksInTheirColours)
     EXPECT_TRUE(Has(both, Yellow));
     EXPECT_TRUE(Has(both, Selected));
     EXPECT_FALSE(Has(both, White));
+}
+
+// With previews and types on, a file shows its type's icon where the theme
+// has one; directories, ".." and files of types the theme lacks keep their
+// pictures, and all come back when it is off.
+TEST_F(FilePanel, FilesShowTheirTypeIconsWhilePreviewsAndTypesAreOn)
+{
+    ScratchDir themes;
+    DrawIconTheme(themes.Path(), "Types", {"text-x-generic"}, Qt::magenta);
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path())});
+    QIcon::setThemeName("Types");
+    Nav().SelectEntry(6);
+    const auto picture = [](const QImage &shown, int row) { return CellPixels(shown, row, 2, 18); };
+    const QImage before = Shown();
+    ASSERT_FALSE(Has(picture(before, 3), QColor(Qt::magenta)));
+    MainWindow().Actions().previewsAction->trigger();
+    const QImage on = Shown();
+    EXPECT_TRUE(Has(picture(on, 3), QColor(Qt::magenta))) << "a.txt shows the text icon";
+    for (int row : {0, 1, 4})
+        EXPECT_EQ(picture(on, row), picture(before, row)) << "row " << row << " keeps its picture";
+    MainWindow().Actions().previewsButton->trigger();
+    EXPECT_EQ(picture(Shown(), 3), picture(before, 3));
+    QIcon::setThemeSearchPaths(oldPaths);
+    QIcon::setThemeName(oldTheme);
 }
 
 TEST_F(FilePanel, AnEmptyListingShowsOnlyTheBackground)

@@ -108,6 +108,23 @@ TEST_F(RenderSwitches, LabelFlagsFollowTheirItemAndButton)
     }
 }
 
+TEST_F(RenderSwitches, PreviewsStartOffAndFollowItemButtonAndKey)
+{
+    QAction *item = MainWindow().Actions().previewsAction, *button = MainWindow().Actions().previewsButton;
+    ASSERT_FALSE(View().Switches().previews);
+    ASSERT_FALSE(item->isChecked());
+    auto uses = Uses(&MainActions::previewsAction, &MainActions::previewsButton, &MainCommands::TogglePreviews);
+    uses.push_back({"Alt+I", [] { TypeKey(Qt::Key_I, Qt::AltModifier); }});
+    for (const auto &[way, use] : uses) {
+        for (const bool on : {true, false}) {
+            use();
+            EXPECT_EQ(View().Switches().previews, on) << way;
+            EXPECT_EQ(item->isChecked(), on) << way;
+            EXPECT_EQ(button->isChecked(), on) << way;
+        }
+    }
+}
+
 TEST_F(RenderSwitches, FacesAreOutlinedOrFilledAndTheButtonsExcludeEachOther)
 {
     auto polygonModes = [] {

@@ -93,6 +93,7 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
         {MainWindow().Actions().size640x480Action, "640x480 v okne", QKeySequence(), false},
         {MainWindow().Actions().linearFilterAction, "&Lineárne", QKeySequence(), true},
         {MainWindow().Actions().blendingAction, "&Zapnuté", QKeySequence(Qt::AltModifier | Qt::Key_B), false},
+        {MainWindow().Actions().previewsAction, "&Náhľady a typy", QKeySequence(Qt::AltModifier | Qt::Key_I), false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
@@ -100,6 +101,8 @@ TEST(Commands, MenuItemsAndButtonsStartAsTheFormSays)
         EXPECT_EQ(c.action->isChecked(), c.checked) << c.caption;
     }
     EXPECT_EQ(MainWindow().Actions().invertGroupButton->toolTip(), QStringLiteral("Inevrtuj výber"));
+    EXPECT_EQ(MainWindow().Actions().previewsButton->toolTip(), QStringLiteral("Náhľady a typy súborov"));
+    EXPECT_FALSE(MainWindow().Actions().previewsButton->isChecked());
     EXPECT_TRUE(MainWindow().Actions().matrixLayoutButton->isChecked());
     EXPECT_FALSE(MainWindow().Actions().planetaryLayoutButton->isChecked());
     EXPECT_TRUE(MainWindow().Actions().sortByNameButton->isChecked());

@@ -2,6 +2,7 @@
 // theme of the test's own, drawn here, so no icon of the machine is seen.
 #include "platform/filetypes.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/icon_theme.h"
 #include "tests/support/tree_support.h"
 
 #include <QImage>
@@ -11,20 +12,6 @@
 
 namespace {
 
-// A theme folder name/ below root with 32×32 icons of the given names.
-void DrawTheme(const std::string &root, const std::string &name, const std::vector<std::string> &icons)
-{
-    const std::string folder = root + name + "/32x32/mimetypes/";
-    ASSERT_EQ(system(("mkdir -p '" + folder + "'").c_str()), 0);
-    WriteFile(root + name + "/index.theme", "[Icon Theme]\nName=" + name +
-                                                "\nDirectories=32x32/mimetypes\n\n[32x32/mimetypes]\nSize=32\n"
-                                                "Context=MimeTypes\nType=Fixed\n");
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::magenta);
-    for (const std::string &iconName : icons)
-        ASSERT_TRUE(icon.save(QString::fromStdString(folder + iconName + ".png")));
-}
-
 struct IconThemes : ::testing::Test {
     ScratchDir dir;
     QStringList oldPaths = QIcon::themeSearchPaths();
@@ -32,8 +19,8 @@ struct IconThemes : ::testing::Test {
 
     void SetUp() override
     {
-        DrawTheme(dir.Path(), "Desk", {"image-png", "text-x-generic"});
-        DrawTheme(dir.Path(), "Spare", {"image-x-generic", "audio-x-generic"});
+        DrawIconTheme(dir.Path(), "Desk", {"image-png", "text-x-generic"}, Qt::magenta);
+        DrawIconTheme(dir.Path(), "Spare", {"image-x-generic", "audio-x-generic"}, Qt::cyan);
         QIcon::setThemeSearchPaths({QString::fromStdString(dir.Path())});
     }
     void TearDown() override
