@@ -4,7 +4,7 @@
 // to the desktop's thumbnailer, and the cache's own files get nothing.
 #include "platform/filepreview.h"
 #include "platform/filelist.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // File types by name and content, and their icons from an icon theme: a
 // theme of the test's own, drawn here, so no icon of the machine is seen.
 #include "platform/filetypes.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/icon_theme.h"
 #include "tests/support/tree_support.h"
 

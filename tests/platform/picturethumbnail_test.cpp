@@ -2,7 +2,7 @@
 // bad file (broken, a decompression bomb, a FIFO, unreadable, missing)
 // answered at once without decoding it.
 #include "platform/picturethumbnail.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // while they are made, and hears of each one in its own event loop.
 #include "platform/previewmaker.h"
 #include "platform/filelist.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QCoreApplication>
 #include <QImage>

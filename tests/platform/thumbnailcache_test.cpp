@@ -4,7 +4,7 @@
 // foreign cache file taken for a missing one.
 #include "platform/thumbnailcache.h"
 #include "platform/filelist.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "platform/previewmaker.h"
 #include "platform/thumbnailerclient.h"
 #include "platform/filelist.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/private_bus.h"
 #include "tests/support/tree_support.h"
 
