@@ -71,6 +71,7 @@ void ThumbnailerClient::SendQueued()
         QDBusMessage queue = Call("Queue");
         queue << uris << types << QString(FlavorName(flavor)) << QStringLiteral("default") << 0u;
         auto *call = new QDBusPendingCallWatcher(bus_.asyncCall(queue), this);
+        ++queueCalls_;
         connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, uris] { Queued(call, uris); });
     }
 }
@@ -79,7 +80,10 @@ void ThumbnailerClient::Queued(QDBusPendingCallWatcher *call, const QStringList 
 {
     QDBusPendingReply<uint> reply = *call;
     call->deleteLater();
-    if (!reply.isValid()) {
+    const bool finished = reply.isValid() && finishedEarly_.contains(reply.value());
+    if (--queueCalls_ == 0)
+        finishedEarly_.clear();
+    if (!reply.isValid() || finished) {
         for (const QString &uri : uris)
             Answer(uri, false);
         return;
@@ -116,7 +120,10 @@ void ThumbnailerClient::OnError(uint, const QStringList &uris, int, const QStrin
 
 void ThumbnailerClient::OnFinished(uint handle)
 {
-    // Whatever the service neither made nor refused will not come.
+    // Whatever the service neither made nor refused will not come. A request
+    // may finish before its handle has come back to us.
+    if (!handles_.contains(handle) && queueCalls_ > 0)
+        finishedEarly_.insert(handle);
     for (const QString &uri : handles_.take(handle))
         Answer(uri, false);
 }

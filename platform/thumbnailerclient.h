@@ -58,6 +58,8 @@ private:
     std::vector<std::pair<QString, QString>> unsent_[2];  // uri and type, by flavor
     bool sendPlanned_ = false;
     QHash<uint, QStringList> handles_;  // the service's requests and their URIs
+    int queueCalls_ = 0;                 // Queue calls not yet answered
+    QSet<uint> finishedEarly_;           // finished while a Queue call was unanswered
 };
 
 }  // namespace platform

@@ -104,6 +104,58 @@ TEST_F(ThumbnailerBus, TumblerMakesAPdfsThumbnailIntoTheSharedCache)
     EXPECT_LT(middle.blue(), 60);
 }
 
+// A thumbnailer that answers every request by telling it finished before
+// it replies, and makes nothing: the order a busy service may show.
+class HastyThumbnailer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.thumbnails.Thumbnailer1")
+
+public:
+    using QObject::QObject;
+
+public slots:
+    uint Queue(const QStringList &, const QStringList &, const QString &, const QString &, uint)
+    {
+        emit Finished(++handle_);
+        return handle_;
+    }
+    QStringList GetSupported(QStringList &types)
+    {
+        types = {"application/pdf"};
+        return {"file"};
+    }
+
+signals:
+    void Finished(uint handle);
+
+private:
+    uint handle_ = 40;
+};
+
+TEST_F(ThumbnailerBus, ARequestFinishedBeforeItsHandleCameIsAnsweredAsFailed)
+{
+    Start(false);
+    QDBusConnection service = QDBusConnection::connectToBus(QString::fromStdString(bus->Address()), "hasty");
+    HastyThumbnailer hasty;
+    ASSERT_TRUE(service.registerObject("/org/freedesktop/thumbnails/Thumbnailer1", &hasty,
+                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(service.registerService("org.freedesktop.thumbnails.Thumbnailer1"));
+    platform::ThumbnailerClient client(Connection());
+    QSignalSpy known(&client, &platform::ThumbnailerClient::supportedKnown);
+    client.AskSupported();
+    ASSERT_TRUE(known.wait(10000));
+    EXPECT_TRUE(client.Supports("application/pdf"));
+    QSignalSpy ready(&client, &platform::ThumbnailerClient::ready);
+    QSignalSpy failed(&client, &platform::ThumbnailerClient::failed);
+    client.Request("file:///a.pdf", "application/pdf", platform::ThumbnailFlavor::Normal);
+    client.Request("file:///b.pdf", "application/pdf", platform::ThumbnailFlavor::Large);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(failed.size(), 2);
+    EXPECT_EQ(ready.size(), 0);
+    QDBusConnection::disconnectFromBus("hasty");
+}
+
 struct Answers {
     std::map<std::string, bool> made;  // by path: a thumbnail (true) or the type icon
     int count = 0;
@@ -150,3 +202,5 @@ TEST_F(ThumbnailerBus, PreviewsComeFromQtsReadersOrTheThumbnailerOrNotAtAll)
 }
 
 }  // namespace
+
+#include "thumbnailerclient_test.moc"
