@@ -1,12 +1,14 @@
 // The main window among the desktop's other programs: the live refresh of
-// the shown directory, drops on the scene, and "show in folder" on the
-// session bus.
+// the shown directory, drives mounted and unmounted by others, drops on the
+// scene, and "show in folder" on the session bus.
 #include "app/forma.h"
 #include "app/maincommands.h"
 #include "app/showrequests.h"
 #include "app/texts.h"
 
 #include "model/liverefresh.h"
+#include "platform/mounttablewatch.h"
+#include "platform/networkmounts.h"
 #include "view3d/sceneview.h"
 
 #include <QDBusConnection>
@@ -28,6 +30,13 @@ void TForma::ConnectDesktop()
     connect(liveRefresh_, &LiveRefresh::shownDirectoryRenamed, this, [this](const std::string &directory) {
         Nav().OpenDirectoryInView(Nav().Drives().ActiveView(), directory);
     });
+    // File systems mounted and unmounted, and the desktop's network mounts.
+    auto *mountTable = new platform::MountTableWatch;
+    mountTable->setParent(this);
+    connect(mountTable, &platform::MountTableWatch::changed, this, [this] { Nav().UpdateDrives(); });
+    auto *networkMounts = new platform::NetworkMountWatch;
+    networkMounts->setParent(this);
+    connect(networkMounts, &platform::NetworkMountWatch::changed, this, [this] { Nav().UpdateDrives(); });
     connect(&View(), &SceneView::objectsDropped, this,
             [this](const QMimeData &mime, bool move) { commands_->DropObjects(mime, move); });
     showRequests_ = std::make_unique<ShowRequests>(*this);

@@ -40,7 +40,7 @@ enum class StatusPart { SceneSize, Clock, FrameRate, Selection };
 // commands and to the windows it is handed (UseWindows).
 class TForma : public QMainWindow {
 public:
-    explicit TForma(DriveSource driveSource = platform::FindMountedDrives);
+    explicit TForma(DriveSource driveSource = platform::FindDrivesWithNetworkMounts);
     ~TForma() override;
 
     Navigator &Nav() { return *navigator_; }

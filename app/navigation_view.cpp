@@ -77,6 +77,7 @@ void TForma::ConnectNavigator()
         if (aspects & shown)
             ShowNavigatorState();
     });
+    connect(&nav, &Navigator::drivesChanged, this, &TForma::ShowNavigatorState);
     // The wait of a directory read shows as the hourglass.
     connect(&nav, &Navigator::waitStarted, this, [this] { wait_ = std::make_unique<HourglassCursor>(*this); });
     connect(&nav, &Navigator::waitEnded, this, [this] { wait_.reset(); });

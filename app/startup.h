@@ -23,7 +23,7 @@ class ProgramWindows {
 public:
     explicit ProgramWindows(const std::string &startDirectory = std::string(),
                             const std::string &startObject = std::string(),
-                            DriveSource driveSource = platform::FindMountedDrives);
+                            DriveSource driveSource = platform::FindDrivesWithNetworkMounts);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

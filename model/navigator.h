@@ -4,7 +4,7 @@
 #include "model/listing.h"
 #include "model/stateaspects.h"
 #include "model/trail.h"
-#include "platform/drives.h"
+#include "platform/networkmounts.h"
 
 #include <QObject>
 #include <QString>
@@ -29,7 +29,7 @@ class Navigator : public QObject, private ListingHost {
     Q_OBJECT
 
 public:
-    explicit Navigator(DriveSource driveSource = platform::FindMountedDrives);
+    explicit Navigator(DriveSource driveSource = platform::FindDrivesWithNetworkMounts);
     ~Navigator() override;
 
     // --- state
@@ -53,6 +53,11 @@ public:
     void SelectDrive(int drive);  // the current drive of the drive level
     void EnterCurrentDrive();     // from the drive level, always at its root
     void ChangeDrive(int picked); // picked in the drive box: where it was left
+    // Asks the drive source again and follows what was mounted or unmounted
+    // since: new drives join in the table's order, the remaining ones keep
+    // their current directories, and a view on a drive that left goes to the
+    // drive level, with log lines. Nothing when the drives are the same.
+    void UpdateDrives();
 
     // --- the listing
     void SelectEntry(int index);
@@ -116,6 +121,7 @@ signals:
     void sortKeyChanged(SortKey key);
     void driveNotReady(const std::string &root);
     void drivesFound();
+    void drivesChanged();  // drives came or went after they were found
     void currentDriveChanged(int drive);  // the current drive of the drive level
     void depthChanged(int depth);
     void marksChanged();
@@ -159,6 +165,8 @@ private:
     bool DriveSelected() const;
     std::string &WalkedDrivePath();
     void SetWalkedDrive(int drive);
+    void FillDriveSlots(const DriveTable &before, const std::vector<platform::DriveInfo> &found);
+    void LogDriveChanges(const DriveTable &before);
     void SetDepth(int depth);
     void LeaveDirectory();
     void EnterDirectory(const DirEntry &entry);

@@ -117,6 +117,10 @@ void TFmManazer::ConnectNavigator()
     connect(&navigator_, &Navigator::pathWalked, this,
             [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
     connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);
+    connect(&navigator_, &Navigator::drivesChanged, this, [this] {
+        FillDriveBox();
+        ShowVolumeOfSelectedDrive();
+    });
     connect(&navigator_, &Navigator::sortKeyChanged, this, [this](SortKey key) {
         ResetSortHeaders();
         HighlightSortHeader(key);

@@ -43,6 +43,9 @@ const std::set<std::string> PseudoTypes = {
     // A layered view (containers, builds); as the root file system it is still
     // a drive, as the root always is.
     "overlay",
+    // The bridge of the desktop's network mounts to files: each of its mounts
+    // is a drive of its own, found through GIO.
+    "fuse.gvfsd-fuse",
 };
 
 const std::set<std::string> RemoteTypes = {

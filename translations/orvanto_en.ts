@@ -1293,6 +1293,18 @@ shows a given file in its directory; without either it starts with the drive sel
         <source>Vstup do adresára...</source>
         <translation>Entering directory...</translation>
     </message>
+    <message>
+        <source>Jednotka %1 už nie je pripojená: pohľad %2 prechádza na výber disku.</source>
+        <translation>The drive %1 is no longer mounted: view %2 goes to the drive selection.</translation>
+    </message>
+    <message>
+        <source>Jednotka odpojená: </source>
+        <translation>Drive gone: </translation>
+    </message>
+    <message>
+        <source>Nová jednotka: </source>
+        <translation>New drive: </translation>
+    </message>
 </context>
 <context>
     <name>PanelText</name>

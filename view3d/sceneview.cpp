@@ -47,6 +47,7 @@ void SceneView::ConnectNavigator()
     connect(&nav, &Navigator::entriesReordered, this, &SceneView::Reorder);
     connect(&nav, &Navigator::layoutWanted, this, &SceneView::LayoutEntries);
     connect(&nav, &Navigator::drivesFound, this, [this] { LayoutDrives(true); });
+    connect(&nav, &Navigator::drivesChanged, this, [this] { LayoutDrives(false); });
     connect(&nav, &Navigator::trailRecordEntered, this, &SceneView::EnterTrailRecord);
     connect(&nav, &Navigator::trailRebuilt, this, &SceneView::PlaceTrailRecords);
     connect(&nav, &Navigator::activeViewChanged, this, &SceneView::PlaceCameraForView);
@@ -62,7 +63,8 @@ void SceneView::ConnectNavigator()
     for (auto change : {&Navigator::entriesReset, &Navigator::currentChanged, &Navigator::depthChanged,
                         &Navigator::currentDriveChanged, &Navigator::entryChanged})
         connect(&nav, change, this, [this] { AnnounceCurrentObject(area_); });
-    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound, &Navigator::driveLevelShown})
+    for (auto change : {&Navigator::marksChanged, &Navigator::drivesFound, &Navigator::drivesChanged,
+                        &Navigator::driveLevelShown})
         connect(&nav, change, this, [this] { AnnounceCurrentObject(area_); });
 }
 

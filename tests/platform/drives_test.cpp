@@ -151,6 +151,9 @@ TEST(DrivesFromMountInfo, KindsAndMountsThatAreNoDrives) {
         {Line(2, 1, "0:61", "/", "/proc/sys/fs/binfmt_misc", "binfmt_misc", "binfmt_misc"), "", 0},
         {Line(2, 1, "0:62", "/", "/sys/kernel/debug", "debugfs", "debugfs"), "", 0},
         {Line(2, 1, "0:63", "/", "/mnt/efi", "efivarfs", "efivarfs"), "", 0},
+        // The bridge that shows the desktop's network mounts as files wherever
+        // the session's runtime directory is; its mounts are drives through GIO.
+        {Line(2, 1, "0:64", "/", "/home/ann/.cache/gvfs", "fuse.gvfsd-fuse", "gvfsd-fuse"), "", 0},
     };
     for (const KindCase &c : cases) {
         std::vector<DriveInfo> expected = {{"/", DriveFixed, ""}};
