@@ -19,7 +19,7 @@ void TForma::ConnectDesktop()
     liveRefresh_ = new LiveRefresh;
     liveRefresh_->setParent(this);
     Navigator &nav = Nav();
-    connect(&nav, &Navigator::locationShown, liveRefresh_, [this](int view, const std::string &path) {
+    connect(&nav, &Navigator::locationShown, liveRefresh_, [this](ViewNumber view, const std::string &path) {
         if (view == Nav().ActiveView())
             liveRefresh_->Show(Nav().Depth() > 0 ? path : std::string());
     });

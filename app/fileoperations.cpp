@@ -18,10 +18,10 @@ ViewTargets MainCommands::FileTargets() const
     const Navigator &nav = form_.Nav();
     const DriveTable &drives = nav.Drives();
     ViewTargets view;
-    int active = drives.ActiveView();
+    ViewNumber active = drives.ActiveView();
     if (nav.Depth() > 0) {
         view.directory = drives.viewPath[size_t(active)];
-        view.otherDirectory = drives.viewPath[size_t(1 - active)];
+        view.otherDirectory = drives.viewPath[size_t(OtherView(active))];
     }
     const ListingModel &listing = nav.Listing();
     for (int i = 0; i < listing.count; ++i) {

@@ -122,7 +122,7 @@ void TForma::BuildForm()
     pathPanel_->setTextFormat(Qt::PlainText);
     pathPanel_->setFixedHeight(PathPanelHeight);
     pathPanel_->setAutoFillBackground(true);
-    ColourPathPanel(0);
+    ColourPathPanel(ViewNumber::First);
     pathPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     view_ = std::make_unique<SceneView>(*navigator_, *client);

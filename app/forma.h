@@ -109,11 +109,11 @@ private:
     void UpdateArrowButtons();  // which arrow moves the scene view allows now
     // A view's location (a directory, or DriveChoice()) on its toolbar button's
     // hint (0 first view, 1 second) and, after a blank, in the path panel.
-    void ShowLocation(int view, const QString &location);
-    void ColourPathPanel(int view);  // dark red for the first view, green for the second
-    QAction *ViewButton(int view) const
+    void ShowLocation(ViewNumber view, const QString &location);
+    void ColourPathPanel(ViewNumber view);  // dark red for the first view, green for the second
+    QAction *ViewButton(ViewNumber view) const
     {
-        return view == 0 ? actions_.firstViewButton : actions_.secondViewButton;
+        return view == ViewNumber::First ? actions_.firstViewButton : actions_.secondViewButton;
     }
     // The menu items and buttons of a switch show its state.
     void ShowSwitch(RenderSwitch which);

@@ -45,15 +45,15 @@ void TForma::ConnectNavigator()
 {
     Navigator &nav = Nav();
     connect(&nav, &Navigator::logLine, this, &TForma::Loguj);
-    connect(&nav, &Navigator::locationShown, this, [this](int view, const std::string &path) {
+    connect(&nav, &Navigator::locationShown, this, [this](ViewNumber view, const std::string &path) {
         ShowLocation(view, path.empty() ? DriveChoice() : DisplayText(path));
     });
-    connect(&nav, &Navigator::activeViewChanged, this, [this](int view) {
+    connect(&nav, &Navigator::activeViewChanged, this, [this](ViewNumber view) {
         ColourPathPanel(view);
         pathPanel_->setText(QLatin1Char(' ') + DriveChoice());
     });
-    connect(&nav, &Navigator::viewShown, this, [this](int view) {
-        (view == 0 ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
+    connect(&nav, &Navigator::viewShown, this, [this](ViewNumber view) {
+        (view == ViewNumber::First ? actions_.firstViewAction : actions_.secondViewAction)->setChecked(true);
         ViewButton(view)->setChecked(true);
     });
     connect(&nav, &Navigator::sortKeyChanged, this, [this](SortKey key) {
@@ -116,15 +116,15 @@ void TForma::ShowNavigatorState()
     ShowInPanel(StatusPart::Selection, Nav().Depth() > 0 ? SelectionSummary(Nav().Listing()) : QString());
 }
 
-void TForma::ShowLocation(int view, const QString &location)
+void TForma::ShowLocation(ViewNumber view, const QString &location)
 {
     ViewButton(view)->setToolTip(PlainHint(location));
     pathPanel_->setText(QLatin1Char(' ') + location);
 }
 
-void TForma::ColourPathPanel(int view)
+void TForma::ColourPathPanel(ViewNumber view)
 {
-    const QString colour = view == 0 ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
+    const QString colour = view == ViewNumber::First ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("rgb(0, 128, 0)");
     pathPanel_->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(colour));
 }
 

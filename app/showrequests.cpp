@@ -72,7 +72,7 @@ void ShowRequests::ShowFolders(const std::vector<std::string> &paths)
     if (paths.empty() || Refused(paths.front(), true))
         return;
     std::string folder = paths.front() == "/" ? paths.front() : paths.front() + "/";
-    form_.Nav().OpenDirectoryInView(0, folder);
+    form_.Nav().OpenDirectoryInView(ViewNumber::First, folder);
     ComeForward();
 }
 

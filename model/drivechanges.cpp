@@ -58,7 +58,7 @@ void Navigator::UpdateDrives()
             emit logLine(ModelText::tr("Jednotka %1 už nie je pripojená: pohľad %2 prechádza na výber disku.")
                              .arg(Text(before.root[size_t(before.viewPathDrive[view])]))
                              .arg(view + 1));
-            activeLeft = activeLeft || int(view) == drives_.ActiveView();
+            activeLeft = activeLeft || ViewNumber(view) == drives_.ActiveView();
         }
         drives_.viewPathDrive[view] = after(before.viewPathDrive[view]);
         drives_.viewDrive[view] = after(before.viewDrive[view]);

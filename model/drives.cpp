@@ -18,9 +18,9 @@ void Navigator::FindDrives()
         if (i == 0) {
             drives_.viewDrive = {0, 0};
             drives_.viewPath = {std::string(), std::string()};
-            emit locationShown(1, std::string());
+            emit locationShown(ViewNumber::Second, std::string());
             emit stateChanged(StateAspect::Location);
-            emit locationShown(0, std::string());
+            emit locationShown(ViewNumber::First, std::string());
             emit stateChanged(StateAspect::Location);
         }
         ++drives_.driveCount;

@@ -5,8 +5,16 @@
 
 constexpr int DriveCapacity = 25;
 
+// Which of the two views: each keeps its own drive and location.
+enum class ViewNumber { First = 0, Second = 1 };
+
+constexpr ViewNumber OtherView(ViewNumber view)
+{
+    return view == ViewNumber::First ? ViewNumber::Second : ViewNumber::First;
+}
+
 // The drives found at start-up, each drive's current directory, and the two
-// views' remembered locations (index 0 = first view, 1 = second view).
+// views' remembered locations (indexed by size_t(ViewNumber)).
 struct DriveTable {
     int driveCount = 0;
     std::array<std::string, DriveCapacity> root;    // mount point ending in "/"
@@ -21,5 +29,5 @@ struct DriveTable {
     bool firstActive = true;
     int currentDrive = 0;
 
-    int ActiveView() const { return firstActive ? 0 : 1; }
+    ViewNumber ActiveView() const { return firstActive ? ViewNumber::First : ViewNumber::Second; }
 };

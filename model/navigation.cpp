@@ -117,7 +117,7 @@ void Navigator::ShowDriveLevel()
     emit driveLevelShown();
     size_t view = size_t(drives_.ActiveView());
     drives_.viewPath[view].clear();
-    emit locationShown(int(view), std::string());
+    emit locationShown(ViewNumber(view), std::string());
     emit stateChanged(StateAspect::Location);
     SelectDrive(drives_.viewDrive[view]);
 }

@@ -37,7 +37,7 @@ public:
     const DriveTable &Drives() const { return drives_; }
     int Depth() const { return depth_; }          // 0 = the drive level
     SortKey CurrentSortKey() const override { return sortKey_; }
-    int ActiveView() const { return drives_.ActiveView(); }
+    ViewNumber ActiveView() const { return drives_.ActiveView(); }
     // The drive the listing is walked on (the file panel's drive box); -1
     // before the drives are found.
     int WalkedDrive() const { return walkedDrive_; }
@@ -80,9 +80,9 @@ public:
     int SplitPath(const std::string &path);
 
     // --- the views
-    void SwitchToFirstView() { SwitchToView(0); }
-    void SwitchToSecondView() { SwitchToView(1); }
-    void SwitchToView(int view);
+    void SwitchToFirstView() { SwitchToView(ViewNumber::First); }
+    void SwitchToSecondView() { SwitchToView(ViewNumber::Second); }
+    void SwitchToView(ViewNumber view);
     void ReReadView();                  // the current view from its first entry
     void ReReadViewKeepingSelection();  // the same, keeping the selected name
     // Opens path (absolute, ending in "/") in the current view as if it had
@@ -93,7 +93,7 @@ public:
     // The same on the given drive, whose root holds path.
     bool OpenDirectoryOn(int drive, const std::string &path);
     // The same in the given view (0 or 1), which becomes the current view.
-    bool OpenDirectoryInView(int view, const std::string &path);
+    bool OpenDirectoryInView(ViewNumber view, const std::string &path);
     // Opens the directory holding the object at path (absolute, no
     // trailing "/") in the first view with that object current, or the
     // first entry when it is not listed. False when the directory is not
@@ -113,9 +113,9 @@ signals:
     void currentChanged(int index);
     void pathWalked(const std::string &path);
     // A view's location: a directory, or empty for the drive level.
-    void locationShown(int view, const std::string &path);
-    void activeViewChanged(int view);
-    void viewShown(int view);  // after every switch, also to the view already shown
+    void locationShown(ViewNumber view, const std::string &path);
+    void activeViewChanged(ViewNumber view);
+    void viewShown(ViewNumber view);  // after every switch, also to the view already shown
     void driveLevelShown();
     void walkedDriveChanged(int drive);
     void sortKeyChanged(SortKey key);
@@ -173,10 +173,10 @@ private:
     // The log line for a directory deeper than the trail holds.
     void LogTooDeep(const std::string &directory);
     void StartFile(const DirEntry &entry);
-    void ReadViewDirectory(int view);
-    void EnterView(int view);
+    void ReadViewDirectory(ViewNumber view);
+    void EnterView(ViewNumber view);
     int RebuildTrail(const std::string &root, const std::string &path);
-    bool OpenInView(int view, int drive, const std::string &path);
+    bool OpenInView(ViewNumber view, int drive, const std::string &path);
 
     DriveSource driveSource_;
     ListingModel listing_;

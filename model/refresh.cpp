@@ -11,7 +11,7 @@
 bool Navigator::ShowObject(const std::string &path)
 {
     size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || !OpenDirectoryInView(0, path.substr(0, slash + 1)))
+    if (slash == std::string::npos || !OpenDirectoryInView(ViewNumber::First, path.substr(0, slash + 1)))
         return false;
     const std::string name = path.substr(slash + 1);
     for (int i = 0; i < listing_.count; ++i) {
@@ -46,7 +46,7 @@ std::string NearestStanding(std::string path, const std::string &root)
 
 void Navigator::RefreshView()
 {
-    const int view = drives_.ActiveView();
+    const ViewNumber view = drives_.ActiveView();
     const std::string path = drives_.viewPath[size_t(view)];
     if (depth_ == 0 || path.empty())
         return;

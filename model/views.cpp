@@ -5,7 +5,7 @@
 #include <algorithm>
 
 // Reads the view's directory on the drive it was read on last.
-void Navigator::ReadViewDirectory(int view)
+void Navigator::ReadViewDirectory(ViewNumber view)
 {
     int drive = drives_.viewPathDrive[size_t(view)];
     SetWalkedDrive(drive);
@@ -17,9 +17,9 @@ void Navigator::ReadViewDirectory(int view)
 // Shows the view from its start: the camera placed anew, the trail built
 // from its path, its drive current and its directory read from the first
 // entry, the entries flying out of its anchor.
-void Navigator::EnterView(int view)
+void Navigator::EnterView(ViewNumber view)
 {
-    drives_.firstActive = view == 0;
+    drives_.firstActive = view == ViewNumber::First;
     emit activeViewChanged(view);
     emit stateChanged(StateAspect::ActiveView);
     const std::string &path = drives_.viewPath[size_t(view)];
@@ -33,7 +33,7 @@ void Navigator::EnterView(int view)
     emit layoutWanted(Arrival::FromAnchor);
 }
 
-void Navigator::SwitchToView(int view)
+void Navigator::SwitchToView(ViewNumber view)
 {
     if (drives_.ActiveView() != view)
         EnterView(view);
@@ -42,7 +42,7 @@ void Navigator::SwitchToView(int view)
 
 void Navigator::ReReadView()
 {
-    int view = drives_.ActiveView();
+    ViewNumber view = drives_.ActiveView();
     EnterView(view);
     emit viewShown(view);
 }
@@ -67,7 +67,7 @@ bool Navigator::OpenDirectory(const std::string &path)
     return OpenDirectoryInView(drives_.ActiveView(), path);
 }
 
-bool Navigator::OpenDirectoryInView(int view, const std::string &path)
+bool Navigator::OpenDirectoryInView(ViewNumber view, const std::string &path)
 {
     if (drives_.driveCount == 0)
         return false;
@@ -85,9 +85,9 @@ bool Navigator::OpenDirectoryOn(int drive, const std::string &path)
     return OpenInView(drives_.ActiveView(), drive, path);
 }
 
-bool Navigator::OpenInView(int view, int drive, const std::string &path)
+bool Navigator::OpenInView(ViewNumber view, int drive, const std::string &path)
 {
-    if (view < 0 || view > 1 || drive < 0 || drive >= drives_.driveCount ||
+    if (drive < 0 || drive >= drives_.driveCount ||
         !path.starts_with(drives_.root[size_t(drive)]))
         return false;
     const std::string &root = drives_.root[size_t(drive)];
@@ -106,7 +106,7 @@ bool Navigator::OpenInView(int view, int drive, const std::string &path)
 
 void Navigator::DirectoryRead(const std::string &path)
 {
-    int view = drives_.ActiveView();
+    ViewNumber view = drives_.ActiveView();
     drives_.viewPath[size_t(view)] = path;
     drives_.viewPathDrive[size_t(view)] = walkedDrive_;
     emit locationShown(view, path);

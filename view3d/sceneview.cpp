@@ -126,7 +126,7 @@ void SceneView::PlaceTrailRecords(int records)
 
 // With auto-move the camera starts from a fixed point of overview, else
 // just beside and in front of the object the view was at.
-void SceneView::PlaceCameraForView(int view)
+void SceneView::PlaceCameraForView(ViewNumber view)
 {
     if (switches_.autoMove)
         scene_.camera.cameraPos = {25, 25, 50};

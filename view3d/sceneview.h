@@ -127,7 +127,7 @@ public:
     void LayoutEntries(Arrival arrival);
     void LayoutDrives(bool resetDrawn);
     // Where a view's entries fly out of: its current object's place.
-    Vec3 ViewAnchor(int view) const { return viewAnchor_[size_t(view)]; }
+    Vec3 ViewAnchor(ViewNumber view) const { return viewAnchor_[size_t(view)]; }
 
     // --- render and label switches (view3d/renderswitches.cpp)
     const RenderSwitches &Switches() const { return switches_; }
@@ -173,7 +173,7 @@ private:
     void EnterTrailRecord(int level);
     void FollowEntries(int count);
     void Reorder(const std::vector<int> &previousIndex);
-    void PlaceCameraForView(int view);
+    void PlaceCameraForView(ViewNumber view);
 
     Navigator &navigator_;
     QPointer<QWidget> area_;

@@ -187,8 +187,8 @@ TEST_F(Camera, ViewSwitchWithoutAutoMovePutsTheCameraBesideTheAnchor)
 {
     MainWindow().Commands().ToggleAutoMove();
     Nav().SwitchToSecondView();
-    EXPECT_EQ(View().State().camera.cameraPos, (View().ViewAnchor(1) + Vec3{2, 2, 20}));
-    Vec3 firstAnchor = View().ViewAnchor(0);
+    EXPECT_EQ(View().State().camera.cameraPos, (View().ViewAnchor(ViewNumber::Second) + Vec3{2, 2, 20}));
+    Vec3 firstAnchor = View().ViewAnchor(ViewNumber::First);
     Nav().SwitchToFirstView();
     EXPECT_EQ(View().State().camera.cameraPos, (firstAnchor + Vec3{2, 2, 20}));
 }

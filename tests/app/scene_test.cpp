@@ -444,7 +444,7 @@ TEST_F(ScenePass, PassesMoveNothing)
 TEST_F(ScenePass, CurrentObjectsPlaceBecomesTheAnchorAndSettlingIsReported)
 {
     const DriveTable &drives = Nav().Drives();
-    int view = drives.ActiveView();
+    ViewNumber view = drives.ActiveView();
     Nav().SelectEntry(2);
     EntryPlace &current = Insides(View()).Places().entries[2];
 

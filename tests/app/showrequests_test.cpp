@@ -56,7 +56,7 @@ TEST_F(ShowRequestsTest, ItemsFoldersAndPropertiesOpenInTheFirstView)
     Nav().SwitchToSecondView();
 
     Call("ShowItems", "file://" + folder + "c%20item");
-    EXPECT_EQ(Nav().ActiveView(), 0);
+    EXPECT_EQ(Nav().ActiveView(), ViewNumber::First);
     EXPECT_EQ(Nav().Drives().viewPath[0], folder);
     EXPECT_EQ(CurrentName(), "c item");
 

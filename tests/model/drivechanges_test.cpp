@@ -114,13 +114,13 @@ TEST_F(DriveChanges, TheViewsOnADriveThatLeftGoToTheDriveLevel)
 
         EXPECT_EQ(Roots(), (std::vector<std::string>{"/", a.Path()}));
         const DriveTable &drives = nav.Drives();
-        const int viewOnB = 0;
+        const ViewNumber viewOnB = ViewNumber::First;
         EXPECT_TRUE(drives.viewPath[size_t(viewOnB)].empty());
-        EXPECT_EQ(drives.viewPath[size_t(1 - viewOnB)], a.Path() + "deep/");
+        EXPECT_EQ(drives.viewPath[size_t(OtherView(viewOnB))], a.Path() + "deep/");
         EXPECT_TRUE(log.contains(QStringLiteral("Jednotka odpojená: ") + QString::fromStdString(b.Path())));
         EXPECT_TRUE(log.contains(QStringLiteral("Jednotka %1 už nie je pripojená: pohľad %2 prechádza na výber disku.")
                                      .arg(QString::fromStdString(b.Path()))
-                                     .arg(viewOnB + 1)))
+                                     .arg(int(viewOnB) + 1)))
             << log.join('\n').toStdString();
         EXPECT_EQ(nav.Depth(), c.activeViewOnIt ? 0 : 2);
         EXPECT_EQ(levels.count(), c.activeViewOnIt ? 1 : 0);
@@ -129,7 +129,7 @@ TEST_F(DriveChanges, TheViewsOnADriveThatLeftGoToTheDriveLevel)
 
         nav.SwitchToView(viewOnB);
         EXPECT_EQ(nav.Depth(), 0) << "the view on the drive that left shows the drive level";
-        nav.SwitchToView(1 - viewOnB);
+        nav.SwitchToView(OtherView(viewOnB));
         EXPECT_EQ(nav.Depth(), 2);
         EXPECT_EQ(nav.Drives().root[size_t(nav.WalkedDrive())], a.Path());
         nav.SwitchToFirstView();

@@ -149,7 +149,7 @@ TEST_F(NavigatorTest, MarksSortingAndTheViewsChangeOnlyThroughTheirOperations)
     QSignalSpy views(&nav, &Navigator::activeViewChanged);
     QSignalSpy driveLevel(&nav, &Navigator::driveLevelShown);
     nav.SwitchToSecondView();
-    EXPECT_EQ(nav.ActiveView(), 1);
+    EXPECT_EQ(nav.ActiveView(), ViewNumber::Second);
     EXPECT_EQ(nav.Depth(), 0);
     EXPECT_EQ(views.count(), 1);
     EXPECT_EQ(driveLevel.count(), 1);
@@ -274,7 +274,7 @@ TEST_F(NavigatorTest, AnObjectIsShownInTheFirstViewWithItCurrent)
     nav.SwitchToSecondView();
     QSignalSpy views(&nav, &Navigator::activeViewChanged);
     ASSERT_TRUE(nav.ShowObject(dir.Path() + "b.txt"));
-    EXPECT_EQ(nav.ActiveView(), 0);
+    EXPECT_EQ(nav.ActiveView(), ViewNumber::First);
     EXPECT_EQ(views.count(), 1);
     EXPECT_EQ(nav.Drives().viewPath[0], dir.Path());
     EXPECT_EQ(nav.Current().name, "b.txt");

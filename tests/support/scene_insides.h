@@ -12,7 +12,7 @@ struct SceneViewInsides {
     ScenePlaces &Places() { return view.places_; }
     SceneResources &Resources() { return view.resources_; }
     FrameLoopState &Loop() { return view.loop_; }
-    Vec3 &ViewAnchor(int which) { return view.viewAnchor_[size_t(which)]; }
+    Vec3 &ViewAnchor(ViewNumber which) { return view.viewAnchor_[size_t(which)]; }
 };
 
 inline SceneViewInsides Insides(SceneView &view) { return {view}; }

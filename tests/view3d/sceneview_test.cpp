@@ -55,7 +55,7 @@ TEST_F(SceneViewAlone, EveryEntryReadGetsAPlaceAndTheTextureOfItsKind)
             << listing.items[size_t(i)]->name;
     // The entries fly out of the view's anchor to their places in the layout.
     for (int i = 0; i < listing.count; ++i)
-        EXPECT_EQ(view.Places().entries[size_t(i)].drawPos, view.ViewAnchor(0)) << i;
+        EXPECT_EQ(view.Places().entries[size_t(i)].drawPos, view.ViewAnchor(ViewNumber::First)) << i;
     EXPECT_NE(PlaceOf("a.txt").layoutPos, PlaceOf("b.txt").layoutPos);
 }
 
@@ -69,7 +69,7 @@ TEST_F(SceneViewAlone, ADirectoryEnteredStandsOnTheTrailAtTheAnchorDrawnWhereIts
     view.Input().ActOnCurrentObject();
     ASSERT_EQ(nav.Depth(), depth + 1);
     const Place &record = view.Places().trail[size_t(depth)];
-    EXPECT_EQ(record.layoutPos, view.ViewAnchor(0));
+    EXPECT_EQ(record.layoutPos, view.ViewAnchor(ViewNumber::First));
     EXPECT_EQ(record.layoutPos, inner.layoutPos) << "the entry's place became the anchor";
     EXPECT_EQ(record.drawPos, (Vec3{3, 4, 5}));
 
