@@ -30,11 +30,13 @@ namespace)
     work=$(mktemp -d /tmp/orvanto-sftp.XXXXXX)
     # /run of our own (the SSH server's /run/sshd among it), and a home of
     # our own, so that nothing the session writes reaches the machine's.
-    mount -t tmpfs -o mode=755 orvanto-run /run
-    mkdir -m 755 /run/sshd
     mkdir -m 700 "$work/home" "$work/runtime"
     home=$(getent passwd "$(id -un)" | cut -d: -f6)
-    mount --bind "$work/home" "$home"
+    if ! mount -t tmpfs -o mode=755 orvanto-run /run || ! mount --bind "$work/home" "$home"; then
+        rm -rf "$work"
+        skip "no mounts are allowed in the mount namespace"
+    fi
+    mkdir -m 755 /run/sshd
     export HOME=$home XDG_RUNTIME_DIR=$work/runtime
     export ORVANTO_SFTP_WORK=$work
     status=0
@@ -89,6 +91,14 @@ for _ in $(seq 100); do
     kill -0 "$sshd" 2>/dev/null || { cat "$work/sshd.log" >&2; skip "the SSH server did not start"; }
     sleep 0.1
 done
+
+# GVfs's file bridge must be able to mount here (a sandbox may forbid FUSE):
+# tried on a host name of the server that no test uses.
+probe="sftp://$(id -un)@127.0.0.7:$port/"
+gio mount "$probe" </dev/null >/dev/null 2>&1 || skip "GVfs cannot mount the share"
+bridged=$(ls "$XDG_RUNTIME_DIR/gvfs" 2>/dev/null || true)
+gio mount --unmount "$probe" >/dev/null 2>&1 || true
+[[ -n $bridged ]] || skip "GVfs's FUSE bridge cannot mount here"
 
 export ORVANTO_TEST_SFTP_URI="sftp://$(id -un)@127.0.0.1:$port$work/share/"
 export ORVANTO_TEST_SHARE="$work/share/"
