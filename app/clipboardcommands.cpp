@@ -37,7 +37,7 @@ void MainCommands::PlaceOnClipboard(bool cut)
     auto *mime = new QMimeData;
     platform::EncodeFileList(paths, cut, *mime);
     QGuiApplication::clipboard()->setMimeData(mime);
-    form_.Loguj((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
+    form_.Log((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
           QString::number(paths.size()) + QStringLiteral(" obj."));
 }
 

@@ -28,7 +28,7 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 
 MainCommands::MainCommands(TForma &form)
     : form_(form), trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces())),
-      opening_(std::make_unique<FileOpening>(form, [&form](const QString &line) { form.Loguj(line); }))
+      opening_(std::make_unique<FileOpening>(form, [&form](const QString &line) { form.Log(line); }))
 {
 }
 

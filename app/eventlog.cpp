@@ -46,7 +46,7 @@ QString LogLine(const QTime &time, const QString &text)
 
 // A line costs its append alone; the view learns of the new lines once
 // per display refresh.
-void TForma::Loguj(const QString &text)
+void TForma::Log(const QString &text)
 {
     logStore_.Append(LogLine(logClock_.Now(), VisibleText(text)));
     if (logRefresh_ && !logRefresh_->isActive())

@@ -80,7 +80,7 @@ void MainCommands::ApplyAttributes(const std::array<BoxState, 4> &states)
 {
     if (form_.Nav().Depth() == 0)
         return;
-    WindowReport report(&form_, [this](const QString &line) { form_.Loguj(line); }, *form_.input_);
+    WindowReport report(&form_, [this](const QString &line) { form_.Log(line); }, *form_.input_);
     for (const auto &[index, attr] : ChangeAttributes(FileTargets(), states, report))
         form_.Nav().SetAttributes(index, attr);
 }

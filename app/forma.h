@@ -64,7 +64,8 @@ public:
     bool ServeShowInFolder(QDBusConnection connection);
 
     // --- event log (app/eventlog.cpp)
-    void Loguj(const QString &text);
+    void Log(const QString &text);
+    void Loguj(const QString &text) { Log(text); }  // the form's own name for Log
 
     // --- the client area (app/forma.cpp)
     void SetClientSize(int width, int height);

@@ -30,7 +30,7 @@ private:
 class Operation : public OperationReport, public InputLine {
 public:
     Operation(TForma &form, TFmDialog &input)
-        : form_(form), report_(&form, [&form](const QString &line) { form.Loguj(line); }, input)
+        : form_(form), report_(&form, [&form](const QString &line) { form.Log(line); }, input)
     {
         working_.emplace(form_);
     }

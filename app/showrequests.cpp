@@ -62,7 +62,7 @@ bool ShowRequests::Refused(const std::string &path, bool folder)
         reason = AppText::tr("nie je adresár");
     else
         return false;
-    form_.Loguj(AppText::tr("Žiadosť iného programu ukázať „%1“ odmietnutá: %2.")
+    form_.Log(AppText::tr("Žiadosť iného programu ukázať „%1“ odmietnutá: %2.")
                     .arg(DisplayText(path), reason));
     return true;
 }

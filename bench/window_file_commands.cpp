@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     for (int files : trees)
         MeasureTree(files, runs, disk, ram, "log as at start");
     for (int i = 0; i < 100000; ++i)
-        MainWindow().Loguj(QStringLiteral("an earlier line %1").arg(i));
+        MainWindow().Log(QStringLiteral("an earlier line %1").arg(i));
     RunFor(100);
     for (int files : trees)
         MeasureTree(files, runs, disk, ram, "100,000 lines in the log");

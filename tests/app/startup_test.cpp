@@ -199,7 +199,7 @@ TEST(Commands, RadioItemsSwitchAndExcludeEachOther)
 TEST(Commands, LogWindowToggleShowsEveryLineWrittenMeanwhile)
 {
     StartApplication();
-    MainWindow().Loguj(QStringLiteral("while hidden"));
+    MainWindow().Log(QStringLiteral("while hidden"));
     MainWindow().Actions().logWindowAction->trigger();
     EXPECT_TRUE(MainWindow().LogView().isVisible());
     EXPECT_TRUE(MainWindow().Actions().logWindowAction->isChecked());
@@ -219,7 +219,7 @@ TEST(Commands, TheShownLogFollowsItsNewestLineAndTheHiddenOneStays)
     MainWindow().Actions().logWindowAction->trigger();
     ASSERT_TRUE(MainWindow().LogView().isVisible());
     for (int i = 0; i < 5000; ++i)
-        MainWindow().Loguj(QStringLiteral("shown %1").arg(i));
+        MainWindow().Log(QStringLiteral("shown %1").arg(i));
     RunFrames(100);
     const QAbstractItemModel &rows = *MainWindow().LogView().model();
     EXPECT_EQ(rows.rowCount(), MainWindow().LogLines().Count());
@@ -228,7 +228,7 @@ TEST(Commands, TheShownLogFollowsItsNewestLineAndTheHiddenOneStays)
 
     MainWindow().Actions().logWindowAction->trigger();
     const int shownRow = MainWindow().LogView().currentIndex().row();
-    MainWindow().Loguj(QStringLiteral("hidden"));
+    MainWindow().Log(QStringLiteral("hidden"));
     RunFrames(100);
     EXPECT_EQ(MainWindow().LogView().currentIndex().row(), shownRow);
     MainWindow().Actions().logWindowAction->trigger();
