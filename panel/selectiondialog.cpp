@@ -38,20 +38,20 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
     setWindowTitle(PanelText::tr("Výber"));
     setFixedSize(183, 109);
     setFont(WindowFont());
-    Label1 = new QLabel(PanelText::tr("Vyberte si príponu na zobrazenie"), this);
-    Label1->move(10, 15);
-    Label1->adjustSize();
-    Vyber = new KeptSelectionEdit(QStringLiteral("*"), this);
-    Vyber->setGeometry(10, 35, 161, Vyber->sizeHint().height());
-    Ok = new QPushButton(PanelText::tr("Ok"), this);
-    Ok->setGeometry(95, 70, 76, 25);
-    Ok->setDefault(true);
-    Zrus = new QPushButton(PanelText::tr("Zrušiť"), this);
-    Zrus->setGeometry(10, 70, 75, 25);
-    setTabOrder(Vyber, Zrus);
-    setTabOrder(Zrus, Ok);
-    connect(Ok, &QPushButton::clicked, this, &TfmVyber::OkClick);
-    connect(Zrus, &QPushButton::clicked, this, &TfmVyber::ZrusClick);
+    label1_ = new QLabel(PanelText::tr("Vyberte si príponu na zobrazenie"), this);
+    label1_->move(10, 15);
+    label1_->adjustSize();
+    vyber_ = new KeptSelectionEdit(QStringLiteral("*"), this);
+    vyber_->setGeometry(10, 35, 161, vyber_->sizeHint().height());
+    ok_ = new QPushButton(PanelText::tr("Ok"), this);
+    ok_->setGeometry(95, 70, 76, 25);
+    ok_->setDefault(true);
+    zrus_ = new QPushButton(PanelText::tr("Zrušiť"), this);
+    zrus_->setGeometry(10, 70, 75, 25);
+    setTabOrder(vyber_, zrus_);
+    setTabOrder(zrus_, ok_);
+    connect(ok_, &QPushButton::clicked, this, &TfmVyber::OkClick);
+    connect(zrus_, &QPushButton::clicked, this, &TfmVyber::ZrusClick);
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -60,14 +60,14 @@ TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
 void TfmVyber::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Ok->setFocus();
-    Vyber->setFocus();
-    Vyber->selectAll();
+    ok_->setFocus();
+    vyber_->setFocus();
+    vyber_->selectAll();
 }
 
 void TfmVyber::OkClick()
 {
-    navigator_.SetMarkMask(Vyber->text().toStdString());
+    navigator_.SetMarkMask(vyber_->text().toStdString());
     accept();
 }
 

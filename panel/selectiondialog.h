@@ -23,10 +23,11 @@ public:
     void OkClick();
     void ZrusClick();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Vyber = nullptr;
-    QPushButton *Ok = nullptr;
-    QPushButton *Zrus = nullptr;
+    // The dialog's controls, for the tests.
+    QLabel *Label1() const { return label1_; }
+    QLineEdit *Vyber() const { return vyber_; }
+    QPushButton *Ok() const { return ok_; }
+    QPushButton *Zrus() const { return zrus_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,4 +37,8 @@ private:
     Navigator &navigator_;
     QWidget *filePanel_;
     KeyboardReturn *keyboardReturn_ = nullptr;
+    QLabel *label1_ = nullptr;
+    QLineEdit *vyber_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QPushButton *zrus_ = nullptr;
 };

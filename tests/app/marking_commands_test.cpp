@@ -61,7 +61,7 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
 {
     bool answered = false;
     auto answerOnce = [&] {
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == SelectionDialog().Vyber; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == SelectionDialog().Vyber(); }, 5000));
         answer();
         answered = true;
         if (SelectionDialog().isVisible()) {  // a failed answer must not leave the test waiting
@@ -80,7 +80,7 @@ void AnswerDialog(const std::function<void()> &command, const std::function<void
 // Replaces the edit's text, as typing over its selection does.
 void TypeInDialog(const char *text)
 {
-    EXPECT_TRUE(SelectionDialog().Vyber->hasSelectedText() || SelectionDialog().Vyber->text().isEmpty());
+    EXPECT_TRUE(SelectionDialog().Vyber()->hasSelectedText() || SelectionDialog().Vyber()->text().isEmpty());
     if (!*text) {
         EXPECT_TRUE(PressRealKey(KeysymBackSpace));
     }
@@ -94,7 +94,7 @@ TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
     const Names txt{"docs.txt", "a.txt", "B.Txt", "c.tar.TXT"};
     ASSERT_EQ(Mask(), "*.*");
     AnswerDialog([] { Press(KeysymKeypadAdd); }, [] {
-        EXPECT_EQ(SelectionDialog().Vyber->text(), QStringLiteral("*"));  // the edit's first text
+        EXPECT_EQ(SelectionDialog().Vyber()->text(), QStringLiteral("*"));  // the edit's first text
         Press(KeysymEscape);
     });
     EXPECT_EQ(Mask(), "*.*");  // Zrušiť the first time: the initial mask marks nothing
@@ -110,7 +110,7 @@ TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
     EXPECT_TRUE(Nav().Listing().markedSize == 1000 + 2048 + 10);
 
     AnswerDialog([] { Press(KeysymKeypadSubtract); }, [] {
-        EXPECT_EQ(SelectionDialog().Vyber->text(), QStringLiteral("txt"));  // kept from the last time
+        EXPECT_EQ(SelectionDialog().Vyber()->text(), QStringLiteral("txt"));  // kept from the last time
         TypeInDialog("gz");
         SelectionDialog().close();  // the close button: like Zrušiť
     });
@@ -118,13 +118,13 @@ TEST_F(MarkingCommands, DialogOkStoresTheMaskZrusitAndClosingKeepIt)
     EXPECT_EQ(Marked(), Names{});  // unmarked by the mask kept
 
     AnswerDialog([] { MainWindow().Actions().markGroupAction->trigger(); }, [] {
-        QTest::mouseClick(SelectionDialog().Zrus, Qt::LeftButton);
+        QTest::mouseClick(SelectionDialog().Zrus(), Qt::LeftButton);
     });
     EXPECT_EQ(Marked(), txt);  // Zrušiť repeats the last mask used with Ok
 
     AnswerDialog([] { MainWindow().Actions().unmarkGroupButton->trigger(); }, [] {
         TypeInDialog("");
-        QTest::mouseClick(SelectionDialog().Ok, Qt::LeftButton);
+        QTest::mouseClick(SelectionDialog().Ok(), Qt::LeftButton);
     });
     EXPECT_EQ(Mask(), "");
     EXPECT_EQ(Marked(), txt);  // an empty mask matches only names ending in a dot

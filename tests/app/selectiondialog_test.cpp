@@ -18,8 +18,8 @@ TEST(SelectionDialogTexts, ShowWholeAtTheDialogsSize)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.size(), QSize(183, 109));
-    EXPECT_EQ(dialog.Label1->pos(), QPoint(10, 15));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Vyberte si príponu na zobrazenie"));
+    EXPECT_EQ(dialog.Label1()->pos(), QPoint(10, 15));
+    EXPECT_EQ(dialog.Label1()->text(), QStringLiteral("Vyberte si príponu na zobrazenie"));
     EXPECT_EQ(QFontInfo(dialog.font()).family().toStdString(), "Liberation Sans");
     for (const std::string &fault : TextsThatDoNotFit(dialog))
         ADD_FAILURE() << fault;
