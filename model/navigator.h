@@ -2,7 +2,7 @@
 
 #include "model/drivetable.h"
 #include "model/listing.h"
-#include "model/stateaspects.h"
+#include "model/statechange.h"
 #include "model/trail.h"
 #include "platform/networkmounts.h"
 
