@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "platform/networkmounts.h"
+#include "platform/gobjectptr.h"
 
 #include <unistd.h>
 
@@ -13,13 +14,6 @@
 
 namespace platform {
 namespace {
-
-template <typename T>
-struct GObjectUnref {
-    void operator()(T *object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref<T>>;
 
 struct GFreeText {
     void operator()(char *text) const { g_free(text); }

@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "platform/networkplaces.h"
+#include "platform/gobjectptr.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -12,13 +13,6 @@
 
 namespace platform {
 namespace {
-
-template <typename T>
-struct GObjectUnref {
-    void operator()(T *object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref<T>>;
 
 std::string Lower(std::string text)
 {
