@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/texts.h"
+#include "platform/networkplaces.h"
 #include "platform/percentencoding.h"
 
 #include <algorithm>
@@ -13,9 +14,11 @@ namespace {
 
 std::string HelpText()
 {
-    return AppText::tr("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n"
+    return AppText::tr("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL | ADRESA]\n"
                        "Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,\n"
                        "zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.\n"
+                       "ADRESA sieťového miesta (sftp://, smb://, dav://, davs://, ftp://) sa pripojí\n"
+                       "cez GIO a otvorí v prvom pohľade.\n"
                        "\n"
                        "  -h, --help      vypíše túto pomoc a skončí\n"
                        "      --previews  začne so zapnutými náhľadmi a typmi súborov (Alt+I)\n"
@@ -160,7 +163,7 @@ std::string DirectoryProblem(const std::string &directory, const std::string &ar
 
 CommandLine Exit(int code, std::string output, std::string errors = "")
 {
-    return {CommandLine::Action::Exit, code, "", "", false, std::move(output), std::move(errors)};
+    return {CommandLine::Action::Exit, code, "", "", false, std::move(output), std::move(errors), ""};
 }
 
 // True when the clean path (ending in "/") names an object that is no
@@ -177,6 +180,10 @@ bool NamesObject(const std::string &clean)
 void TakeDirectory(CommandLine &command, const std::string &argument, const std::string &workingDirectory,
                    const std::string &hostName)
 {
+    if (platform::IsNetworkAddress(argument)) {
+        command.startAddress = argument;
+        return;
+    }
     Location location = Locate(argument, workingDirectory, hostName);
     std::string directory = location.problem.empty() ? CleanAbsolute(location.path, workingDirectory) : "";
     if (!directory.empty() && NamesObject(directory)) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// What the command line `orvanto [DIRECTORY|FILE|file://URL]` asks for, read
+// What the command line `orvanto [DIRECTORY|FILE|file://URL|sftp://...]` asks for, read
 // before any window exists.
 struct CommandLine {
     enum class Action { Start, Exit };
@@ -18,6 +18,9 @@ struct CommandLine {
     bool previews = false;  // files start with their thumbnails and type icons
     std::string output;  // for standard output (help, version)
     std::string errors;  // for standard error, one message a line
+    // The network place the first view opens once the windows are there
+    // (sftp://, smb://, dav(s)://, ftp://), as it was given; empty for none.
+    std::string startAddress;
 };
 
 // Reads the arguments (the program name left out) as the bytes they are.

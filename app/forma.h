@@ -62,6 +62,11 @@ public:
     // Serves "show in folder" on connection; false, with a log line, when
     // the bus is not there or another program serves it already.
     bool ServeShowInFolder(QDBusConnection connection);
+    // --- network places (app/networkplacecommands.cpp)
+    // Mounts the network place of address (sftp://, smb://, dav(s)://,
+    // ftp://) through GIO, asking in the program's dialogs, and opens it in
+    // the current view; false, said in a box and the log, when it fails.
+    bool OpenNetworkAddress(const std::string &address);
 
     // --- event log (app/eventlog.cpp)
     void Log(const QString &text);

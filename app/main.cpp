@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QTimer>
 
 #include <climits>
 #include <cstdio>
@@ -66,6 +67,10 @@ int main(int argc, char **argv)
         if (command.previews)
             windows.Main().Commands().TogglePreviews();
         windows.Main().ServeShowInFolder(QDBusConnection::sessionBus());
+        // A network place is mounted once the window shows, so that its
+        // questions have a window to stand over.
+        if (!command.startAddress.empty())
+            QTimer::singleShot(0, &windows.Main(), [&] { windows.Main().OpenNetworkAddress(command.startAddress); });
         app.exec();
     } catch (...) {
         ShowEscapedError();

@@ -14,6 +14,8 @@ struct MainActions {
     // the trash and the clipboard
     QAction *trashAction = nullptr, *undoTrashAction = nullptr, *clipboardCopyAction = nullptr,
             *clipboardCutAction = nullptr, *pasteAction = nullptr;
+    // network places and drives
+    QAction *connectServerAction = nullptr, *unmountAction = nullptr;
     // marking
     QAction *markGroupAction = nullptr, *unmarkGroupAction = nullptr, *invertGroupAction = nullptr;
     // views, layouts, sorting, labels, windows

@@ -51,6 +51,10 @@ public:
     // view's directory, moved with move; nothing for what lies there already.
     void DropObjects(const QMimeData &mime, bool move);
 
+    // --- network places and drives (app/networkplacecommands.cpp)
+    void ConnectToServer();
+    void UnmountDrive();
+
     // --- marking by group (app/markingcommands.cpp)
     void MarkGroupByMask();
     void UnmarkGroupByMask();

@@ -12,6 +12,7 @@
 #include "panel/plainhint.h"
 #include "platform/dialogframe.h"
 #include "platform/displaytext.h"
+#include "platform/networkmounts.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ void TForma::ConnectNavigator()
     Navigator &nav = Nav();
     connect(&nav, &Navigator::logLine, this, &TForma::Loguj);
     connect(&nav, &Navigator::locationShown, this, [this](ViewNumber view, const std::string &path) {
-        ShowLocation(view, path.empty() ? DriveChoice() : DisplayText(path));
+        ShowLocation(view, path.empty() ? DriveChoice() : DisplayText(platform::PathAsKnown(path)));
     });
     connect(&nav, &Navigator::activeViewChanged, this, [this](ViewNumber view) {
         ColourPathPanel(view);

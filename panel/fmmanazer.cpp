@@ -9,6 +9,7 @@
 #include "panel/keyedpicture.h"
 #include "panel/sortheaders.h"
 #include "platform/displaytext.h"
+#include "platform/networkmounts.h"
 #include "platform/filelist.h"
 #include "platform/windowfont.h"
 #include "panel/datapicture.h"
@@ -115,7 +116,7 @@ void TFmManazer::ConnectNavigator()
     connect(&navigator_, &Navigator::marksChanged, Grid, &FileGrid::MarksChanged);
     connect(&navigator_, &Navigator::entryChanged, Grid, [this] { Grid->viewport()->update(); });
     connect(&navigator_, &Navigator::pathWalked, this,
-            [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(path)); });
+            [this](const std::string &path) { Panel1->setText(QLatin1Char(' ') + DisplayText(platform::PathAsKnown(path))); });
     connect(&navigator_, &Navigator::walkedDriveChanged, Drive, &QComboBox::setCurrentIndex);
     connect(&navigator_, &Navigator::drivesChanged, this, [this] {
         FillDriveBox();

@@ -105,6 +105,12 @@ std::string AddressOfPath(const std::string &path, const std::vector<NetworkMoun
     return "";
 }
 
+std::string PathAsKnown(const std::string &path)
+{
+    std::string address = AddressOfPath(path, NetworkMounts());
+    return address.empty() ? path : address;
+}
+
 NetworkMountWatch::NetworkMountWatch()
 {
     if (!SessionBusKnown())

@@ -32,6 +32,9 @@ std::vector<DriveInfo> FindDrivesWithNetworkMounts();
 // The address a directory or file (absolute path) is known by when it lies
 // on a network mount ("sftp://ann@nas/home/ann/"); "" when it does not.
 std::string AddressOfPath(const std::string &path, const std::vector<NetworkMount> &mounts);
+// The path as the user knows it: its address on the session's network
+// mounts, else the path itself.
+std::string PathAsKnown(const std::string &path);
 
 // Tells when GIO's mounts change: one mounted, unmounted or renamed, by this
 // or any other program of the session.

@@ -57,8 +57,8 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
          "orvanto: „file://" + root + "%zz“ nie je platná adresa file://" + DriveLevel},
         {"escaped NUL byte", {"file:///tmp%00x"}, "", Action::Start, 0, "", "",
          "orvanto: „file:///tmp%00x“ nie je platná adresa file://" + DriveLevel},
-        {"another scheme", {"sftp://server/srv"}, work, Action::Start, 0, "", "",
-         "orvanto: „sftp://server/srv“: otvoriť sa dajú len adresáre tohto počítača" + DriveLevel},
+        {"another scheme", {"http://server/srv"}, work, Action::Start, 0, "", "",
+         "orvanto: „http://server/srv“: otvoriť sa dajú len adresáre tohto počítača" + DriveLevel},
         {"an empty argument", {""}, work, Action::Start, 0, "", "",
          "orvanto: prázdny názov adresára" + DriveLevel},
         {"relative path without a working directory", {"sub"}, "", Action::Start, 0, "", "",
@@ -100,11 +100,20 @@ TEST(CommandLine, EachFormOfArgumentStartsWhereItSaysOrSaysWhyNot)
         EXPECT_EQ(command.previews, c.previews) << c.arguments.size();
         EXPECT_EQ(command.startDirectory, c.startDirectory) << c.arguments.size();
     }
+    // A network place is kept as it was given, for the windows to mount.
+    for (const std::string address : {"sftp://ann@nas:2222/home/ann/", "SMB://nas/share", "davs://h/x", "ftp://h"}) {
+        CommandLine command = ReadCommandLine({address}, work, "desk.example");
+        EXPECT_EQ(command.action, Action::Start) << address;
+        EXPECT_EQ(command.startAddress, address);
+        EXPECT_EQ(command.startDirectory, "") << address;
+        EXPECT_EQ(command.errors, "") << address;
+    }
     for (const char *help : {"--help", "-h"}) {
         CommandLine command = ReadCommandLine({odd, help}, work, "desk.example");
         EXPECT_EQ(command.action, Action::Exit);
         EXPECT_EQ(command.exitCode, 0);
-        EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]\n")) << help;
+        EXPECT_TRUE(command.output.starts_with("Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL | ADRESA]\n"))
+            << help;
         EXPECT_NE(command.output.find("--version"), std::string::npos);
         EXPECT_NE(command.output.find("--previews"), std::string::npos);
     }

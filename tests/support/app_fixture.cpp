@@ -3,6 +3,7 @@
 #include "app/forma.h"
 #include "app/startup.h"
 #include "panel/fmmanazer.h"
+#include "platform/networkmounts.h"
 #include "tests/support/test_drives.h"
 #include "tests/support/tree_support.h"
 #include "view3d/sceneview.h"
@@ -18,12 +19,16 @@ std::vector<std::string> addedDrives;  // the drives of the running application 
 
 }  // namespace
 
-void StartApplication(const std::string &startDirectory, const std::vector<std::string> &driveRoots)
+void StartApplication(const std::string &startDirectory, const std::vector<std::string> &driveRoots,
+                      bool withNetworkMounts)
 {
     if (running)
         return;
     addedDrives = driveRoots;
-    running = std::make_unique<ProgramWindows>(startDirectory, std::string(), TestDrives(driveRoots));
+    DriveSource drives = TestDrives(driveRoots);
+    if (withNetworkMounts)
+        drives = [drives] { return platform::WithNetworkDrives(drives(), platform::NetworkMounts()); };
+    running = std::make_unique<ProgramWindows>(startDirectory, std::string(), drives);
     TForma &form = MainWindow();
     if (!QTest::qWaitForWindowExposed(&form))
         throw std::runtime_error("main window not exposed");

@@ -20,9 +20,10 @@ class TfmVyber;
 // Its drives are the root file system and a drive at each of driveRoots
 // (TestDrives), whatever the machine has mounted. While it runs, further
 // calls return at once; tests that need a fresh start stop it in their
-// tear-down.
+// tear-down. With withNetworkMounts the drives also hold the network mounts
+// of the session (for tests beside a share of their own).
 void StartApplication(const std::string &startDirectory = std::string(),
-                      const std::vector<std::string> &driveRoots = {});
+                      const std::vector<std::string> &driveRoots = {}, bool withNetworkMounts = false);
 // Destroys the windows in reverse order, as at the end of main(); the test
 // program's main() calls it after the last test.
 void StopApplication();

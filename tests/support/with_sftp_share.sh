@@ -7,7 +7,7 @@
 # of its own, and all of it is removed at the end.
 # Usage: with_sftp_share.sh COMMAND...
 # The command gets ORVANTO_TEST_SFTP_URI (sftp://user@127.0.0.1:port/ plus
-# the share's directory), ORVANTO_TEST_SHARE (that directory on the disk),
+# the share's directory; 127.0.0.2 to 127.0.0.8 reach the same server), ORVANTO_TEST_SHARE (that directory on the disk),
 # ORVANTO_TEST_SSHD_PID, and the bus in DBUS_SESSION_BUS_ADDRESS.
 # Exits 77 (skipped) with the reason when this machine cannot give a share.
 set -euo pipefail
@@ -65,8 +65,12 @@ mkdir -p "$work/share"
 
 # A free port on the loopback address, asked of the kernel.
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-cat >"$work/sshd_config" <<CONFIG
-ListenAddress 127.0.0.1:$port
+# The server answers on 127.0.0.1 to 127.0.0.8: a test that mounts the share
+# again takes another address, for GVfs's file bridge answers a mount ended
+# and made again under the same name with input/output errors.
+{
+    for n in 1 2 3 4 5 6 7 8; do echo "ListenAddress 127.0.0.$n:$port"; done
+    cat <<CONFIG
 HostKey $work/host_key
 AuthorizedKeysFile $work/authorized_keys
 PidFile none
@@ -77,6 +81,7 @@ KbdInteractiveAuthentication no
 PermitRootLogin prohibit-password
 Subsystem sftp internal-sftp
 CONFIG
+} >"$work/sshd_config"
 /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
 sshd=$!
 pids+=("$sshd")

@@ -1,0 +1,150 @@
+// Network places opened, shown and unmounted through the main window,
+// beside the SFTP share of tests/support/with_sftp_share.sh.
+#include "app/forma.h"
+#include "panel/fmmanazer.h"
+#include "platform/networkmounts.h"
+#include "tests/platform/sftp_share.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scene_driver.h"
+#include "tests/support/tree_support.h"
+#include "tests/support/window_events.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+struct NetworkPlaceCommands : SftpShare {
+    void SetUp() override
+    {
+        SftpShare::SetUp();
+        if (IsSkipped())
+            return;
+        // A host name of the server for each test (see AddressOn).
+        static int test = 1;
+        address = AddressOn("127.0.0." + std::to_string(++test));
+        host = "127.0.0." + std::to_string(test);
+        StopApplication();
+        StartApplication(std::string(), {}, true);
+    }
+    void TearDown() override
+    {
+        StopApplication();
+        int exitCode = 0;
+        for (const platform::NetworkMount &mount : platform::NetworkMounts())
+            RunProgram({"gio", "mount", "--unmount", mount.address}, {}, &exitCode);
+        WaitFor([] { return platform::NetworkMounts().empty(); });
+    }
+
+    // The text of the next message box, which is then closed.
+    void CloseNextBox(std::string &text)
+    {
+        WhenModalShown([&text](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            text = box ? box->text().toStdString() : "no message box: " + modal->objectName().toStdString();
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+            else
+                modal->close();
+        });
+    }
+
+    std::string host;
+
+    int WalkedDriveKind() { return Nav().Drives().kind[size_t(Nav().WalkedDrive())]; }
+};
+
+TEST_F(NetworkPlaceCommands, AnAddressOpensOnARemoteDriveShownByItsAddressAndUnmountLeavesIt)
+{
+    WriteFile(share + "report.txt", "numbers");
+    int logFrom = LogLineCount();
+    ASSERT_TRUE(MainWindow().OpenNetworkAddress(address));
+
+    EXPECT_EQ(WalkedDriveKind(), platform::DriveRemote);
+    const DriveTable &drives = Nav().Drives();
+    EXPECT_EQ(drives.volume[size_t(Nav().WalkedDrive())], User() + " on " + host);
+    EXPECT_GE(IndexOfName("report.txt"), 0) << "the share's files are listed";
+    EXPECT_EQ(MainWindow().PathPanel().text().toStdString(), " " + address) << "shown as the user knows it";
+    EXPECT_EQ(FilePanel().Panel1->text().toStdString(), " " + address);
+    EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Pripája sa: ") + QString::fromStdString(address)));
+
+    // From the drive level, the remote drive chosen, "Odpojiť" ends the mount.
+    Nav().ShowDriveLevel();
+    Nav().SelectDrive(Nav().WalkedDrive());
+    const std::string root = drives.root[size_t(drives.currentDrive)];
+    logFrom = LogLineCount();
+    MainWindow().Actions().unmountAction->trigger();
+    EXPECT_TRUE(WaitFor([] { return platform::NetworkMounts().empty(); }));
+    for (int i = 0; i < drives.driveCount; ++i)
+        EXPECT_NE(drives.root[size_t(i)], root) << "the drive left the drive level";
+    EXPECT_TRUE(LogTexts(logFrom).contains(QStringLiteral("Odpojené: ") + QString::fromStdString(root)));
+}
+
+TEST_F(NetworkPlaceCommands, AShareThatVanishesUnderAViewSendsTheViewToTheDriveLevel)
+{
+    ASSERT_TRUE(MainWindow().OpenNetworkAddress(address));
+    ASSERT_GT(Nav().Depth(), 0);
+    const std::string root = Nav().WalkedDriveRoot();
+    int logFrom = LogLineCount();
+    int exitCode = -1;
+    RunProgram({"gio", "mount", "--unmount", address}, {}, &exitCode);  // another program ends it
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(WaitFor([] { return Nav().Depth() == 0; })) << "the view left the vanished share";
+    EXPECT_TRUE(LogTexts(logFrom).contains(
+        QStringLiteral("Jednotka %1 už nie je pripojená: pohľad %2 prechádza na výber disku.")
+            .arg(QString::fromStdString(root))
+            .arg(1)))
+        << LogTexts(logFrom).join('\n').toStdString();
+}
+
+TEST_F(NetworkPlaceCommands, AFailedMountIsToldInABoxAndTheLogAndTheViewStays)
+{
+    const std::string wrongUser = "sftp://nobody-here@" + address.substr(address.find('@') + 1);
+    int logFrom = LogLineCount();
+    std::string boxText;
+    CloseNextBox(boxText);
+    EXPECT_FALSE(MainWindow().OpenNetworkAddress(wrongUser));
+    EXPECT_TRUE(boxText.starts_with("Adresu " + wrongUser + " sa nepodarilo otvoriť: ")) << boxText;
+    EXPECT_GT(boxText.size(), ("Adresu " + wrongUser + " sa nepodarilo otvoriť: ").size()) << "with GIO's reason";
+    bool logged = false;
+    for (const QString &line : LogTexts(logFrom))
+        logged = logged || line.startsWith(QStringLiteral("Pripojenie zlyhalo: ") + QString::fromStdString(wrongUser));
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(Nav().Depth(), 0);
+}
+
+TEST_F(NetworkPlaceCommands, ConnectToServerAsksForTheAddressAndRefusesWhatIsNone)
+{
+    const struct {
+        std::string typed;
+        std::string box;  // "" when the place opens
+    } cases[] = {
+        {"http://example/", "http://example/ nie je adresa sieťového miesta (sftp://, smb://, dav://, davs://, ftp://)."},
+        {address, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string boxText;
+        WhenModalShown([&](QWidget *modal) {
+            auto *input = modal->findChild<QLineEdit *>();
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->text(), QStringLiteral("sftp://"));
+            input->setText(QString::fromStdString(c.typed));
+            if (!c.box.empty())
+                CloseNextBox(boxText);
+            QTest::keyClick(input, Qt::Key_Return);
+        });
+        MainWindow().Actions().connectServerAction->trigger();
+        EXPECT_EQ(boxText, c.box);
+        EXPECT_EQ(Nav().Depth() > 0, c.box.empty());
+    }
+    EXPECT_EQ(MainWindow().PathPanel().text().toStdString(), " " + address) << LogTexts().join('\n').toStdString();
+}
+
+}  // namespace
