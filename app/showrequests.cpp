@@ -76,6 +76,12 @@ void ShowRequests::ShowFolders(const std::vector<std::string> &paths)
     ComeForward();
 }
 
+void ShowRequests::ShowNetworkFolder(const std::string &address)
+{
+    ComeForward();
+    form_.OpenNetworkAddress(address);
+}
+
 bool ShowRequests::ShowItem(const std::vector<std::string> &paths)
 {
     if (paths.empty() || Refused(paths.front(), false) || !form_.Nav().ShowObject(paths.front()))

@@ -21,6 +21,7 @@ public:
     bool Serve(QDBusConnection connection);
 
     void ShowFolders(const std::vector<std::string> &paths) override;
+    void ShowNetworkFolder(const std::string &address) override;
     void ShowItems(const std::vector<std::string> &paths) override;
     void ShowItemProperties(const std::vector<std::string> &paths) override;
 

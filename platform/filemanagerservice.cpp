@@ -1,6 +1,7 @@
 #include "platform/filemanagerservice.h"
 
 #include "platform/filelist.h"
+#include "platform/networkplaces.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -42,7 +43,16 @@ bool FileManagerService::Register(QDBusConnection connection)
 
 void FileManagerService::ShowFolders(const QStringList &uris, const QString &)
 {
-    requests_.ShowFolders(LocalPaths(uris));
+    std::vector<std::string> paths = LocalPaths(uris);
+    if (paths.empty()) {
+        for (const QString &uri : uris) {
+            if (IsNetworkAddress(uri.toStdString())) {
+                requests_.ShowNetworkFolder(uri.toStdString());
+                return;
+            }
+        }
+    }
+    requests_.ShowFolders(paths);
 }
 
 void FileManagerService::ShowItems(const QStringList &uris, const QString &)

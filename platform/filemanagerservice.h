@@ -11,13 +11,16 @@ class QDBusConnection;
 // at /org/freedesktop/FileManager1: browsers, editors and other file
 // managers ask it to show folders, to show items in their folders and to
 // show items' properties. Each request passes on the local paths its URIs
-// name (file: URIs of this machine; the rest are left out).
+// name (file: URIs of this machine; the rest are left out); folders of which
+// none is local pass on the first address of a network place instead.
 namespace platform {
 
 class FileManagerRequests {
 public:
     virtual ~FileManagerRequests() = default;
     virtual void ShowFolders(const std::vector<std::string> &paths) = 0;
+    // sftp://, smb://, dav(s)://, ftp://, as IsNetworkAddress tells.
+    virtual void ShowNetworkFolder(const std::string &address) = 0;
     virtual void ShowItems(const std::vector<std::string> &paths) = 0;
     virtual void ShowItemProperties(const std::vector<std::string> &paths) = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/networkplaces.h"
 #include "platform/gobjectptr.h"
 
+#include "platform/networkmounts.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -171,6 +173,17 @@ PlaceOutcome OpenNetworkPlace(const std::string &address, MountQuestions &questi
     if (!outcome.directory.ends_with('/'))
         outcome.directory += '/';
     return outcome;
+}
+
+bool PlaceHasTrash(const std::string &directory)
+{
+    std::string address = AddressOfPath(directory, NetworkMounts());
+    if (address.empty())
+        return true;
+    GObjectPtr<GFile> place(g_file_new_for_uri(address.c_str()));
+    GObjectPtr<GFileInfo> info(g_file_query_info(place.get(), G_FILE_ATTRIBUTE_ACCESS_CAN_TRASH,
+                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    return info && g_file_info_get_attribute_boolean(info.get(), G_FILE_ATTRIBUTE_ACCESS_CAN_TRASH);
 }
 
 PlaceOutcome UnmountPlace(const std::string &root, MountQuestions &questions)

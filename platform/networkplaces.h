@@ -60,6 +60,12 @@ struct PlaceOutcome {
 // silence (time spent on a question does not count).
 PlaceOutcome OpenNetworkPlace(const std::string &address, MountQuestions &questions, int waitSeconds = 60);
 
+// Whether objects of directory (absolute, ending in "/") can go to a trash:
+// on this machine's file systems always (the trash is ours); on a network
+// place as GIO tells for it (access::can-trash), which SFTP, FTP and most
+// shares deny.
+bool PlaceHasTrash(const std::string &directory);
+
 // Ends the mount holding the directory root (a network place's bridge
 // directory or a removable drive's mount point) through GIO.
 PlaceOutcome UnmountPlace(const std::string &root, MountQuestions &questions);

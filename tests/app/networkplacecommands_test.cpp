@@ -147,4 +147,45 @@ TEST_F(NetworkPlaceCommands, ConnectToServerAsksForTheAddressAndRefusesWhatIsNon
     EXPECT_EQ(MainWindow().PathPanel().text().toStdString(), " " + address) << LogTexts().join('\n').toStdString();
 }
 
+TEST_F(NetworkPlaceCommands, DeleteOnAShareWithoutATrashSaysSoAndOffersF8)
+{
+    WriteFile(share + "old.txt", "old");
+    ASSERT_TRUE(MainWindow().OpenNetworkAddress(address));
+    const int index = IndexOfName("old.txt");
+    ASSERT_GE(index, 0);
+    Nav().SelectEntry(index);
+    const struct {
+        const char *choice;
+        bool deleted;
+    } cases[] = {{"cancel", false}, {"F8", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.choice);
+        std::string boxText, confirmText;
+        WhenModalShown([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            boxText = box->text().toStdString();
+            if (!c.deleted) {
+                box->button(QMessageBox::Cancel)->click();
+                return;
+            }
+            WhenModalShown([&](QWidget *confirm) {
+                auto *question = qobject_cast<QMessageBox *>(confirm);
+                confirmText = question ? question->text().toStdString() : "";
+                if (question)
+                    question->button(QMessageBox::Yes)->click();
+            });
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QStringLiteral("Zmazať natrvalo (F8)"))
+                    button->click();
+        });
+        MainWindow().Actions().trashAction->trigger();
+        EXPECT_EQ(boxText, "Sieťové miesto " + address + " nemá kôš: objekty sa z neho dajú len natrvalo zmazať (F8).");
+        EXPECT_EQ(std::filesystem::exists(share + "old.txt"), !c.deleted);
+        if (c.deleted) {
+            EXPECT_EQ(confirmText, "Naozaj chcete zmazať zvolené súbory???") << "F8 asks as it always does";
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Drives mounted and unmounted while the program runs: the drive table
 // follows, the views keep what still exists and leave what went.
 #include "model/navigator.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

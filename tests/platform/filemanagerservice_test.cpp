@@ -18,6 +18,7 @@ struct RecordedRequests : platform::FileManagerRequests {
         calls.push_back(call);
     }
     void ShowFolders(const std::vector<std::string> &paths) override { Record("folders", paths); }
+    void ShowNetworkFolder(const std::string &address) override { Record("network folder", {address}); }
     void ShowItems(const std::vector<std::string> &paths) override { Record("items", paths); }
     void ShowItemProperties(const std::vector<std::string> &paths) override { Record("properties", paths); }
 };
@@ -59,10 +60,15 @@ TEST_F(FileManagerServiceTest, AnotherProgramsRequestsArriveWithTheirLocalPaths)
     EXPECT_EQ(requests.calls, (std::vector<std::string>{"items [/tmp/a b] [/tmp/bad\xff]",
                                                         "folders [/tmp/a b] [/tmp/bad\xff]",
                                                         "properties [/tmp/a b] [/tmp/bad\xff]"}));
+    // Folders none of which is local: the first network place is mounted.
+    requests.calls.clear();
+    Call("ShowFolders", "['https://example.org/x', 'sftp://ann@nas/home/ann/', 'smb://nas/share/']", exitCode);
+    Call("ShowItems", "['sftp://ann@nas/home/ann/notes.txt']", exitCode);
+    EXPECT_EQ(requests.calls, (std::vector<std::string>{"network folder [sftp://ann@nas/home/ann/]", "items"}));
     // The interface has exactly the desktop's signatures.
     Call("ShowItems", "'file:///not-a-list'", exitCode);
     EXPECT_NE(exitCode, 0);
-    EXPECT_EQ(requests.calls.size(), 3u);
+    EXPECT_EQ(requests.calls.size(), 2u);
     QDBusConnection::disconnectFromBus("served");
 }
 

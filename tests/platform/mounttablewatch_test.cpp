@@ -3,7 +3,7 @@
 #include "platform/drives.h"
 #include "platform/mounttablewatch.h"
 #include "tests/platform/mount_namespace.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/tree_support.h"
 
 #include <fstream>
