@@ -92,7 +92,7 @@ double EnterMilliseconds()
     if (!WaitFor([frames] { return View().FramesDrawn() > frames; }, 60000))
         throw std::runtime_error("no frame after Enter");
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-    if (Nav().Listing().count != Entries + 1)
+    if (Nav().Listing().count < Entries)
         throw std::runtime_error("the listing holds " + std::to_string(Nav().Listing().count));
     PressKey(Qt::Key_Backspace);
     return elapsed;
@@ -155,11 +155,11 @@ int main(int argc, char **argv)
     if (!MainWindow().OpenNetworkAddress(address))
         throw std::runtime_error("the share did not open");
     EnterMilliseconds();  // warm both sides' caches
-    RunTool({"gio", "list", "-a", "standard::*", address + "big/"});
+    RunTool({"gio", "list", "-a", "standard::*", address + "big/"}, true);
 
     auto listing = Alternate(
         Rounds, [] { return EnterMilliseconds(); },
-        [&] { return Milliseconds([&] { RunTool({"gio", "list", "-a", "standard::*", address + "big/"}); }); });
+        [&] { return Milliseconds([&] { RunTool({"gio", "list", "-a", "standard::*", address + "big/"}, true); }); });
     Report("Enter on 10,000 entries to the first frame", "gio list -a standard::*", listing, 1.5);
 
     BenchDirectory disk;

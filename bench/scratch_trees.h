@@ -10,11 +10,15 @@
 #include <unistd.h>
 #include <vector>
 
-// Runs argv[0] with its arguments, no shell; throws when it does not end with 0.
-inline void RunTool(const std::vector<std::string> &argv)
+// Runs argv[0] with its arguments, no shell, its output thrown away when
+// quiet; throws when it does not end with 0.
+inline void RunTool(const std::vector<std::string> &argv, bool quiet = false)
 {
     pid_t child = fork();
     if (child == 0) {
+        int nowhere = quiet ? open("/dev/null", O_WRONLY) : -1;
+        if (nowhere >= 0)
+            dup2(nowhere, STDOUT_FILENO);
         std::vector<char *> args;
         for (const std::string &arg : argv)
             args.push_back(const_cast<char *>(arg.c_str()));
