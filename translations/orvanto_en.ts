@@ -676,18 +676,30 @@ Command: %2</translation>
         <translation>&amp;Properties</translation>
     </message>
     <message>
-        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL]
+        <source>&amp;Náhľady a typy</source>
+        <translation>&amp;Previews and types</translation>
+    </message>
+    <message>
+        <source>Náhľady a typy súborov</source>
+        <translation>Previews and types of files</translation>
+    </message>
+    <message>
+        <source>Použitie: orvanto [VOĽBA] [ADRESÁR | SÚBOR | file://URL | ADRESA]
 Ukazuje adresáre ako 3D scénu. Zadaný adresár otvorí v prvom pohľade,
 zadaný súbor ukáže v jeho adresári; bez nich začne výberom disku.
+ADRESA sieťového miesta (sftp://, smb://, dav://, davs://, ftp://) sa pripojí
+cez GIO a otvorí v prvom pohľade.
 
   -h, --help      vypíše túto pomoc a skončí
       --previews  začne so zapnutými náhľadmi a typmi súborov (Alt+I)
       --version   vypíše verziu a skončí
   --              ďalší argument nie je voľba, ani keď začína „-“
 </source>
-        <translation>Usage: orvanto [OPTION] [DIRECTORY | FILE | file://URL]
+        <translation>Usage: orvanto [OPTION] [DIRECTORY | FILE | file://URL | ADDRESS]
 Shows directories as a 3D scene. Opens the given directory in the first view,
 shows a given file in its directory; without either it starts with the drive selection.
+The ADDRESS of a network place (sftp://, smb://, dav://, davs://, ftp://) is mounted
+through GIO and opened in the first view.
 
   -h, --help      prints this help and exits
       --previews  starts with the previews and types of files on (Alt+I)
@@ -696,12 +708,108 @@ shows a given file in its directory; without either it starts with the drive sel
 </translation>
     </message>
     <message>
-        <source>&amp;Náhľady a typy</source>
-        <translation>&amp;Previews and types</translation>
+        <source>Pripojiť k &amp;serveru…</source>
+        <translation>Connect to &amp;server…</translation>
     </message>
     <message>
-        <source>Náhľady a typy súborov</source>
-        <translation>Previews and types of files</translation>
+        <source>Odpo&amp;jiť</source>
+        <translation>&amp;Unmount</translation>
+    </message>
+    <message>
+        <source>Prihlásenie</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Používateľ:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Doména:</source>
+        <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Prihlásiť sa anonymne</source>
+        <translation>Log in anonymously</translation>
+    </message>
+    <message>
+        <source>Zapamätať si heslo</source>
+        <translation>Remember the password</translation>
+    </message>
+    <message>
+        <source>Otázka servera</source>
+        <translation>The server asks</translation>
+    </message>
+    <message>
+        <source>server neodpovedá</source>
+        <translation>the server does not answer</translation>
+    </message>
+    <message>
+        <source>GVfs nesprístupňuje sieťové miesta ako adresáre (gvfsd-fuse nebeží)</source>
+        <translation>GVfs does not offer network places as directories (gvfsd-fuse is not running)</translation>
+    </message>
+    <message>
+        <source>Pripája sa: </source>
+        <translation>Connecting: </translation>
+    </message>
+    <message>
+        <source>Pripojenie zrušené: </source>
+        <translation>Connection cancelled: </translation>
+    </message>
+    <message>
+        <source>Pripojenie zlyhalo: </source>
+        <translation>Connection failed: </translation>
+    </message>
+    <message>
+        <source>Sieťové miesto</source>
+        <translation>Network place</translation>
+    </message>
+    <message>
+        <source>Adresu %1 sa nepodarilo otvoriť: %2</source>
+        <translation>The address %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Pripojiť k serveru</source>
+        <translation>Connect to server</translation>
+    </message>
+    <message>
+        <source>Adresa (sftp://, smb://, dav://, davs://, ftp://):</source>
+        <translation>Address (sftp://, smb://, dav://, davs://, ftp://):</translation>
+    </message>
+    <message>
+        <source>%1 nie je adresa sieťového miesta (sftp://, smb://, dav://, davs://, ftp://).</source>
+        <translation>%1 is no address of a network place (sftp://, smb://, dav://, davs://, ftp://).</translation>
+    </message>
+    <message>
+        <source>Odpojiť</source>
+        <translation>Unmount</translation>
+    </message>
+    <message>
+        <source>Jednotka %1 nie je sieťové miesto ani vymeniteľná jednotka.</source>
+        <translation>The drive %1 is neither a network place nor a removable drive.</translation>
+    </message>
+    <message>
+        <source>Odpojené: </source>
+        <translation>Unmounted: </translation>
+    </message>
+    <message>
+        <source>Jednotku %1 sa nepodarilo odpojiť: %2</source>
+        <translation>The drive %1 could not be unmounted: %2</translation>
+    </message>
+    <message>
+        <source>Chyba koša</source>
+        <translation>Trash error</translation>
+    </message>
+    <message>
+        <source>Sieťové miesto %1 nemá kôš: objekty sa z neho dajú len natrvalo zmazať (F8).</source>
+        <translation>The network place %1 has no trash: its objects can only be deleted for good (F8).</translation>
+    </message>
+    <message>
+        <source>Zmazať natrvalo (F8)</source>
+        <translation>Delete for good (F8)</translation>
     </message>
 </context>
 <context>
