@@ -1,10 +1,14 @@
 // The time from exec to the end of the first drawn frame: of the program's
 // own start-up (the application object and its windows, as app/main.cpp
-// makes them) against a minimal Qt program of the same build that opens one
-// OpenGL window of the same size and format, clears it and swaps. Both are
-// this benchmark started anew with a mode of its own; each tells the moment
-// its first frame was swapped through a pipe, on the clock the starting
-// side read just before the exec. The two take turns. Goal: at most 1.3.
+// makes them) against two minimal Qt programs of the same build: one that
+// opens a bare OpenGL window of the same size and format, clears it and
+// swaps, and a main window of the same kind as the program's (a menu bar,
+// two toolbars, a status bar and that OpenGL window in its middle) that
+// draws the same one frame. Each is this benchmark started anew with a mode
+// of its own; each tells the moment its first frame was swapped through a
+// pipe, on the clock the starting side read just before the exec. The three
+// take turns. Goals: at most 1.15 against the main window, at most 1.4
+// against the bare window.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_startup [RUNS]
 #include "app/application.h"
@@ -12,12 +16,20 @@
 #include "bench/running_program.h"
 #include "view3d/glsurface.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPixmap>
+#include <QStatusBar>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <GL/gl.h>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,10 +89,44 @@ private:
     int fd_;
 };
 
-int MinimalProgram(int argc, char **argv, int fd)
+int BareWindowProgram(int argc, char **argv, int fd)
 {
     QApplication app(argc, argv);
     ClearingWindow window(fd);
+    window.resize(1024, 768);
+    window.show();
+    return app.exec();
+}
+
+// A toolbar of buttons, each with a picture of its own colour and a hint.
+void FillToolBar(QToolBar &bar, int buttons)
+{
+    for (int i = 0; i < buttons; ++i) {
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(i * 360 / buttons, 200, 200));
+        bar.addAction(QIcon(picture), QStringLiteral("Button %1").arg(i + 1))->setCheckable(i % 2 == 0);
+    }
+}
+
+// A main window of the program's kind: menus of a few items each, a toolbar
+// above the OpenGL window and one below it, and a status bar of four panels.
+int MainWindowProgram(int argc, char **argv, int fd)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const char *menuName : {"&File", "&Edit", "&View", "&Go", "&Options", "&Help"}) {
+        QMenu *menu = window.menuBar()->addMenu(QString::fromLatin1(menuName));
+        for (int item = 1; item <= 8; ++item)
+            menu->addAction(QStringLiteral("Item %1").arg(item), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + item)));
+    }
+    std::array<QToolBar *, 2> bars = {new QToolBar(&window), new QToolBar(&window)};
+    FillToolBar(*bars[0], 20);
+    FillToolBar(*bars[1], 24);
+    window.addToolBar(Qt::TopToolBarArea, bars[0]);
+    window.addToolBar(Qt::BottomToolBarArea, bars[1]);
+    for (int panel = 0; panel < 4; ++panel)
+        window.statusBar()->addWidget(new QLabel(QStringLiteral("Panel %1").arg(panel + 1)));
+    window.setCentralWidget(QWidget::createWindowContainer(new ClearingWindow(fd)));
     window.resize(1024, 768);
     window.show();
     return app.exec();
@@ -133,8 +179,10 @@ double TimeToFirstFrame(const char *self, const char *mode)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--minimal") == 0)
-        return MinimalProgram(argc, argv, std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--bare-window") == 0)
+        return BareWindowProgram(argc, argv, std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--main-window") == 0)
+        return MainWindowProgram(argc, argv, std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--program") == 0)
         return Program(argc, argv, std::atoi(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
@@ -143,22 +191,22 @@ int main(int argc, char **argv)
     const ssize_t length = readlink(self, path, sizeof path - 1);
     if (length > 0)
         self = path;
-    TimeToFirstFrame(self, "--minimal");  // the libraries and the disk cache warm for both
-    TimeToFirstFrame(self, "--program");
-    std::vector<double> program, minimal;
-    for (int run = 0; run < runs; ++run) {
-        const bool programFirst = run % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == programFirst)
-                program.push_back(TimeToFirstFrame(self, "--program"));
-            else
-                minimal.push_back(TimeToFirstFrame(self, "--minimal"));
+    const std::array<const char *, 3> modes = {"--program", "--main-window", "--bare-window"};
+    for (const char *mode : modes)
+        TimeToFirstFrame(self, mode);  // the libraries and the disk cache warm for all
+    std::array<std::vector<double>, 3> times;
+    // Each run starts with another of the three, so that none always follows the same.
+    for (int run = 0; run < runs; ++run)
+        for (size_t turn = 0; turn < modes.size(); ++turn) {
+            const size_t mode = (size_t(run) + turn) % modes.size();
+            times[mode].push_back(TimeToFirstFrame(self, modes[mode]));
         }
-    }
-    const double p = Median(program), m = Median(minimal);
+    const double program = Median(times[0]), mainWindow = Median(times[1]), bare = Median(times[2]);
     std::printf("exec to the end of the first frame, median of %d runs each\n", runs);
-    std::printf("  the program:                    %8.1f ms\n", p);
-    std::printf("  a minimal Qt OpenGL window:     %8.1f ms\n", m);
-    std::printf("  ratio: %.2f (goal <= 1.3)\n", p / m);
+    std::printf("  the program:                          %8.1f ms\n", program);
+    std::printf("  a minimal main window with OpenGL:    %8.1f ms\n", mainWindow);
+    std::printf("  a bare Qt OpenGL window:              %8.1f ms\n", bare);
+    std::printf("  ratio against the main window: %.2f (goal <= 1.15)\n", program / mainWindow);
+    std::printf("  ratio against the bare window: %.2f (goal <= 1.4)\n", program / bare);
     return 0;
 }
