@@ -6,11 +6,16 @@
 #include "fileops/fmdialog.h"
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
+#include "platform/gldriverwarmup.h"
 
 ProgramWindows::ProgramWindows(const std::string &startDirectory, const std::string &startObject,
                                DriveSource driveSource)
 {
+    // The OpenGL driver loads while the main window is being built, before
+    // its scene view makes the rendering context.
+    platform::GlDriverWarmUp glDriver;
     main_ = std::make_unique<TForma>(std::move(driveSource));
+    glDriver.Wait();
     main_->FormCreate();
     filePanel_ = std::make_unique<TFmManazer>(main_->Nav(), main_.get());
     filePanel_->FormCreate();
