@@ -52,6 +52,28 @@ void ReadRoom(const std::string &path, FileProperties &properties)
     properties.totalBytes = uint64_t(room.f_blocks) * room.f_frsize;
 }
 
+bool CountBelow(int dirFd, TreeCounts &counts, const std::atomic<bool> &stop);
+
+// Counts one object of the known status; a directory is opened through
+// openDirectory and counted with all it holds.
+template <typename OpenDirectory>
+bool CountObject(const struct stat &status, OpenDirectory openDirectory, TreeCounts &counts,
+                 const std::atomic<bool> &stop)
+{
+    if (!S_ISDIR(status.st_mode)) {
+        ++counts.files;
+        counts.bytes += status.st_size;
+        return true;
+    }
+    ++counts.directories;
+    UniqueFd inner = openDirectory();
+    if (!inner.Valid()) {
+        ++counts.unreadable;
+        return true;
+    }
+    return CountBelow(inner.Get(), counts, stop);
+}
+
 // Counts what lies in the open directory dirFd.
 bool CountBelow(int dirFd, TreeCounts &counts, const std::atomic<bool> &stop)
 {
@@ -62,20 +84,9 @@ bool CountBelow(int dirFd, TreeCounts &counts, const std::atomic<bool> &stop)
         if (stop)
             return false;
         struct stat status;
-        if (StatAt(dirFd, name, status) != 0) {
+        if (StatAt(dirFd, name, status) != 0)
             ++counts.unreadable;
-            continue;
-        }
-        if (!S_ISDIR(status.st_mode)) {
-            ++counts.files;
-            counts.bytes += status.st_size;
-            continue;
-        }
-        ++counts.directories;
-        UniqueFd inner = OpenDirectoryAt(dirFd, name);
-        if (!inner.Valid())
-            ++counts.unreadable;
-        else if (!CountBelow(inner.Get(), counts, stop))
+        else if (!CountObject(status, [&] { return OpenDirectoryAt(dirFd, name); }, counts, stop))
             return false;
     }
     return true;
@@ -159,20 +170,9 @@ bool CountTree(const std::vector<std::string> &paths, TreeCounts &counts, const 
         if (stop)
             return false;
         struct stat status;
-        if (lstat(path.c_str(), &status) != 0) {
+        if (lstat(path.c_str(), &status) != 0)
             ++counts.unreadable;
-            continue;
-        }
-        if (!S_ISDIR(status.st_mode)) {
-            ++counts.files;
-            counts.bytes += status.st_size;
-            continue;
-        }
-        ++counts.directories;
-        UniqueFd dir = OpenDirectoryPath(path);
-        if (!dir.Valid())
-            ++counts.unreadable;
-        else if (!CountBelow(dir.Get(), counts, stop))
+        else if (!CountObject(status, [&] { return OpenDirectoryPath(path); }, counts, stop))
             return false;
     }
     return !stop;
