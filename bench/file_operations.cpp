@@ -20,6 +20,7 @@
 #include "bench/bench_common.h"
 #include "bench/keeping_report.h"
 #include "bench/scratch_trees.h"
+#include "fileops/copyormove.h"
 #include "fileops/deletetree.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
@@ -69,8 +70,7 @@ template <class Report = KeepingReport> void Ours(bool move, const std::string &
 {
     Report report;
     OperationProgress progress(report);
-    TreeTotals totals = CountTrees({from}, !move);
-    progress.SetTotals(totals.files, totals.bytes);
+    SetTransferTotals(!move, {{from, to}}, progress);
     TreeTransfer transfer(report, progress);
     if (move)
         transfer.MoveTree(from, to);

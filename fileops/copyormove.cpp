@@ -60,20 +60,28 @@ Transfers PlanTransfers(const ViewTargets &view, int single, const std::string &
 
 }  // namespace
 
+void SetTransferTotals(bool copy, const Transfers &transfers, OperationProgress &progress)
+{
+    if (!copy) {
+        progress.SetObjectTotal(CountMoveObjects(transfers));
+        return;
+    }
+    std::vector<std::string> sources;
+    for (const auto &transfer : transfers)
+        if (!transfer.first.empty())
+            sources.push_back(transfer.first);
+    TreeTotals totals = CountTrees(sources);
+    progress.SetTotals(totals.files, totals.bytes);
+}
+
 TransferSummary RunTransfers(bool copy, const Transfers &transfers, OperationReport &report,
                              const ConflictResolver &resolver)
 {
     TransferSummary summary;
     summary.objects = int64_t(transfers.size());
     platform::PrepareForTreeWalks();
-    std::vector<std::string> sources;
-    for (const auto &transfer : transfers)
-        if (!transfer.first.empty())
-            sources.push_back(transfer.first);
     OperationProgress progress(report);
-    // A move mostly renames, so its progress counts files only.
-    TreeTotals totals = CountTrees(sources, copy);
-    progress.SetTotals(totals.files, totals.bytes);
+    SetTransferTotals(copy, transfers, progress);
     TreeTransfer transfer(report, progress);
     if (resolver)
         transfer.ResolveConflictsWith(resolver);

@@ -2,6 +2,7 @@
 
 #include "fileops/conflicts.h"
 #include "fileops/operationreport.h"
+#include "fileops/progress.h"
 #include "fileops/viewtargets.h"
 
 #include <string>
@@ -30,6 +31,10 @@ struct TransferSummary {
     int64_t objects = 0, failed = 0, done = 0;
     std::vector<std::string> firstFailures;
 };
+
+// Sets the totals the progress of the transfers counts to: a copy's files
+// and bytes; a move mostly renames, so it counts the objects it takes.
+void SetTransferTotals(bool copy, const Transfers &transfers, OperationProgress &progress);
 
 // Copies (copy true) or moves every transfer's tree with progress and
 // Cancel, logging each step and a refused entry's line. With a resolver an

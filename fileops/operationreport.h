@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <string>
 
+// What the counts of a progress count: files, or the objects of a move (a
+// directory that one rename moves whole is one object, each file of a
+// directory moved object by object another).
+enum class Counted { Files, Objects };
+
 // How far a long file operation has come.
 struct ProgressState {
     std::string path;  // the object being handled
     int64_t filesDone = 0, filesTotal = 0;
     int64_t bytesDone = 0, bytesTotal = 0;
+    Counted counted = Counted::Files;
 };
 
 // What the user chose for an object whose name exists in the target

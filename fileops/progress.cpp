@@ -6,6 +6,12 @@ void OperationProgress::SetTotals(int64_t files, int64_t bytes)
     state_.bytesTotal = bytes;
 }
 
+void OperationProgress::SetObjectTotal(int64_t objects)
+{
+    SetTotals(objects, 0);
+    state_.counted = Counted::Objects;
+}
+
 void OperationProgress::StartObject(const std::string &path)
 {
     state_.path = path;
@@ -23,14 +29,6 @@ void OperationProgress::FinishFile(int64_t size)
 {
     state_.bytesDone = objectBase_ + size;
     ++state_.filesDone;
-}
-
-void OperationProgress::FinishFiles(const std::string &path, int64_t files, int64_t bytes)
-{
-    state_.path = path;
-    state_.filesDone += files;
-    state_.bytesDone += bytes;
-    report_.Progress(state_);
 }
 
 bool OperationProgress::Stopped()

@@ -11,10 +11,14 @@ public:
     explicit OperationProgress(OperationReport &report) : report_(report) {}
 
     void SetTotals(int64_t files, int64_t bytes);
+    // A move counts objects, without bytes.
+    void SetObjectTotal(int64_t objects);
+    // More to come than counted before: an object counted as one turned
+    // out to be walked object by object.
+    void GrowTotal(int64_t more) { state_.filesTotal += more; }
     void StartObject(const std::string &path);
     void CopiedBytes(int64_t bytesOfObject);  // so far, of the current object
     void FinishFile(int64_t size);
-    void FinishFiles(const std::string &path, int64_t files, int64_t bytes);  // moved at once
     // True once the user asked to stop: nothing more is started.
     bool Stopped();
     // Stops as the user's request does (a Cancel given to a question).

@@ -58,7 +58,10 @@ void ProgressWindow::Show(const ProgressState &state)
 {
     QLocale locale;
     pathLabel->setText(DisplayText(state.path));
-    filesLabel->setText(FileOpsText::tr("Súbory: %1 z %2").arg(state.filesDone).arg(state.filesTotal));
+    filesLabel->setText((state.counted == Counted::Objects ? FileOpsText::tr("Objekty: %1 z %2")
+                                                           : FileOpsText::tr("Súbory: %1 z %2"))
+                            .arg(state.filesDone)
+                            .arg(state.filesTotal));
     if (state.bytesTotal > 0) {
         bytesLabel->setText(FileOpsText::tr("Bajty: %1 z %2")
                                 .arg(locale.formattedDataSize(state.bytesDone), locale.formattedDataSize(state.bytesTotal)));

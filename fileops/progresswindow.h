@@ -12,8 +12,9 @@ class QPushButton;
 // The progress of a long file operation. Told the state at every object,
 // it keeps the program painting (the event loop runs now and then, input
 // held back while no window of its own is up) and, once the operation has
-// run for half a second, shows itself with the current path, the files and
-// bytes done of the total, and a button that stops after the current file.
+// run for half a second, shows itself with the current path, the files (or
+// a move's objects) and bytes done of the total, and a button that stops
+// after the current file.
 class ProgressWindow : public QDialog {
 public:
     explicit ProgressWindow(QWidget *owner);

@@ -60,7 +60,59 @@ void CountTree(int dirFd, const std::string &name, bool withBytes, TreeTotals &t
     }
 }
 
+// The directory of the last path asked for, kept open: the objects of one
+// move mostly lie in one directory and go into one.
+class LastDirectory {
+public:
+    // The open directory of path's object, or -1; name gets its name.
+    int Of(const std::string &path, std::string &name)
+    {
+        SplitPath split = SplitAtLastSeparator(path);
+        name = split.name;
+        if (!opened_ || split.directory != directory_) {
+            dir_ = split.directory.empty() ? platform::UniqueFd() : platform::OpenDirectoryPath(split.directory);
+            directory_ = split.directory;
+            opened_ = true;
+        }
+        return dir_.Get();
+    }
+
+private:
+    std::string directory_;
+    platform::UniqueFd dir_;
+    bool opened_ = false;
+};
+
 }  // namespace
+
+TreeTotals CountTreeAt(int dirFd, const std::string &name, bool withBytes)
+{
+    TreeTotals totals;
+    CountTree(dirFd, name, withBytes, totals);
+    return totals;
+}
+
+// A source that cannot be looked at counts as one: it fails as a file. An
+// empty source is a refused entry, which counts nothing.
+int64_t CountMoveObjects(const std::vector<std::pair<std::string, std::string>> &transfers)
+{
+    int64_t objects = 0;
+    LastDirectory sources, targets;
+    for (const auto &[source, target] : transfers) {
+        if (source.empty())
+            continue;
+        std::string name, targetName;
+        int from = sources.Of(source, name), into = targets.Of(target, targetName);
+        struct stat status {}, directory {};
+        bool known = from >= 0 && platform::StatAt(from, name, status) == 0;
+        if (known && S_ISDIR(status.st_mode) && !(into >= 0 && fstat(into, &directory) == 0 &&
+                                                  MoveCountsAsOne(status, directory)))
+            objects += CountTreeAt(from, name, false).files;
+        else
+            ++objects;
+    }
+    return objects;
+}
 
 TreeTotals CountTrees(const std::vector<std::string> &paths, bool withBytes)
 {

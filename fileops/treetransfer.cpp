@@ -1,8 +1,8 @@
 #include "fileops/treetransfer.h"
 
 #include "fileops/failurereason.h"
-#include "fileops/renaming.h"
 #include "fileops/texts.h"
+#include "fileops/treetotals.h"
 #include "fileops/viewtargets.h"
 #include "platform/dirchain.h"
 #include "platform/fileattributes.h"
@@ -121,15 +121,16 @@ void TreeTransfer::BeginDirectory(Walk &walk, Side side, const struct stat &stat
         report_.Log(FileOpsText::tr("Koncový adresár existuje - nie je možné vytvoriť").toStdString());
         return;
     }
-    if (RefuseOwnSubtree(side, status, walk.levels.empty(), walk.sources))
+    const bool top = walk.levels.empty();
+    if (RefuseOwnSubtree(side, status, top, walk.sources))
+        return;
+    if (kind_ == Move && top && !merge && MoveWholeByRename(side, status))
         return;
     report_.Log((merge ? FileOpsText::tr("Bude doplnený adresár - ") : FileOpsText::tr("Bude vytvorený adresár - "))
                     .toStdString() +
                 side.target.path);
-    if (kind_ == Move && !merge && MoveWholeByRename(side, status)) {
-        ++transferred_;
-        return;
-    }
+    if (kind_ == Move && top)
+        CountWalkedInstead(side, status);
     Level level;
     level.side = side;
     level.status = status;
@@ -262,9 +263,9 @@ int TreeTransfer::CopyOrLink(const Side &side, const struct stat *status, platfo
     return error;
 }
 
-// A rename stands for a copy and a delete only where both would succeed and
-// leave the same. Returns 0 when renamed, EEXIST when the target exists
-// (which the copy would have failed on too), else why not.
+// Within one file system an object moves by one rename, as a whole. Returns
+// 0 when renamed, EEXIST when the target exists (which the copy would have
+// failed on too), else why not.
 int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
 {
     struct stat targetDir {};
@@ -272,18 +273,9 @@ int TreeTransfer::MoveByRename(const Side &side, const struct stat &status)
         return EBADF;
     if (!CanRename(status.st_dev, targetDir.st_dev))
         return EXDEV;
-    if (!RenameStandsForMove(access_, side.source.dirFd, side.source.name, status))
-        return ENOTSUP;
-    return Rename(side, status.st_dev, targetDir.st_dev);
-}
-
-// Renames source to target; a pair of file systems that turns out not to
-// take renames between them is not tried again.
-int TreeTransfer::Rename(const Side &side, dev_t from, dev_t to)
-{
     int error = platform::RenameNoReplaceAt(side.source.dirFd, side.source.name, side.target.dirFd, side.target.name);
-    if (error == EXDEV)
-        noRename_.emplace_back(from, to);
+    if (error == EXDEV)  // a pair of file systems not tried again
+        noRename_.emplace_back(status.st_dev, targetDir.st_dev);
     return error;
 }
 
@@ -292,20 +284,25 @@ bool TreeTransfer::CanRename(dev_t from, dev_t to) const
     return std::find(noRename_.begin(), noRename_.end(), std::make_pair(from, to)) == noRename_.end();
 }
 
+// A directory moved by one rename is one object, told by one line.
 bool TreeTransfer::MoveWholeByRename(const Side &side, const struct stat &source)
 {
-    struct stat targetDir {};
-    if (side.target.dirFd < 0 || fstat(side.target.dirFd, &targetDir) != 0 || source.st_dev != targetDir.st_dev ||
-        !CanRename(source.st_dev, targetDir.st_dev))
+    if (MoveByRename(side, source) != 0)
         return false;
-    RenameSurvey survey =
-        SurveyForRename(side.source.dirFd, side.source.name, source, side.source.path, side.target.path);
-    if (!survey.movable || Rename(side, source.st_dev, targetDir.st_dev) != 0)
-        return false;
-    for (const std::string &line : survey.lines)
-        report_.Log(line);
-    progress_.FinishFiles(side.source.path, survey.files, survey.bytes);
+    report_.Log(FileOpsText::tr("Presúvanie z ").toStdString() + Route(side));
+    progress_.StartObject(side.source.path);
+    progress_.FinishFile(0);
+    ++transferred_;
     return true;
+}
+
+// A directory the move's totals counted as one object, walked object by
+// object after all, adds its files to the total.
+void TreeTransfer::CountWalkedInstead(const Side &side, const struct stat &source)
+{
+    struct stat targetDir {};
+    if (side.target.dirFd >= 0 && fstat(side.target.dirFd, &targetDir) == 0 && MoveCountsAsOne(source, targetDir))
+        progress_.GrowTotal(CountTreeAt(side.source.dirFd, side.source.name, false).files - 1);
 }
 
 // The walk would enter its own output and go on until the disk is full: a

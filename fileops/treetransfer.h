@@ -5,7 +5,6 @@
 #include "fileops/location.h"
 #include "fileops/operationreport.h"
 #include "fileops/progress.h"
-#include "fileops/renaming.h"
 #include "platform/filecopy.h"
 
 #include <optional>
@@ -28,13 +27,12 @@ class DirectoryChain;
 // way down (a loop of bind mounts). Names of one file within one operation
 // arrive as links of one copy.
 //
-// A move takes each file whole: within one file system by a rename where
-// the copy and delete it stands for would leave the same (fileops/renaming.h),
-// otherwise by a copy whose source is deleted only once the copy is
-// complete, closed and flushed to its disk, and only while the source is
-// still the object copied, unchanged. A directory whose every object would
-// move that way goes by one rename, with the log lines of the walk it
-// stands for.
+// A move takes each object it is given whole within one file system, by one
+// rename (a directory with its whole tree, told in one line). Otherwise it
+// goes object by object: a file by a rename where one goes, else by a copy
+// whose source is deleted only once the copy is complete, closed and
+// flushed to its disk, and only while the source is still the object
+// copied, unchanged.
 class TreeTransfer {
 public:
     TreeTransfer(OperationReport &report, OperationProgress &progress);
@@ -96,8 +94,8 @@ private:
     void LogFailure(const std::string &line);
     int CopyOrLink(const Side &side, const struct stat *status, platform::CopyOutcome &outcome);
     int MoveByRename(const Side &side, const struct stat &status);
-    int Rename(const Side &side, dev_t from, dev_t to);
     bool MoveWholeByRename(const Side &side, const struct stat &source);
+    void CountWalkedInstead(const Side &side, const struct stat &source);
     bool RefuseOwnSubtree(const Side &side, const struct stat &source, bool top, const platform::DirectoryChain &walked);
     void DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, int targetDirFd);
     bool CanRename(dev_t from, dev_t to) const;
@@ -113,7 +111,6 @@ private:
     OperationProgress &progress_;
     platform::FileCopier copier_;
     CopiedLinks links_;
-    const AccessCheck access_;
     // Directories a copy never enters: the ones copied into and the ones
     // this operation made.
     std::set<std::pair<dev_t, ino_t>> targets_;

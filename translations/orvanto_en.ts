@@ -1330,6 +1330,10 @@ through GIO and opened in the first view.
         <source>(počíta sa…)</source>
         <translation>(counting…)</translation>
     </message>
+    <message>
+        <source>Objekty: %1 z %2</source>
+        <translation>Objects: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>

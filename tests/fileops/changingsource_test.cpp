@@ -67,10 +67,7 @@ TEST_P(ChangeCases, TheChangedSourceStaysItsCopyIsNotThereAndTheLineSaysWhy)
     const ChangeCase &c = GetParam();
     ScratchDir disk;
     ScratchDir ram("/dev/shm");
-    struct stat diskStatus {}, ramStatus {};
-    stat(disk.Path().c_str(), &diskStatus);
-    stat(ram.Path().c_str(), &ramStatus);
-    if (diskStatus.st_dev == ramStatus.st_dev)
+    if (OnOneFileSystem(disk.Path(), ram.Path()))
         GTEST_SKIP() << "one file system";
     std::string top = c.inTree ? ram.Path() + "t" : ram.Path() + "saved";
     if (c.inTree) {

@@ -124,9 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "dst d\ndst/t d\nsrc d\nsrc/t d\nsrc/t/x f\n"},
         TransferCase{"move with a bare name renames a file in place", false, {}, {"src/a"}, {}, {"..", "a"}, 1,
                      {}, "b", "@dst/a", "log: Presúvanie z @src/a do @src/b\n", "dst d\nsrc d\nsrc/b f\n"},
-        TransferCase{"move with a bare name renames a directory by moving its contents", false, {"src/t"},
-                     {"src/t/x"}, {}, {"..", "t"}, 1, {}, "n", "@dst/",
-                     "log: Bude vytvorený adresár - @src/n\nlog: Presúvanie z @src/t/x do @src/n/x\n",
+        TransferCase{"move with a bare name renames a directory whole, in one line", false, {"src/t"},
+                     {"src/t/x"}, {}, {"..", "t"}, 1, {}, "n", "@dst/", "log: Presúvanie z @src/t do @src/n\n",
                      "dst d\nsrc d\nsrc/n d\nsrc/n/x f\n"},
         TransferCase{"several marked go to the other view whatever was typed", true, {}, {"src/a", "src/b", "src/c"},
                      {}, {"..", "a", "b", "c"}, 1, {"c", "a"}, "elsewhere/zzz", "@dst/",
@@ -151,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: Adresár nie je možné presunúť do seba samého: @src/t/t2\n"
                      "box Chyba presúvania: Adresár nie je možné presunúť do seba samého: @src/t/t2\n",
                      "dst d\nsrc d\nsrc/t d\nsrc/t/x f\n"},
-        TransferCase{"a read-only file moved is copied and stays, and so does its directory, which says why", false,
-                     {"src/t"}, {"src/t/ro"}, {"src/t/ro"}, {"..", "t"}, 1, {}, nullptr, "@dst/",
-                     "log: Bude vytvorený adresár - @dst/t\nlog: Presúvanie z @src/t/ro do @dst/t/ro\n"
-                     "log: Nepodarilo sa presunúť @src/t do @dst/t: {ENOTEMPTY}\n",
-                     "dst d\ndst/t d\ndst/t/ro f\nsrc d\nsrc/t d\nsrc/t/ro f\n"},
+        TransferCase{"a read-only file moves along with its directory", false, {"src/t"}, {"src/t/ro"},
+                     {"src/t/ro"}, {"..", "t"}, 1, {}, nullptr, "@dst/", "log: Presúvanie z @src/t do @dst/t\n",
+                     "dst d\ndst/t d\ndst/t/ro f\nsrc d\n"},
+        TransferCase{"a read-only file moved alone is renamed", false, {}, {"src/ro"}, {"src/ro"}, {"..", "ro"}, 1,
+                     {}, nullptr, "@dst/ro", "log: Presúvanie z @src/ro do @dst/ro\n", "dst d\ndst/ro f\nsrc d\n"},
         TransferCase{"a target directory that cannot be created: every file inside fails", false, {"src/t"},
                      {"src/t/x"}, {}, {"..", "t"}, 1, {}, "@missing/t", "@dst/",
                      "log: Bude vytvorený adresár - @missing/t\nlog: Nepodarilo sa vytvoriť adresár - @missing/t\n"
@@ -240,22 +239,21 @@ TEST(CopyTree, KeepsContentModesTimesAndLinksOfAWholeTree)
     EXPECT_EQ(progress.State().filesDone, 8);  // six files, two links
 }
 
-// Within one file system a tree whose every object would move goes by one
-// rename: the very same directory arrives, looking as a copy would, with
-// the lines the walk would log.
-TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
+// Within one file system a directory goes by one rename, whatever lies in
+// it (a read-only file too): the very same directory arrives, told in one
+// line, one object of the progress.
+TEST(MoveTree, WithinOneFileSystemADirectoryGoesByOneRenameInOneLine)
 {
     Views views;
     std::string t = views.dir.AddDir("src/t");
     views.dir.AddDir("src/t/u");
     WriteFile(t + "u/x", "x");
+    chmod((t + "u/x").c_str(), 0444);
     chmod(t.c_str(), 0750);
     struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     utimensat(AT_FDCWD, t.c_str(), times, 0);
     struct stat original {};
     stat(t.c_str(), &original);
-    std::string expected = "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
-                           "t/u\nlog: Presúvanie z " + t + "u/x do " + views.dst + "t/u/x\n";
     RecordingReport report;
     OperationProgress progress(report);
     TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
@@ -264,44 +262,101 @@ TEST(MoveTree, WithinOneFileSystemRenamesAndLogsAsCopyAndDelete)
     EXPECT_EQ(moved.st_ino, original.st_ino);
     EXPECT_EQ(moved.st_mode & 07777, 0750u);
     EXPECT_EQ(moved.st_mtim.tv_sec, 1000000000);
-    EXPECT_EQ(report.Text(), expected);
+    EXPECT_EQ(report.Text(), "log: Presúvanie z " + views.src + "t do " + views.dst + "t\n");
     EXPECT_EQ(progress.State().filesDone, 1);
     EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/u d\ndst/t/u/x f\nsrc d\n");
-
-    // With a read-only file inside, the same tree goes object by object: the
-    // same lines, a new directory with the same look, and what cannot be
-    // deleted stays, with the directories around it, which say why.
-    TreeTransfer(report, progress).MoveTree(views.dst + "t", views.src + "t");
-    chmod((t + "u/x").c_str(), 0444);
-    report.events.clear();
-    TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
-    stat((views.dst + "t").c_str(), &moved);
-    EXPECT_NE(moved.st_ino, original.st_ino);
-    EXPECT_EQ(moved.st_mode & 07777, 0750u);
-    EXPECT_EQ(moved.st_mtim.tv_sec, 1000000000);
-    const std::string notEmpty = std::string(": ") + std::strerror(ENOTEMPTY) + "\n";
-    EXPECT_EQ(report.Text(), expected + "log: Nepodarilo sa presunúť " + t + "u do " + views.dst + "t/u" + notEmpty +
-                                 "log: Nepodarilo sa presunúť " + views.src + "t do " + views.dst + "t" + notEmpty);
-    EXPECT_EQ(Shape(views.dir.Path()), "dst d\ndst/t d\ndst/t/u d\ndst/t/u/x f\nsrc d\nsrc/t d\nsrc/t/u d\nsrc/t/u/x f\n");
 }
 
-// A file with a second name elsewhere is copied, so the moved file does
-// not stay shared with that name, as after a copy and delete.
-TEST(MoveTree, AHardLinkedFileIsCopiedNotRenamed)
+// A directory the system will not rename (one without write permission,
+// whose ".." a rename would change) goes object by object, as copy and
+// delete: its files arrive, what cannot be deleted stays, and the
+// directory, which cannot be removed, says why.
+TEST(MoveTree, ADirectoryThatWillNotRenameGoesObjectByObject)
 {
     Views views;
-    WriteFile(views.src + "shared", "one");
-    link((views.src + "shared").c_str(), (views.dir.Path() + "other name").c_str());
-    RecordingReport report;
-    OperationProgress progress(report);
-    TreeTransfer(report, progress).MoveTree(views.src + "shared", views.dst + "shared");
-    struct stat moved {}, other {};
-    stat((views.dst + "shared").c_str(), &moved);
-    stat((views.dir.Path() + "other name").c_str(), &other);
-    EXPECT_NE(moved.st_ino, other.st_ino);
-    EXPECT_EQ(ReadFile(views.dst + "shared"), "one");
-    EXPECT_EQ(ReadFile(views.src + "shared"), "<missing>");
+    std::string t = views.dir.AddDir("src/t");
+    WriteFile(t + "x", "x");
+    HandOverToUnprivileged(views.dir.Path());
+    chmod(t.c_str(), 0555);
+    std::string result = RunUnprivileged([&] {
+        RecordingReport report;
+        OperationProgress progress(report);
+        TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
+        return report.Text();
+    });
+    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Presúvanie z " + t + "x do " + views.dst +
+                          "t/x\nlog: Nepodarilo sa presunúť " + views.src + "t do " + views.dst + "t: " +
+                          std::strerror(ENOTEMPTY) + "\n");
+    EXPECT_EQ(ReadFile(views.dst + "t/x"), "x");
+    EXPECT_EQ(ReadFile(t + "x"), "x");
 }
+
+struct MoveCountCase {
+    const char *what;
+    bool across;                       // from a RAM disk
+    std::vector<std::string> sources;  // below the source directory; a name ending in "/" is a directory
+    bool locked;                       // the directories without write permission: they will not rename
+    int64_t total;                     // the objects counted at the end, all done
+};
+
+void PrintTo(const MoveCountCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class MoveCountCases : public ::testing::TestWithParam<MoveCountCase> {};
+
+// A move counts what one rename takes as one object and the files of what
+// goes object by object; an object counted as one that goes so after all
+// adds its files once it is reached. Each directory holds two files.
+TEST_P(MoveCountCases, CountObjectsAsTheyGo)
+{
+    const MoveCountCase &c = GetParam();
+    ScratchDir disk;
+    ScratchDir ram("/dev/shm");
+    if (c.across && OnOneFileSystem(disk.Path(), ram.Path()))
+        GTEST_SKIP() << "one file system";
+    std::string from = (c.across ? ram : disk).AddDir("from"), to = disk.AddDir("to");
+    Transfers transfers;
+    for (const std::string &source : c.sources) {
+        std::string name = source;
+        if (source.back() == '/') {
+            name.pop_back();
+            (c.across ? ram : disk).AddDir("from/" + name);
+            WriteFile(from + source + "a", "a");
+            WriteFile(from + source + "b", "b");
+            if (c.locked)
+                chmod((from + name).c_str(), 0555);
+        } else {
+            WriteFile(from + name, name);
+        }
+        transfers.emplace_back(from + name, to + name);
+    }
+    HandOverToUnprivileged(from);
+    HandOverToUnprivileged(to);
+    std::string result = RunUnprivileged([&] {
+        RecordingReport report;
+        OperationProgress progress(report);
+        SetTransferTotals(false, transfers, progress);
+        const int64_t counted = progress.State().filesTotal;
+        TreeTransfer transfer(report, progress);
+        for (const auto &[source, target] : transfers)
+            transfer.MoveTree(source, target);
+        const ProgressState &state = progress.State();
+        return std::to_string(counted) + " counted, " + std::to_string(state.filesDone) + " of " +
+               std::to_string(state.filesTotal) + (state.counted == Counted::Objects ? " objects" : " files");
+    });
+    const std::string total = std::to_string(c.total);
+    const int64_t first = c.locked ? int64_t(c.sources.size()) : c.total;
+    EXPECT_EQ(result, std::to_string(first) + " counted, " + total + " of " + total + " objects");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Move, MoveCountCases,
+    ::testing::Values(MoveCountCase{"within one file system: one each", false, {"d/", "e/", "f"}, false, 3},
+                      MoveCountCase{"across file systems: the files", true, {"d/", "e/", "f"}, false, 5},
+                      MoveCountCase{"a directory that will not rename: its files", false, {"d/", "f"}, true, 3}),
+    NamedByWhat());
 
 TEST(MoveTree, AcrossFileSystemsTheSourceGoesOnlyWithItsCopyWritten)
 {
@@ -310,10 +365,7 @@ TEST(MoveTree, AcrossFileSystemsTheSourceGoesOnlyWithItsCopyWritten)
     if (!mkdtemp(pattern))
         GTEST_SKIP() << "no RAM disk";
     std::string ram = std::string(pattern) + "/";
-    struct stat diskStatus {}, ramStatus {};
-    stat(disk.Path().c_str(), &diskStatus);
-    stat(ram.c_str(), &ramStatus);
-    if (diskStatus.st_dev == ramStatus.st_dev) {
+    if (OnOneFileSystem(disk.Path(), ram)) {
         RemoveTree(ram);
         GTEST_SKIP() << "one file system";
     }
@@ -420,28 +472,43 @@ TEST(CopyTree, ASourceVanishingMidWalkFailsThatFileOnly)
     EXPECT_EQ(DescribeTree(views.dst + "t"), DescribeTree(t));
 }
 
-// The directory that cannot be read is reported as not moved, and stays, and
-// so does the directory around it.
+// The directory that cannot be read is reported as not copied (not moved:
+// it stays, and so does the directory around it, across file systems).
 TEST(CopyTree, ADirectoryWithoutPermissionIsCreatedEmptyAndTheRestCopied)
 {
-    Views views;
-    std::string t = views.dir.AddDir("src/t");
-    std::string locked = views.dir.AddDir("src/t/locked");
-    WriteFile(locked + "secret", "s");
-    chmod(locked.c_str(), 0);
-    HandOverToUnprivileged(views.dir.Path());
-    std::string result = RunUnprivileged([&] {
-        RecordingReport report;
-        OperationProgress progress(report);
-        TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
-        return report.Text();
-    });
-    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Bude vytvorený adresár - " + views.dst +
-                          "t/locked\nlog: Nepodarilo sa presunúť " + locked.substr(0, locked.size() - 1) + " do " +
-                          views.dst + "t/locked: " + std::strerror(EACCES) + "\nlog: Nepodarilo sa presunúť " +
-                          views.src + "t do " + views.dst + "t: " + std::strerror(ENOTEMPTY) + "\n");
-    chmod(locked.c_str(), 0700);
-    EXPECT_EQ(ReadFile(locked + "secret"), "s");
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "move across file systems");
+        ScratchDir disk;
+        ScratchDir ram("/dev/shm");
+        if (!copy && OnOneFileSystem(disk.Path(), ram.Path()))
+            GTEST_SKIP() << "one file system";
+        ScratchDir &home = copy ? disk : ram;
+        std::string t = home.AddDir("t");
+        std::string locked = home.AddDir("t/locked");
+        WriteFile(locked + "secret", "s");
+        chmod(locked.c_str(), 0);
+        HandOverToUnprivileged(home.Path());
+        HandOverToUnprivileged(disk.Path());
+        std::string result = RunUnprivileged([&] {
+            RecordingReport report;
+            OperationProgress progress(report);
+            TreeTransfer transfer(report, progress);
+            if (copy)
+                transfer.CopyTree(home.Path() + "t", disk.Path() + "to");
+            else
+                transfer.MoveTree(home.Path() + "t", disk.Path() + "to");
+            return report.Text();
+        });
+        const std::string failed = copy ? "Nepodarilo sa kopírovať " : "Nepodarilo sa presunúť ";
+        std::string expected = "log: Bude vytvorený adresár - " + disk.Path() + "to\nlog: Bude vytvorený adresár - " +
+                               disk.Path() + "to/locked\nlog: " + failed + locked.substr(0, locked.size() - 1) +
+                               " do " + disk.Path() + "to/locked: " + std::strerror(EACCES) + "\n";
+        if (!copy)
+            expected += "log: " + failed + home.Path() + "t do " + disk.Path() + "to: " + std::strerror(ENOTEMPTY) + "\n";
+        EXPECT_EQ(result, expected);
+        chmod(locked.c_str(), 0700);
+        EXPECT_EQ(ReadFile(locked + "secret"), "s");
+    }
 }
 
 }  // namespace
@@ -485,23 +552,21 @@ void PrintTo(const SpecialCase &c, std::ostream *os)
 
 class SpecialCases : public ::testing::TestWithParam<SpecialCase> {};
 
-// A FIFO is renamed where one rename does, else made anew; a socket is
-// skipped with its line and stays.
+// A FIFO travels, made anew where it is copied; a socket, bound to its
+// program, is skipped with its line and stays where the walk goes object by
+// object. Within one file system the directory moves whole, both in it.
 TEST_P(SpecialCases, FifosTravelSocketsAreSkippedWithALine)
 {
     const SpecialCase &c = GetParam();
     ScratchDir disk;
     ScratchDir ram("/dev/shm");
-    struct stat diskStatus {}, ramStatus {};
-    stat(disk.Path().c_str(), &diskStatus);
-    stat(ram.Path().c_str(), &ramStatus);
-    if (c.across && diskStatus.st_dev == ramStatus.st_dev)
+    if (c.across && OnOneFileSystem(disk.Path(), ram.Path()))
         GTEST_SKIP() << "one file system";
     std::string from = (c.across ? ram : disk).AddDir("t");
     mkfifo((from + "fifo").c_str(), 0640);
     MakeSocket(from + "socket");
     WriteFile(from + "file", "f");
-    ino_t fifo = InodeOf(from + "fifo");
+    ino_t fifo = InodeOf(from + "fifo"), socket = InodeOf(from + "socket");
     std::string to = disk.Path() + "moved";
     RecordingReport report;
     OperationProgress progress(report);
@@ -510,20 +575,23 @@ TEST_P(SpecialCases, FifosTravelSocketsAreSkippedWithALine)
         transfer.CopyTree(from.substr(0, from.size() - 1), to);
     else
         transfer.MoveTree(from.substr(0, from.size() - 1), to);
+    EXPECT_TRUE(IsFifo(to + "/fifo"));
+    EXPECT_EQ(ReadFile(to + "/file"), "f");
+    if (!c.copy && !c.across) {
+        EXPECT_EQ(report.Text(), "log: Presúvanie z " + from.substr(0, from.size() - 1) + " do " + to + "\n");
+        EXPECT_EQ(InodeOf(to + "/fifo"), fifo);
+        EXPECT_EQ(InodeOf(to + "/socket"), socket);
+        return;
+    }
     EXPECT_NE(report.Text().find("log: Nad objektom sa akcia nevykoná: " + from + "socket\n"), std::string::npos)
         << report.Text();
     // The socket stays, and so does the moved directory, which says why.
     std::string notRemoved = "log: Nepodarilo sa presunúť " + from.substr(0, from.size() - 1) + " do " + to + ": " +
                              std::strerror(ENOTEMPTY) + "\n";
     EXPECT_EQ(FailureLines(report.Text()), c.copy ? "" : notRemoved) << report.Text();
-    EXPECT_TRUE(IsFifo(to + "/fifo"));
-    EXPECT_EQ(ReadFile(to + "/file"), "f");
     EXPECT_EQ(InodeOf(to + "/socket"), 0u);
     EXPECT_NE(InodeOf(from + "socket"), 0u);
     EXPECT_EQ(IsFifo(from + "fifo"), c.copy);
-    if (!c.copy && !c.across) {
-        EXPECT_EQ(InodeOf(to + "/fifo"), fifo);  // renamed, not made anew
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfer, SpecialCases,

@@ -76,10 +76,7 @@ TEST_P(DeepCases, AnyDepthInASmallStackWithFewDescriptors)
     const DeepCase &c = GetParam();
     ScratchDir disk;
     ScratchDir ram("/dev/shm");
-    struct stat diskStatus {}, ramStatus {};
-    stat(disk.Path().c_str(), &diskStatus);
-    stat(ram.Path().c_str(), &ramStatus);
-    if (c.walk == Walk::MoveAcross && diskStatus.st_dev == ramStatus.st_dev)
+    if (c.walk == Walk::MoveAcross && OnOneFileSystem(disk.Path(), ram.Path()))
         GTEST_SKIP() << "one file system";
     std::string from = (c.walk == Walk::MoveAcross ? ram : disk).AddDir("from");
     std::string to = disk.AddDir("to");

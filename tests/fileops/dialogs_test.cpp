@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -260,6 +261,14 @@ TEST(ProgressWindowTest, ShowsAfterHalfASecondKeepsEventsGoingAndCancels)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.pathLabel->text(), QStringLiteral("/tmp/some file"));
     EXPECT_EQ(window.filesLabel->text(), QStringLiteral("Súbory: 1 z 10"));
+    EXPECT_TRUE(window.bytesLabel->isVisibleTo(&window));
+    // A move counts objects, without bytes; its bar goes by the objects.
+    ProgressState move{"/tmp/a directory", 3, 4, 0, 0, Counted::Objects};
+    QTest::qWait(60);
+    window.Update(move);
+    EXPECT_EQ(window.filesLabel->text(), QStringLiteral("Objekty: 3 z 4"));
+    EXPECT_FALSE(window.bytesLabel->isVisibleTo(&window));
+    EXPECT_EQ(window.bar->value(), 750);
     EXPECT_FALSE(window.CancelRequested());
     QTimer::singleShot(0, window.cancelButton, &QPushButton::click);
     while (!window.CancelRequested() && running.elapsed() < 5000)

@@ -23,7 +23,7 @@ struct LinkCase {
     const char *what;
     bool copy;
     bool across;        // from a RAM disk
-    bool readOnly;      // a read-only file in the tree: moved object by object
+    bool readOnly;      // a read-only file in the tree: copied, it stays
     bool nameOutside;   // the file has one more name outside the tree
     bool renamedWhole;  // the tree arrives as the very same directory
 };
@@ -40,7 +40,7 @@ TEST_P(LinkCases, NamesOfOneFileArriveAsLinksOfOneFile)
     const LinkCase &c = GetParam();
     ScratchDir disk;
     ScratchDir ram("/dev/shm");
-    if (c.across && StatusOf(disk.Path()).st_dev == StatusOf(ram.Path()).st_dev)
+    if (c.across && OnOneFileSystem(disk.Path(), ram.Path()))
         GTEST_SKIP() << "one file system";
     ScratchDir &home = c.across ? ram : disk;
     std::string t = home.AddDir("t");
@@ -61,31 +61,31 @@ TEST_P(LinkCases, NamesOfOneFileArriveAsLinksOfOneFile)
         transfer.CopyTree(home.Path() + "t", disk.Path() + "moved");
     else
         transfer.MoveTree(home.Path() + "t", disk.Path() + "moved");
-    // A read-only file is copied and stays, and so does its directory.
+    // A read-only file copied stays, and so does its directory.
     std::string notRemoved = "log: Nepodarilo sa presunúť " + home.Path() + "t do " + disk.Path() + "moved: " +
                              std::strerror(ENOTEMPTY) + "\n";
-    EXPECT_EQ(FailureLines(report.Text()), c.readOnly && !c.copy ? notRemoved : "") << report.Text();
+    EXPECT_EQ(FailureLines(report.Text()), c.readOnly && !c.copy && !c.renamedWhole ? notRemoved : "")
+        << report.Text();
     struct stat a = StatusOf(to + "a");
     EXPECT_EQ(ReadFile(to + "a"), "shared");
     EXPECT_EQ(StatusOf(to + "b").st_ino, a.st_ino);
     EXPECT_EQ(StatusOf(to + "sub/c").st_ino, a.st_ino);
     EXPECT_EQ(StatusOf(to).st_ino == tree, c.renamedWhole);
     if (c.nameOutside) {
-        EXPECT_NE(StatusOf(home.Path() + "outside").st_ino, a.st_ino);  // as after a copy
+        // A copy is a file of its own; a renamed tree keeps the name outside.
+        EXPECT_EQ(StatusOf(home.Path() + "outside").st_ino == a.st_ino, c.renamedWhole);
     }
-    EXPECT_EQ(a.st_nlink, 3u);
+    EXPECT_EQ(a.st_nlink, c.nameOutside && c.renamedWhole ? 4u : 3u);
     EXPECT_EQ(ReadFile(t + "a"), c.copy ? "shared" : "<missing>");
     EXPECT_EQ(ReadFile(t + "sub/c"), c.copy ? "shared" : "<missing>");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transfer, LinkCases,
-    ::testing::Values(LinkCase{"copy", true, false, false, false, false},
+    ::testing::Values(LinkCase{"copy", true, false, false, true, false},
                       LinkCase{"move across file systems", false, true, false, false, false},
-                      LinkCase{"move within one file system: one rename of the tree", false, false, false, false, true},
-                      LinkCase{"move within one file system object by object", false, false, true, false, false},
-                      LinkCase{"move of a file with a name outside the tree: copied", false, false, false, true,
-                               false}),
+                      LinkCase{"move across file systems with a read-only file", false, true, true, false, false},
+                      LinkCase{"move within one file system: one rename of the tree", false, false, true, true, true}),
     NamedByWhat());
 
 // Two objects of one command that are names of one file.

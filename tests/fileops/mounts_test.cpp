@@ -110,6 +110,7 @@ struct CopyMountCase {
     const char *target;   // of the copy of src
     std::string refused;  // the target path refused, with @
     std::vector<std::string> copied;  // files that arrive
+    bool renamed;         // the move takes the tree by one rename, the mount in it
 };
 
 void PrintTo(const CopyMountCase &c, std::ostream *os)
@@ -120,7 +121,7 @@ void PrintTo(const CopyMountCase &c, std::ostream *os)
 class CopyMountCases : public ::testing::TestWithParam<CopyMountCase> {};
 
 // The copy and the move refuse the directory and go on with the rest; the
-// totals count every file once.
+// totals count every file once. A move that one rename makes walks nothing.
 TEST_P(CopyMountCases, NeverEntersItsOwnOutputOrALoop)
 {
     const CopyMountCase &c = GetParam();
@@ -153,7 +154,9 @@ TEST_P(CopyMountCases, NeverEntersItsOwnOutputOrALoop)
             GTEST_SKIP() << "no mount namespace here";
         std::string verb = copy ? "kopírovať" : "presunúť", caption = copy ? "kopírovania" : "presúvania";
         std::string refusal = "Adresár nie je možné " + verb + " do seba samého: " + Expand(c.refused, dir.Path());
-        std::string expected = "2 files\nlog: " + refusal + "\nbox Chyba " + caption + ": " + refusal + "\n";
+        std::string expected = "2 files\n";
+        if (copy || !c.renamed)
+            expected += "log: " + refusal + "\nbox Chyba " + caption + ": " + refusal + "\n";
         for (const std::string &file : c.copied)
             expected += file + " " + file.substr(file.rfind('/') + 1) + "\n";
         EXPECT_EQ(result, expected);
@@ -163,9 +166,9 @@ TEST_P(CopyMountCases, NeverEntersItsOwnOutputOrALoop)
 INSTANTIATE_TEST_SUITE_P(
     Transfer, CopyMountCases,
     ::testing::Values(CopyMountCase{"into a bind mount of its own subdirectory", {{"src/sub", "m"}}, "m/src",
-                                    "@m/src/sub", {"m/src/a"}},
+                                    "@m/src/sub", {"m/src/a"}, false},
                       CopyMountCase{"a loop of bind mounts inside the source", {{"src", "src/loop"}}, "dst/src",
-                                    "@dst/src/loop", {"dst/src/a", "dst/src/sub/f"}}),
+                                    "@dst/src/loop", {"dst/src/a", "dst/src/sub/f"}, true}),
     NamedByWhat());
 
 }  // namespace

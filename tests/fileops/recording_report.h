@@ -40,8 +40,10 @@ public:
             text = typed;
         return inputAnswer;
     }
+    ProgressState lastProgress;     // as last told
     void Progress(const ProgressState &state) override
     {
+        lastProgress = state;
         if (state.path != lastPath_) {
             lastPath_ = state.path;
             ++objectsBegun;

@@ -40,3 +40,9 @@ std::string ScratchDir::AddDir(const std::string &name) const
         throw std::runtime_error("cannot create " + full);
     return full + "/";
 }
+
+bool OnOneFileSystem(const std::string &a, const std::string &b)
+{
+    struct stat first {}, second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}

@@ -21,3 +21,7 @@ public:
 private:
     std::string path_;
 };
+
+// Whether the two paths lie on one file system (a test that needs two
+// skips where the RAM disk is no file system of its own).
+bool OnOneFileSystem(const std::string &a, const std::string &b);
