@@ -129,7 +129,7 @@ Times Alternate(const std::function<void()> &prepare, const std::function<void()
 
 void Report(const char *what, const char *ourName, double ours, const char *theirName, double theirs)
 {
-    std::printf("%-44s %-12s %8.3f s   %-12s %8.3f s   ratio %.2f\n", what, ourName, ours, theirName, theirs,
+    std::printf("%-44s %-12s %9.4f s   %-12s %9.4f s   ratio %.2f\n", what, ourName, ours, theirName, theirs,
                 ours / theirs);
 }
 
