@@ -1,8 +1,11 @@
-// The pixels of two fixed frames, read back after the render pass: the drive
-// level and a directory of 9,999 entries at rest, at 1024 x 768, with the
-// spin at a fixed angle. Prints a hash of each picture and, given a
-// directory, writes them there as PPM files (the files' times fixed), so that builds can be compared
-// picture for picture (cmp the files of two builds).
+// The pixels of three fixed frames, read back after the render pass and
+// after the picking pass: the drive level, a directory of 9,999 entries at
+// rest, at 1024 x 768, with the spin at a fixed angle, and the same number
+// of entries named in five scripts, some marked, swayed to another angle
+// and seen with the camera turned. Prints a hash of each picture and, given
+// a directory, writes them there as PPM files (the files' times fixed), so
+// that builds can be compared picture for picture (cmp the files of two
+// builds).
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_pixels [directory]
 #include "app/application.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int EntryCount = 9999;  // ".." and 9,998 files
 constexpr float SpinAngle = 37.5f;
+constexpr float SwayedSpinAngle = 211.3f;
 
 struct Picture {
     int width = 0, height = 0;
@@ -44,13 +48,13 @@ Picture ReadBack()
     return p;
 }
 
-// The render pass with the spin at SpinAngle, read back.
-Picture DrawFixedFrame()
+// The pass with the spin at the angle, read back.
+Picture DrawFixedFrame(PassKind pass, float spinAngle)
 {
     if (!View().MakeGlCurrent())
         throw std::runtime_error("no OpenGL context");
-    Insides(View()).State().spinAngle = SpinAngle;
-    View().DrawScene(PassKind::Render);
+    Insides(View()).State().spinAngle = spinAngle;
+    View().DrawScene(pass);
     glFinish();
     return ReadBack();
 }
@@ -63,9 +67,9 @@ std::uint64_t Fnv1a(const std::vector<unsigned char> &bytes)
     return h;
 }
 
-void Report(const char *name, const Picture &p, const char *outDir)
+void Report(const std::string &name, const Picture &p, const char *outDir)
 {
-    std::printf("%-10s %dx%d  hash %016llx\n", name, p.width, p.height, (unsigned long long)Fnv1a(p.rgb));
+    std::printf("%-18s %dx%d  hash %016llx\n", name.c_str(), p.width, p.height, (unsigned long long)Fnv1a(p.rgb));
     if (!outDir)
         return;
     std::ofstream out(std::string(outDir) + "/" + name + ".ppm", std::ios::binary);
@@ -84,6 +88,44 @@ void SetFixedTime(const std::string &path)
         throw std::runtime_error("cannot set the time of " + path);
 }
 
+// The render pass and, as a click draws it, the picking pass (twice, the
+// first leaving texturing and lighting off).
+void ReportFrame(const std::string &name, float spinAngle, const char *outDir)
+{
+    Report(name, DrawFixedFrame(PassKind::Render, spinAngle), outDir);
+    DrawFixedFrame(PassKind::Picking, spinAngle);
+    Report(name + "_picking", DrawFixedFrame(PassKind::Picking, spinAngle), outDir);
+    View().DrawScene(PassKind::Render);  // texturing and lighting back on
+}
+
+// ".." and EntryCount - 1 files of different sizes and fixed times, named
+// in the stroke font's letters or in five scripts, mixed so that neighbours
+// in the wall differ.
+void FillDirectory(BenchDirectory &directory, bool fiveScripts)
+{
+    static const char *const stems[] = {"soubor_", "αρχείο_", "файл_", "ملف_", "文件_"};
+    for (int i = 1; i < EntryCount; ++i) {
+        const std::string name = stems[fiveScripts ? i % 7 % 5 : 0] + std::to_string(i) + ".dat";
+        directory.AddFile(name, off_t(i) * 7919);
+        SetFixedTime(directory.Path() + "/" + name);
+    }
+}
+
+// Every seventh entry around the middle one marked, the middle one current
+// again, and the camera turned a little to the right and down.
+void MarkAndTurn()
+{
+    const int middle = EntryCount / 2;
+    for (int i = middle - 70; i <= middle + 70; i += 7) {
+        Nav().SelectEntry(i);
+        Nav().ToggleMark();
+    }
+    Nav().SelectEntry(middle);
+    CameraState &camera = Insides(View()).State().camera;
+    camera.heading.yaw = 12.5f;
+    camera.heading.pitch = -6.0f;
+}
+
 bool AtRest()
 {
     return WaitFor([] { return View().FramesDrawn() > 2 && !View().Settling(); }, 60000);
@@ -99,18 +141,23 @@ int main(int argc, char **argv)
     MainWindow().SetClientSize(1024, 768);
     if (!AtRest())
         throw std::runtime_error("the drive level never came to rest");
-    Report("drives", DrawFixedFrame(), outDir);
+    ReportFrame("drives", SpinAngle, outDir);
 
     BenchDirectory directory;
-    for (int i = 1; i < EntryCount; ++i) {
-        const std::string name = "soubor_" + std::to_string(i) + ".dat";
-        directory.AddFile(name, off_t(i) * 7919);
-        SetFixedTime(directory.Path() + "/" + name);
-    }
+    FillDirectory(directory, false);
     OpenSettled(directory.Path(), EntryCount);
     if (!AtRest())
         throw std::runtime_error("the directory never came to rest");
-    Report("directory", DrawFixedFrame(), outDir);
+    ReportFrame("directory", SpinAngle, outDir);
+
+    BenchDirectory scripts;
+    FillDirectory(scripts, true);
+    OpenSettled(scripts.Path(), EntryCount);
+    if (!AtRest())
+        throw std::runtime_error("the directory in five scripts never came to rest");
+    MarkAndTurn();
+    View().StepScene();  // the view vectors of the turned camera
+    ReportFrame("swayed", SwayedSpinAngle, outDir);
     DestroyWindows();
     return 0;
 }
