@@ -1,14 +1,17 @@
 #pragma once
 
 #include "bench/running_program.h"
-#include "view3d/boxbatches.h"
+#include "view3d/boxshape.h"
 #include "view3d/sceneview.h"
 #include "view3d/texturebind.h"
 
 #include <QElapsedTimer>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <cmath>
 #include <ctime>
+#include <map>
+#include <vector>
 
 // The sky alone as the scene draws it (its display list, texture, tint and
 // scale around the eye), without lighting: the picture's one fill of the
@@ -71,24 +74,47 @@ inline void DrawBareBoxes(const SceneView &f, bool sky = false)
     EndBareFrame();
 }
 
+// Appends the box's faces, turned by the angle about the vertical axis and
+// moved to its place, with their normals turned alike: world coordinates,
+// drawn under the camera's matrix.
+inline void AppendWorldBox(Vec3 position, float angle, std::vector<float> &out)
+{
+    const double radians = double(angle) * M_PI / 180.0;
+    const float c = float(std::cos(radians)), s = float(std::sin(radians));
+    auto turn = [&](Vec3 v) { return Vec3{c * v.x + s * v.z, v.y, -s * v.x + c * v.z}; };
+    for (const Face &face : BoxFaces) {
+        const Vec3 normal = turn(face.normal);
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 corner = turn(face.corners[i]) + position;
+            out.insert(out.end(), {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x, normal.y, normal.z, corner.x,
+                                   corner.y, corner.z});
+        }
+    }
+}
+
 // The cheapest way to draw the listing's boxes as DrawBareBoxes does, under
 // the bare sky: every box turned and moved on the processor, once a frame,
 // into one vertex array per texture, each drawn with one call.
 inline void DrawBatchedBoxes(const SceneView &f)
 {
-    static BoxBatches batches;
-    static std::vector<PlacedBox> boxes;
+    static std::map<unsigned, std::vector<float>> byTexture;
     BeginBareFrame(f, true);
+    for (auto &[texture, vertices] : byTexture)
+        vertices.clear();
     const ListingModel &listing = f.Nav().Listing();
-    boxes.clear();
     for (int i = 0; i < listing.count; ++i) {
         const EntryPlace &e = f.Places().entries[size_t(i)];
-        boxes.push_back({e.drawPos, f.State().spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y,
-                         f.Resources().TextureOfSlot(e.texture)});
+        AppendWorldBox(e.drawPos, f.State().spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y,
+                       byTexture[f.Resources().TextureOfSlot(e.texture)]);
     }
-    batches.Build(boxes);
     glColor4f(1, 1, 1, 1);
-    batches.Draw();
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    for (const auto &[texture, vertices] : byTexture) {
+        BindNearest(texture);
+        glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices.data());
+        glDrawArrays(GL_QUADS, 0, GLsizei(vertices.size() / 8));
+    }
+    glPopClientAttrib();
     EndBareFrame();
 }
 

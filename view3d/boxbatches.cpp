@@ -4,57 +4,142 @@
 #include "view3d/texturebind.h"
 
 #include <GL/gl.h>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
-// Appends the box's faces, turned by the angle about the vertical axis and
-// moved to its place, with their normals turned alike.
-void AppendBox(const PlacedBox &box, std::vector<float> &out)
+// Four corners behind the eye, which every array ends with. Mesa's software
+// GL sends a draw whose vertices all lie in the view volume down a shortcut
+// past clipping that rounds the lit colours unlike the path the GL takes
+// for a box under a matrix of its own; an array with one vertex to clip
+// takes that same path, and the quad itself is clipped away whole.
+constexpr float ClipAnchor[4][BoxBatches::FloatsPerVertex] = {
+    {0, 0, 0, 0, 1, -1, -1, 1}, {1, 0, 0, 0, 1, 1, -1, 1}, {1, 1, 0, 0, 1, 1, 1, 1}, {0, 1, 0, 0, 1, -1, 1, 1}};
+
+bool SameBatch(const PlacedBox &a, const PlacedBox &b) { return a.texture == b.texture && a.colour == b.colour; }
+
+bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.position && a.angle == b.angle; }
+
+// The identity model-view matrix for as long as the arrays draw, the
+// client arrays' state put back after.
+class EyeCoordinates {
+public:
+    EyeCoordinates()
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    }
+    ~EyeCoordinates()
+    {
+        glPopClientAttrib();
+        glPopMatrix();
+    }
+    EyeCoordinates(const EyeCoordinates &) = delete;
+    EyeCoordinates &operator=(const EyeCoordinates &) = delete;
+};
+
+}  // namespace
+
+// The box's matrix as glTranslatef and glRotatef would leave it under the
+// camera, then every face's normal and corners through it, each corner
+// where the projection puts it on the pixel the box's own matrix would.
+void BoxBatches::WriteBox(const PlacedBox &box, float *out) const
 {
-    const double radians = double(box.angle) * M_PI / 180.0;
-    const float c = float(std::cos(radians)), s = float(std::sin(radians));
-    auto turn = [&](Vec3 v) { return Vec3{c * v.x + s * v.z, v.y, -s * v.x + c * v.z}; };
+    const GlMatrix place = TurnedAboutY(Translated(camera_, box.position), box.angle);
+    const NormalInverse normals = InverseForNormals(place);
+    const GlMatrix clipMatrix = Product(projection_, place);
     for (const Face &face : BoxFaces) {
-        const Vec3 normal = turn(face.normal);
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 corner = turn(face.corners[i]) + box.position;
-            out.insert(out.end(), {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x, normal.y, normal.z, corner.x,
-                                   corner.y, corner.z});
+        const Vec3 normal = normals.Normal(face.normal);
+        for (int i = 0; i < 4; ++i, out += FloatsPerVertex) {
+            const Vec3 corner = EyePointProjectingTo(place, clipMatrix, projection_, face.corners[i]);
+            const float vertex[FloatsPerVertex] = {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x, normal.y,
+                                                   normal.z, corner.x, corner.y, corner.z};
+            std::copy(std::begin(vertex), std::end(vertex), out);
         }
     }
 }
 
-}  // namespace
-
-void BoxBatches::Build(std::span<const PlacedBox> boxes)
+void BoxBatches::Rebuild(std::span<const PlacedBox> boxes)
 {
     for (Batch &batch : batches_)
         batch.vertices.clear();
+    slots_.resize(boxes.size());
     size_t used = 0, last = 0;
-    for (const PlacedBox &box : boxes) {
-        if (used == 0 || batches_[last].texture != box.texture) {
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        const PlacedBox &box = boxes[k];
+        if (used == 0 || !SameBatch(boxes[k - 1], box)) {
             last = 0;
-            while (last < used && batches_[last].texture != box.texture)
+            while (last < used && (batches_[last].texture != box.texture || batches_[last].colour != box.colour))
                 ++last;
             if (last == used) {
                 if (used == batches_.size())
                     batches_.emplace_back();
-                batches_[used++].texture = box.texture;
+                batches_[used].texture = box.texture;
+                batches_[used++].colour = box.colour;
             }
         }
-        AppendBox(box, batches_[last].vertices);
+        std::vector<float> &vertices = batches_[last].vertices;
+        slots_[k] = {last, vertices.size()};
+        vertices.resize(vertices.size() + VerticesPerBox * FloatsPerVertex);
+        WriteBox(box, vertices.data() + slots_[k].offset);
     }
     batches_.resize(used);
+    for (Batch &batch : batches_)
+        for (const auto &corner : ClipAnchor)
+            batch.vertices.insert(batch.vertices.end(), std::begin(corner), std::end(corner));
+}
+
+void BoxBatches::Build(std::span<const PlacedBox> boxes, const GlMatrix &camera, const GlMatrix &projection)
+{
+    projection_ = projection;
+    const bool sameArrays = camera == camera_ && boxes.size() == built_.size() &&
+                            std::equal(boxes.begin(), boxes.end(), built_.begin(), SameBatch);
+    camera_ = camera;
+    if (!sameArrays) {
+        Rebuild(boxes);
+    } else {
+        for (size_t k = 0; k < boxes.size(); ++k)
+            if (!SamePlace(boxes[k], built_[k]))
+                WriteBox(boxes[k], batches_[slots_[k].batch].vertices.data() + slots_[k].offset);
+    }
+    built_.assign(boxes.begin(), boxes.end());
 }
 
 void BoxBatches::Draw() const
 {
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+
+    const EyeCoordinates eye;
     for (const Batch &batch : batches_) {
         BindNearest(batch.texture);
+        glColor4fv(batch.colour.data());
         glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.vertices.data());
         glDrawArrays(GL_QUADS, 0, GLsizei(batch.vertices.size() / FloatsPerVertex));
     }
-    glPopClientAttrib();
+}
+
+void BoxBatches::DrawInColours(std::span<const Rgba> colours) const
+{
+    const EyeCoordinates eye;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    for (size_t b = 0; b < batches_.size(); ++b) {
+        const Batch &batch = batches_[b];
+        const size_t vertexCount = batch.vertices.size() / FloatsPerVertex;
+        colours_.assign(vertexCount * 4, 0.0f);
+        for (size_t k = 0; k < slots_.size() && k < colours.size(); ++k) {
+            if (slots_[k].batch != b)
+                continue;
+            float *out = colours_.data() + slots_[k].offset / FloatsPerVertex * 4;
+            for (int v = 0; v < VerticesPerBox; ++v, out += 4)
+                std::copy(colours[k].begin(), colours[k].end(), out);
+        }
+        constexpr GLsizei stride = FloatsPerVertex * sizeof(float);
+        glNormalPointer(GL_FLOAT, stride, batch.vertices.data() + 2);
+        glVertexPointer(3, GL_FLOAT, stride, batch.vertices.data() + 5);
+        glColorPointer(4, GL_FLOAT, 0, colours_.data());
+        glDrawArrays(GL_QUADS, 0, GLsizei(vertexCount));
+    }
 }

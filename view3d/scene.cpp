@@ -5,6 +5,7 @@
 
 #include "platform/displaytext.h"
 #include "platform/drives.h"
+#include "view3d/boxbatches.h"
 #include "view3d/labellists.h"
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
@@ -41,7 +42,7 @@ void Translate(Vec3 v)
 // state, the model's objects and the settings, and changes none of them.
 class ScenePass {
 public:
-    ScenePass(const SceneResources &resources, const Scene &scene, const SceneModel &model,
+    ScenePass(SceneResources &resources, const Scene &scene, const SceneModel &model,
               const SceneSettings &settings, bool picking)
         : resources_(resources), scene_(scene), camera_(scene.camera), model_(model), drives_(*model.drives),
           settings_(settings), picking_(picking)
@@ -104,6 +105,8 @@ private:
         glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
         glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
         viewVolume_ = ViewVolumeOf(projection, modelView);
+        cameraMatrix_.m = modelView;
+        projectionMatrix_.m = projection;
         // projection[5] is the cotangent of half the vertical field of view.
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
@@ -217,15 +220,24 @@ private:
         glEnd();
     }
 
-    // The boxes first, then the labels of those that show them, with
-    // texturing and lighting switched off once for all of them.
+    // The boxes first, all from the arrays of their textures and colours,
+    // then the labels of those that show them, with texturing and lighting
+    // switched off once for all of them.
     void DrawEntries()
     {
         SpiralWalk spiral(settings_.layout);
         labelled_.clear();
-        entryTexture_ = NoTexture;
+        boxes_.clear();
+        pickColours_.clear();
         for (int i = 0; i < int(model_.entries.size()); ++i)
-            DrawEntry(i, spiral);
+            PlaceEntry(i, spiral);
+        resources_.entryBoxes.Build(boxes_, cameraMatrix_, projectionMatrix_);
+        if (picking_) {
+            DisableTexturingAndLighting();
+            resources_.entryBoxes.DrawInColours(pickColours_);
+        } else {
+            resources_.entryBoxes.Draw();
+        }
         if (labelled_.empty())
             return;
         DisableTexturingAndLighting();
@@ -238,40 +250,29 @@ private:
         RestoreTexturingAndLighting();
     }
 
-    void DrawEntry(int i, SpiralWalk &spiral)
+    // The entry's box where it stands, turned with the sway in the Matrix
+    // layout and along the spiral in the Planetary one, and its labels if
+    // they show.
+    void PlaceEntry(int i, SpiralWalk &spiral)
     {
         const DirEntry &e = *model_.entries[size_t(i)];
         const EntryPlace &place = model_.places[size_t(i)];
-        bool isCurrent = i == model_.current;
         ++drawn_.entries;
         const Vec3 p = place.drawPos;
-
-        // Neighbours mostly share a texture, and one bound with its filters
-        // set needs neither again until another is bound.
-        const unsigned texture = TextureOfSlot(place.texture);
-        if (texture != entryTexture_) {
-            BindNearest(texture);
-            entryTexture_ = texture;
-        }
-        glPushMatrix();
-        Translate(p);
-        float labelTurn = 0;
+        float angle = 0, labelTurn = 0;
         if (settings_.layout.matrixLayout) {
-            glRotatef(scene_.spinAngle + 10 * p.x + 10 * p.y, 0, 1, 0);
+            angle = scene_.spinAngle + 10 * p.x + 10 * p.y;
         } else {
             spiral.Step();
             labelTurn = -spiral.angle;
-            glRotatef(labelTurn, 0, 1, 0);
+            angle = labelTurn;
         }
-        SetObjectColour(EntryColour(e.marked, isCurrent), drawn_.drives + drawn_.trail + drawn_.entries);
-        glCallList(resources_.boxList);
-        glPopMatrix();
-
-        // The picking pass keeps texturing and lighting off from here on.
+        const int id = drawn_.drives + drawn_.trail + drawn_.entries;
+        boxes_.push_back({p, angle, TextureOfSlot(place.texture), EntryColour(e.marked, i == model_.current)});
         if (picking_)
-            DisableTexturingAndLighting();
+            pickColours_.push_back(PickColour(id));
         if (Scene::LabelsShown(model_, settings_, camera_, i))
-            labelled_.push_back({i, drawn_.drives + drawn_.trail + drawn_.entries, labelTurn});
+            labelled_.push_back({i, id, labelTurn});
     }
 
     // The label kinds the switches show; the current entry always shows
@@ -405,7 +406,7 @@ private:
         glFinish();
     }
 
-    const SceneResources &resources_;
+    SceneResources &resources_;
     const Scene &scene_;
     const CameraState &camera_;
     const SceneModel &model_;
@@ -421,8 +422,10 @@ private:
         float turn;  // the Planetary turn its labels stand at
     };
     std::vector<LabelledEntry> labelled_;  // entries whose labels this pass draws, in listing order
-    static constexpr unsigned NoTexture = ~0u;
-    unsigned entryTexture_ = NoTexture;  // bound with nearest filters for the entry drawn last
+    GlMatrix cameraMatrix_;                // the model-view matrix of the camera alone
+    GlMatrix projectionMatrix_;
+    std::vector<PlacedBox> boxes_;         // the entries' boxes, in listing order
+    std::vector<Rgba> pickColours_;        // their colours in the picking pass
 };
 
 }  // namespace

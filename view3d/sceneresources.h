@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view3d/boxbatches.h"
 #include "view3d/filesahead.h"
 #include "view3d/glyphs.h"
 #include "view3d/labellists.h"
@@ -18,7 +19,8 @@ constexpr int GlyphLast = 200;
 
 // What the scene draws with in OpenGL: the texture slots of its pictures,
 // the display lists of its shapes and glyphs, the glyph tables of the
-// stroke font and each entry's label lists. Loading makes the scene's
+// stroke font, each entry's label lists and the arrays of the entries'
+// boxes. Loading makes the scene's
 // context current first; the log gets a line for every picture loaded. The
 // picture and glyph files of the first load are read ahead from the moment
 // the resources are made.
@@ -54,6 +56,8 @@ public:
     std::array<std::vector<GlyphSegment>, GlyphLast + 1> glyphStrokes;  // the strokes of each glyph list
     // each entry's labels as display lists, built as they first show
     LabelLists labelLists;
+    // the entries' boxes as the last pass drew them
+    BoxBatches entryBoxes;
 
 private:
     void LogGlyphFailures(const StrokeGlyphFiles &read);

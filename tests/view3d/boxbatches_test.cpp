@@ -9,19 +9,43 @@
 
 namespace {
 
+// A camera turned and moved, and a perspective projection, as the scene's
+// matrices are.
+QMatrix4x4 CameraMatrix()
+{
+    QMatrix4x4 camera;
+    camera.lookAt({-6, 4, 20}, {1, -1, -3}, {0, 1, 0});
+    return camera;
+}
+
+GlMatrix AsGl(const QMatrix4x4 &m)
+{
+    GlMatrix gl;
+    std::copy(m.constData(), m.constData() + 16, gl.m.begin());
+    return gl;
+}
+
+GlMatrix Projection()
+{
+    QMatrix4x4 p;
+    p.perspective(45, 1024.0f / 728, 0.1f, 500);
+    return AsGl(p);
+}
+
 // Every vertex of a built batch against the box's corner, normal and
 // texture coordinates carried through the matrices a display-list draw
-// uses: translate to the place, then rotate about the vertical axis.
+// uses: the camera, translate to the place, then rotate about the vertical
+// axis; corners and normals in eye coordinates.
 void ExpectBoxAt(const std::vector<float> &vertices, size_t box, const PlacedBox &placed, const std::string &what)
 {
-    QMatrix4x4 place;
+    QMatrix4x4 place = CameraMatrix();
     place.translate(placed.position.x, placed.position.y, placed.position.z);
     place.rotate(placed.angle, 0, 1, 0);
-    QMatrix4x4 turn;
+    QMatrix4x4 turn = CameraMatrix();
     turn.rotate(placed.angle, 0, 1, 0);
     const float *v = vertices.data() + box * BoxBatches::VerticesPerBox * BoxBatches::FloatsPerVertex;
     for (const Face &face : BoxFaces) {
-        const QVector3D normal = turn.map(QVector3D(face.normal.x, face.normal.y, face.normal.z));
+        const QVector3D normal = turn.mapVector(QVector3D(face.normal.x, face.normal.y, face.normal.z));
         for (int i = 0; i < 4; ++i, v += BoxBatches::FloatsPerVertex) {
             const QVector3D corner = place.map(QVector3D(face.corners[i].x, face.corners[i].y, face.corners[i].z));
             const float expected[8] = {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x(), normal.y(), normal.z(),
@@ -32,41 +56,63 @@ void ExpectBoxAt(const std::vector<float> &vertices, size_t box, const PlacedBox
     }
 }
 
-// Boxes of one texture share an array in the order given, whatever comes
-// between them; batches follow their textures' first boxes; every vertex
-// is the box's own, turned and moved; a later build of fewer boxes and
-// textures leaves nothing of the earlier one.
-TEST(BoxBatches, EachTextureGetsOneArrayOfItsBoxesTurnedAndMoved)
+constexpr Rgba Yellow{1, 1, 0.15f, 1};
+
+// Boxes of one texture and colour share an array in the order given,
+// whatever comes between them; batches follow their first boxes; every
+// vertex is the box's own, turned and moved under the camera; each array
+// ends with the four corners the GL clips away; a later build of fewer
+// boxes leaves nothing of the earlier one, and one with a box moved, or a
+// box's colour changed, gives what a build from nothing gives.
+TEST(BoxBatches, EachTextureAndColourGetsOneArrayOfItsBoxesTurnedAndMoved)
 {
-    const std::vector<PlacedBox> boxes = {
+    std::vector<PlacedBox> boxes = {
         {{0, 0, 0}, 0, 7},        {{3, -2, 1}, 90, 9},     {{-4.5f, 1, -12}, 37.5f, 7},
         {{10, 0, 5}, -120, 7},    {{1, 2, 3}, 370, 4},     {{0.25f, -0.5f, 8}, 1e-3f, 9},
+        {{2, 2, 2}, 45, 7, Yellow},
     };
+    std::vector<PlacedBox> moved = boxes;
+    moved[2].position.x += 1.5f;
+    moved[3].angle += 10;
+    std::vector<PlacedBox> recoloured = boxes;
+    recoloured[0].colour = Yellow;
     struct Case {
         const char *what;
+        const std::vector<PlacedBox> *boxes;
         size_t count;  // the first count boxes are built
         std::vector<unsigned> textures;
         std::vector<std::vector<size_t>> members;  // per batch, the boxes in it
     };
     const Case cases[] = {
-        {"all", boxes.size(), {7, 9, 4}, {{0, 2, 3}, {1, 5}, {4}}},
-        {"the first two again", 2, {7, 9}, {{0}, {1}}},
-        {"none", 0, {}, {}},
-        {"all once more", boxes.size(), {7, 9, 4}, {{0, 2, 3}, {1, 5}, {4}}},
+        {"all", &boxes, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
+        {"two moved", &moved, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
+        {"the first two again", &boxes, 2, {7, 9}, {{0}, {1}}},
+        {"none", &boxes, 0, {}, {}},
+        {"all once more", &boxes, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
+        {"the first one yellow", &recoloured, boxes.size(), {7, 9, 7, 4}, {{0, 6}, {1, 5}, {2, 3}, {4}}},
     };
     BoxBatches batches;
     for (const Case &c : cases) {
-        batches.Build(std::span(boxes).first(c.count));
+        const std::span<const PlacedBox> built = std::span(*c.boxes).first(c.count);
+        batches.Build(built, AsGl(CameraMatrix()), Projection());
         ASSERT_EQ(batches.Batches().size(), c.textures.size()) << c.what;
         for (size_t b = 0; b < c.textures.size(); ++b) {
             const BoxBatches::Batch &batch = batches.Batches()[b];
             EXPECT_EQ(batch.texture, c.textures[b]) << c.what;
+            EXPECT_EQ(batch.colour, (*c.boxes)[c.members[b][0]].colour) << c.what;
             ASSERT_EQ(batch.vertices.size(),
-                      c.members[b].size() * BoxBatches::VerticesPerBox * BoxBatches::FloatsPerVertex)
+                      (c.members[b].size() * BoxBatches::VerticesPerBox + 4) * BoxBatches::FloatsPerVertex)
                 << c.what;
+            for (size_t k = batch.vertices.size() - 4 * BoxBatches::FloatsPerVertex; k < batch.vertices.size();
+                 k += BoxBatches::FloatsPerVertex)
+                EXPECT_GT(batch.vertices[k + 7], 0) << c.what << ": the last corners stand behind the eye";
             for (size_t k = 0; k < c.members[b].size(); ++k)
-                ExpectBoxAt(batch.vertices, k, boxes[c.members[b][k]], c.what);
+                ExpectBoxAt(batch.vertices, k, (*c.boxes)[c.members[b][k]], c.what);
         }
+        BoxBatches again;
+        again.Build(built, AsGl(CameraMatrix()), Projection());
+        for (size_t b = 0; b < c.textures.size(); ++b)
+            EXPECT_EQ(batches.Batches()[b].vertices, again.Batches()[b].vertices) << c.what;
     }
 }
 

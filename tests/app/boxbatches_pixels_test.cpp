@@ -1,0 +1,149 @@
+// The entries' boxes drawn from the arrays of their textures and colours
+// give the very pixels of one draw per box under a matrix of its own, in
+// the started program's rendering context and state: in the render pass
+// (textured and lit) and in the picking pass (each box in its identifier's
+// colour). A corner's eye coordinates (which the lighting reads) and its
+// clip coordinates (which the pixels follow) cannot always both keep every
+// bit of the per-box draw; where the clip coordinates cannot, a pixel or
+// two along the edge between two faces of a box may take the other face's
+// shade, and nothing else moves: the picking pass, one colour per box,
+// stays exact.
+#include "app/forma.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/scene_insides.h"
+#include "view3d/boxbatches.h"
+#include "view3d/texturebind.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Camera {
+    const char *what;
+    Vec3 eye, lookAt;
+    size_t renderPixelsAllowed;  // along face edges, see above
+};
+
+// A wall of boxes as the Matrix layout stands them, some far beyond the far
+// plane and some beside or behind the eye, swayed by their places; a few
+// marked or current, and the directories in their own texture.
+std::vector<PlacedBox> Wall(const SceneResources &resources, float spin)
+{
+    std::vector<PlacedBox> boxes;
+    for (int row = 0; row < 14; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            const Vec3 p{5.8f * float(column) - 29.0f, 14.5f - 5.8f * float(row), -3.3f * float(row % 4)};
+            const int k = row * 11 + column;
+            const unsigned texture = resources.TextureOfSlot(k % 9 == 0 ? resources.dirTexture : resources.fileTexture);
+            boxes.push_back({p, spin + 10 * p.x + 10 * p.y, texture, EntryColour(k % 7 == 3, k == 40)});
+        }
+    }
+    boxes.push_back({{0, 0, -900}, 12.5f, resources.TextureOfSlot(resources.fileTexture), {1, 1, 1, 1}});
+    return boxes;
+}
+
+std::vector<unsigned char> ReadBack()
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<unsigned char> rgb(size_t(viewport[2]) * size_t(viewport[3]) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+size_t DifferentPixels(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b)
+{
+    size_t different = 0;
+    for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+        different += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return different;
+}
+
+// A cleared frame seen from the camera, in the pass's state; the camera's
+// model-view matrix.
+GlMatrix BeginFrame(const Camera &camera, bool picking)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z, 0, 1, 0);
+    if (picking) {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_LIGHTING);
+    } else {
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_LIGHTING);
+    }
+    GlMatrix m;
+    glGetFloatv(GL_MODELVIEW_MATRIX, m.m.data());
+    return m;
+}
+
+// One display-list call per box under its own matrix, as the scene drew
+// its entries before they were batched.
+std::vector<unsigned char> DrawBoxByBox(const std::vector<PlacedBox> &boxes, const Camera &camera, bool picking)
+{
+    BeginFrame(camera, picking);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        BindNearest(boxes[i].texture);
+        glPushMatrix();
+        glTranslatef(boxes[i].position.x, boxes[i].position.y, boxes[i].position.z);
+        glRotatef(boxes[i].angle, 0, 1, 0);
+        glColor4fv((picking ? PickColour(int(i) + 1) : boxes[i].colour).data());
+        glCallList(View().Resources().boxList);
+        glPopMatrix();
+    }
+    glFinish();
+    return ReadBack();
+}
+
+std::vector<unsigned char> DrawBatched(BoxBatches &batches, const std::vector<PlacedBox> &boxes, const Camera &camera,
+                                       bool picking)
+{
+    const GlMatrix cameraMatrix = BeginFrame(camera, picking);
+    GlMatrix projection;
+    glGetFloatv(GL_PROJECTION_MATRIX, projection.m.data());
+    batches.Build(boxes, cameraMatrix, projection);
+    if (picking) {
+        std::vector<Rgba> colours;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            colours.push_back(PickColour(int(i) + 1));
+        batches.DrawInColours(colours);
+    } else {
+        batches.Draw();
+    }
+    glFinish();
+    return ReadBack();
+}
+
+TEST(BatchedBoxes, GiveThePixelsOfOneDrawPerBoxInBothPasses)
+{
+    StartApplication();
+    ASSERT_TRUE(View().MakeGlCurrent());
+    const Camera cameras[] = {
+        {"straight at the wall", {0, 0, 40}, {0, 0, 0}, 6},
+        {"turned and tilted", {-12, 9, 30}, {4, -2, -6}, 6},
+        {"close, boxes beside and behind the eye", {3, 2.5f, 4}, {-20, -5, -30}, 6},
+    };
+    BoxBatches batches;
+    for (const Camera &camera : cameras) {
+        for (const float spin : {0.0f, 37.5f, 211.3f}) {
+            const std::vector<PlacedBox> boxes = Wall(View().Resources(), spin);
+            for (const bool picking : {false, true}) {
+                const std::vector<unsigned char> expected = DrawBoxByBox(boxes, camera, picking);
+                const std::vector<unsigned char> batched = DrawBatched(batches, boxes, camera, picking);
+                EXPECT_LE(DifferentPixels(expected, batched), picking ? 0 : camera.renderPixelsAllowed)
+                    << camera.what << ", spin " << spin << (picking ? ", picking pass" : ", render pass");
+            }
+        }
+    }
+    StopApplication();
+}
+
+}  // namespace
