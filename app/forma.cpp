@@ -57,6 +57,18 @@ int LongestClockTextWidth(const QFontMetrics &metrics)
     return widest;
 }
 
+// Whether the bottom controls can lie over the scene window. Under X11 they
+// do, in a native window of their own that stays above it. Qt's Wayland
+// plugin gives a native child widget no picture of its own: its surface,
+// and every window inside it, would stay empty. There the controls are
+// drawn by the main window, the scene window is a direct child of it, and
+// it ends above them (its viewport goes on under them, so the picture is
+// the same).
+bool ControlsOverScene()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Until the next whole second, and a little past it.
 int MillisecondsToNextSecond()
 {
@@ -114,7 +126,8 @@ void TForma::BuildForm()
     bottomStack_ = new QWidget(client);
     // The bottom controls lie over the lower part of the scene, which is a
     // native window: they need a native window of their own to stay above it.
-    bottomStack_->setAttribute(Qt::WA_NativeWindow);
+    if (ControlsOverScene())
+        bottomStack_->setAttribute(Qt::WA_NativeWindow);
     BuildMainMenu();
     BuildToolBars();
 
@@ -243,16 +256,18 @@ void TForma::CentreOnScreen()
 }
 
 // Top to bottom: the top toolbar, the path panel, the scene down to the bottom of
-// the client area, and over its lower part the bottom toolbar, the log and the status bar.
+// the client area, and over its lower part the bottom toolbar, the log and the status bar
+// (where they cannot lie over it, the scene ends above them).
 void TForma::ArrangeControls()
 {
     int width = ClientWidth(), height = ClientHeight();
     topToolBar_->setGeometry(0, 0, width, topToolBar_->height());
     pathPanel_->setGeometry(0, topToolBar_->height(), width, pathPanel_->height());
-    int sceneTop = SceneTop();
-    View().Area().setGeometry(0, sceneTop, width, height - sceneTop);
     int logHeight = logView_->isVisibleTo(bottomStack_) ? logView_->height() : 0;
     int stackHeight = bottomToolBar_->height() + logHeight + StatusBarHeight;
+    int sceneTop = SceneTop(), sceneBottom = ControlsOverScene() ? height : height - stackHeight;
+    View().Area().setGeometry(0, sceneTop, width, std::max(1, sceneBottom - sceneTop));
+    View().SetRowsBelowWindow(height - sceneBottom);
     bottomStack_->setGeometry(0, height - stackHeight, width, stackHeight);
     bottomToolBar_->setGeometry(0, 0, width, bottomToolBar_->height());
     logView_->setGeometry(0, bottomToolBar_->height(), width, logHeight);

@@ -10,12 +10,21 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
 bool ApplicationActive()
 {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+// On Wayland the client sizes its buffers itself, and Mesa takes a new size
+// up only with the buffer after the next swap: the first frame after a
+// resize still has the old size.
+bool BuffersFollowResizeAFrameLate()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -105,7 +114,13 @@ void SceneView::DrawAndSwap()
     }
     context_->swapBuffers(surface_);
     ++loop_.framesDrawn;
-    loop_.stillFrameWanted = false;
+    // A frame drawn at a new size was drawn into a buffer of the old one
+    // where buffers follow a resize a frame late: the still scene once more
+    // shows it whole.
+    const QSize size = surface_->size();
+    loop_.stillFrameWanted = size != std::exchange(lastFrameSize_, size) && BuffersFollowResizeAFrameLate();
+    if (loop_.stillFrameWanted)
+        RequestFrame();
 }
 
 void SceneView::HoldFrames(bool held)

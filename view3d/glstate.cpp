@@ -1,12 +1,18 @@
 // The OpenGL state set once at the first paint.
 #include "view3d/sceneview.h"
 
+#include "view3d/cameramath.h"
+
 #include <GL/gl.h>
 
 void SceneView::InitGlState()
 {
     MakeGlCurrent();
     scene_.camera.cameraPos = {0.1f, 0.1f, 0.1f};
+    // The first frame may be a still one (a window that is not active): it
+    // looks from the camera's place as the first step would, not along no
+    // direction at all.
+    scene_.camera.view = BuildViewVectors(scene_.camera.cameraPos, scene_.camera.heading);
     scene_.spinAngle = 0;
     resources_.LoadTextures();
     resources_.BuildDisplayLists();

@@ -43,14 +43,15 @@ QPoint PickPixel(const SceneView &view, int viewportHeight)
 }
 
 // The identifier under the mouse in the picking pass just drawn into the
-// back buffer; 0 (nothing) outside the viewport.
+// back buffer; 0 (nothing) outside the viewport or below the window's
+// bottom, where the viewport reaches under the bottom controls.
 int ReadPickedId(const SceneView &view)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     QPoint pixel = PickPixel(view, viewport[3]);
     int x = pixel.x(), y = pixel.y();
-    if (x < 0 || x >= viewport[2] || y < 0 || y >= viewport[3])
+    if (x < 0 || x >= viewport[2] || y < 0 || y >= viewport[3] || viewport[1] + y < 0)
         return 0;
     GLint readBuffer = GL_BACK;
     glGetIntegerv(GL_READ_BUFFER, &readBuffer);

@@ -18,10 +18,21 @@ void SceneView::SetViewport(const SceneViewport &viewport)
     SetupProjection();
 }
 
+void SceneView::SetRowsBelowWindow(int rows)
+{
+    if (rows == rowsBelowWindow_)
+        return;
+    rowsBelowWindow_ = rows;
+    SetupProjection();
+}
+
 // The viewport fields are in client pixels counted from the bottom of the
-// client area; the scene window reaches from under the path panel to that
-// bottom, so they apply to it unchanged. OpenGL counts the window's device
-// pixels, of which a screen of high density has several per client pixel.
+// client area. The scene window reaches from under the path panel to that
+// bottom, or ends above the bottom controls where they cannot lie over it;
+// the viewport then goes on under them as if they did, starting that far
+// below the window's bottom, so the picture is the same either way. OpenGL
+// counts the window's device pixels, of which a screen of high density has
+// several per client pixel.
 void SceneView::SetupProjection()
 {
     SceneViewport &v = viewport_;
@@ -31,7 +42,8 @@ void SceneView::SetupProjection()
     if (MakeGlCurrent()) {
         const qreal ratio = surface_->devicePixelRatio();
         auto device = [ratio](float clientPixels) { return GLint(qRound(qreal(GLint(clientPixels)) * ratio)); };
-        glViewport(device(v.x), device(v.y), device(v.width), device(v.height));
+        const GLint below = device(float(rowsBelowWindow_));
+        glViewport(device(v.x), device(v.y) - below, device(v.width), device(v.height));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         gluPerspective(FieldOfView, (v.width - v.x) / (v.height - v.y), nearPlane_, farPlane_);

@@ -6,6 +6,7 @@
 #include "view3d/framepacer.h"
 #include "view3d/glsurface.h"
 #include "view3d/layout.h"
+#include "view3d/subsurfacerecovery.h"
 #include "view3d/texts.h"
 
 #include <QOpenGLContext>
@@ -18,6 +19,7 @@ SceneView::SceneView(Navigator &navigator, QWidget &client)
 {
     surface_ = new GlSurface(*this, client.window()->cursor());
     area_ = QWidget::createWindowContainer(surface_, &client);
+    new SubsurfaceRecovery(*surface_);
     area_->setFocusPolicy(Qt::StrongFocus);
     area_->setAcceptDrops(true);
     area_->installEventFilter(this);

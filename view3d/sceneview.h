@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <QString>
 #include <array>
@@ -108,6 +109,10 @@ public:
 
     // --- the projection (view3d/projection.cpp)
     void SetViewport(const SceneViewport &viewport);  // and sets the projection up
+    // The client rows between the scene window's bottom and the client
+    // area's, which the viewport reaches over: none where the window reaches
+    // the bottom (its owner places it).
+    void SetRowsBelowWindow(int rows);
     const SceneViewport &Viewport() const { return viewport_; }
     void SetupProjection();
     float FarPlane() const { return farPlane_; }
@@ -185,7 +190,9 @@ private:
     SpinClock spinClock_;
     bool cameraKeysEnabled_ = true;
     bool framesHeld_ = false;
+    QSize lastFrameSize_;  // the scene window's size when the last frame was drawn
     SceneViewport viewport_;
+    int rowsBelowWindow_ = 0;
     float nearPlane_ = 0.5f;
     float farPlane_ = 500.0f;
     Scene scene_;

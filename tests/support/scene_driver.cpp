@@ -139,7 +139,9 @@ QPoint ClientPointOf(Vec3 world)
     // screen of high density.
     const qreal ratio = View().Surface()->devicePixelRatio();
     QPoint sceneTop = View().ClientOrigin();
-    const int column = int(std::floor(wx)), row = viewport[3] - 1 - int(std::floor(wy));  // from the top
+    // The window's top is the viewport's, also where the viewport reaches
+    // below the window's bottom.
+    const int column = int(std::floor(wx)), row = viewport[1] + viewport[3] - 1 - int(std::floor(wy));  // from the top
     return sceneTop + QPoint(int(std::floor(column / ratio)), int(std::floor(row / ratio)));
 }
 
