@@ -11,15 +11,18 @@
 
 namespace {
 
-// The program's icon at every size drawn into the hicolor theme beside the
-// executable (<dir of the executable>/../share/icons), in the build tree and
-// once installed.
+// The program's icon as windows carry it, at the sizes window managers
+// draw (title bars, task bars, window switchers), from the hicolor theme
+// beside the executable (<dir of the executable>/../share/icons), in the
+// build tree and once installed. The larger sizes stay in the theme, where
+// the desktop finds them by the desktop file's name: a window icon is
+// decoded at start and sent with every window made.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    QDir theme(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
-    for (const QString &size : theme.entryList({QStringLiteral("*x*")}, QDir::Dirs))
-        icon.addFile(theme.filePath(size + QStringLiteral("/apps/orvanto.png")));
+    const QDir theme(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
+    for (int side : WindowIconSides)
+        icon.addFile(theme.filePath(QStringLiteral("%1x%1/apps/orvanto.png").arg(side)), QSize(side, side));
     return icon;
 }
 

@@ -4,6 +4,10 @@
 #include "app/uilanguage.h"
 
 #include <QApplication>
+#include <array>
+
+// The sizes of the program's icon that its windows carry.
+inline constexpr std::array WindowIconSides = {16, 22, 24, 32, 48, 64};
 
 // The application object: an error that escapes an event handler is shown
 // in the standard error box instead of ending the process. The interface,

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/uilanguage.h"
 #include "platform/filelist.h"
+#include "platform/fontscanahead.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -59,6 +60,8 @@ int main(int argc, char **argv)
     // The command line is ours alone: the toolkit sees only the program
     // name, so that no directory name is taken for one of its options.
     int toolkitArgc = 1;
+    // fontconfig reads its caches while the toolkit starts.
+    const platform::FontScanAhead fontScan;
     ExitWithoutDisplay noDisplay(start.noDisplay);
     OrvantoApplication app(toolkitArgc, argv, language);
     noDisplay.End();

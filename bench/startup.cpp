@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "bench/bench_common.h"
 #include "bench/running_program.h"
+#include "platform/fontscanahead.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
@@ -136,6 +137,7 @@ int MainWindowProgram(int argc, char **argv, int fd)
 // noticed within a millisecond of its swap.
 int Program(int argc, char **argv, int fd)
 {
+    const platform::FontScanAhead fontScan;
     OrvantoApplication app(argc, argv);
     CreateWindows();
     QTimer watch;

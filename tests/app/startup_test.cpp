@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/eventlog.h"
 #include "app/forma.h"
 #include "app/maincommands.h"
@@ -35,8 +36,11 @@ TEST(StartUp, WritesTheLogInOrderAndStartsWithItsDefaults)
     EXPECT_EQ(MainWindow().windowTitle(), QStringLiteral("Orvanto 1.04"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Orvanto"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("orvanto"));
+    // The window icon holds the sizes window managers draw, every one read;
+    // the larger ones stay in the theme.
     QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    EXPECT_EQ(iconSizes.size(), qsizetype(WindowIconSides.size()));
+    for (int side : WindowIconSides)
         EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
     EXPECT_EQ(MainWindow().ClientWidth(), 1024);
     EXPECT_EQ(MainWindow().ClientHeight(), 768);
