@@ -1,5 +1,6 @@
 #include "platform/dirsearch.h"
 
+#include "platform/bridgeddirectory.h"
 #include "platform/dirnames.h"
 #include "platform/diropen.h"
 #include "platform/dosattr.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +248,34 @@ void ReadAndDescribe(int dirFd, bool listParent, const EntryChoice &choice, Dire
     snapshot.entries = Kept(found, all);
 }
 
+// A directory of GVfs's bridge as its network place listed it, ".." (looked
+// up through the bridge) first when listed; with more entries than the
+// choice keeps, those it chooses, in the server's order.
+DirectorySnapshot BridgedSearch(int dirFd, bool listParent, BridgedListing listing, const EntryChoice &choice)
+{
+    const UniqueFd dir(dirFd);
+    DirectorySnapshot snapshot;
+    snapshot.status = SearchStatus::Ok;
+    snapshot.readError = listing.readError;
+    if (listParent) {
+        FoundEntry parent{"..", 0, 0, AttrDirectory};
+        DosTimePacker times;
+        Describe(dirFd, nullptr, times, DT_DIR, parent);
+        listing.entries.insert(listing.entries.begin(), std::move(parent));
+    }
+    if (!choice.choose || listing.entries.size() <= choice.capacity) {
+        snapshot.entries = std::move(listing.entries);
+        return snapshot;
+    }
+    const std::vector<size_t> chosen =
+        Checked(choice.choose(listing.entries), listing.entries.size(), choice.capacity);
+    snapshot.leftOut = listing.entries.size() - chosen.size();
+    snapshot.entries.reserve(chosen.size());
+    for (size_t index : chosen)
+        snapshot.entries.push_back(std::move(listing.entries[index]));
+    return snapshot;
+}
+
 DirectorySnapshot FailedSearch(int err)
 {
     DirectorySnapshot snapshot;
@@ -289,6 +319,8 @@ DirectorySnapshot SearchDirectory(const std::string &path, const std::string &dr
     int fd = OpenDirectory(path, driveRoot);
     if (fd < 0)
         return FailedSearch(errno);
+    if (std::optional<BridgedListing> bridged = ListBridgedDirectory(fd, path))
+        return BridgedSearch(fd, path != driveRoot, std::move(*bridged), choice);
     return SearchOpenDirectory(fd, path != driveRoot, choice);
 }
 

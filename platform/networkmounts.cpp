@@ -43,21 +43,19 @@ std::optional<NetworkMount> NetworkMountOf(GMount *mount)
                         WithSlash(TextOf(g_file_get_path(root.get()))), TextOf(g_mount_get_name(mount))};
 }
 
-// GVfs lives on the session bus. Without one known there are no network
-// mounts, and asking GIO would start a bus of its own that outlives us.
-bool SessionBusKnown()
-{
-    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    return (address && *address) || (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0);
-}
-
 void MountsChanged(GVolumeMonitor *, GMount *, gpointer watch)
 {
     emit static_cast<NetworkMountWatch *>(watch)->changed();
 }
 
 }  // namespace
+
+bool SessionBusKnown()
+{
+    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (address && *address) || (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0);
+}
 
 std::vector<NetworkMount> NetworkMounts()
 {

@@ -19,6 +19,11 @@ struct NetworkMount {
     bool operator==(const NetworkMount &) const = default;
 };
 
+// Whether the session bus, where GVfs lives, is known. Without it there are
+// no network mounts, and asking GIO would start a bus of its own that
+// outlives the program.
+bool SessionBusKnown();
+
 // GIO's mounts of the session whose root is no file of this machine.
 std::vector<NetworkMount> NetworkMounts();
 
