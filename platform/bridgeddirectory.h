@@ -26,7 +26,4 @@ struct BridgedListing {
 // bit, read-only from the owner's write permission and hidden from the name.
 std::optional<BridgedListing> ListBridgedDirectory(int dirFd, const std::string &path);
 
-// The errno that stands for GIO's error code (G_IO_ERROR_*).
-int ErrnoOfGioError(int code);
-
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/filecopy.h"
 
+#include "platform/bridgedfilecopy.h"
 #include "platform/fstree.h"
 #include "platform/keeplook.h"
 #include "platform/unfinishedfile.h"
@@ -12,6 +13,7 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <memory>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -236,6 +238,8 @@ int FileCopier::CopyData(int source, int target, const struct stat &status, cons
         cut = !error && done >= PseudoFileBound;
         return error;
     }
+    if (std::optional<int> placed = CopyFromPlace(source, status.st_size, target, progress))
+        return *placed;
     if (status.st_size > 0 && !Known(noReflink_, devices.first, devices.second)) {
         if (ioctl(target, FICLONE, source) == 0) {
             if (progress)

@@ -35,8 +35,9 @@ inline constexpr int SourceChanged = 1 << 16;
 // Copies single objects the way the Windows copy service does with
 // fail-if-exists: never over an existing name, keeping what the object
 // carries (platform/keeplook.h). A regular file's data goes by the fastest
-// way the two file systems share: a reflink, else an in-kernel copy, else
-// reads and writes; the holes of a sparse file stay holes. A symbolic link
+// way the two file systems share: a big file of a network place from the
+// place itself (platform/bridgedfilecopy.h), a reflink, else an in-kernel
+// copy, else reads and writes; the holes of a sparse file stay holes. A symbolic link
 // is recreated as a link, a FIFO as a FIFO and a device node as a device
 // node (which only root may make). Sockets and directories are not copied
 // and fail.
