@@ -125,8 +125,13 @@ bool MountRootAt(int dirFd, const std::string &name)
 
 int LinkAgainAt(int fd, int dirFd, const std::string &name)
 {
-    // The descriptor's path in /proc, followed, links without the privilege
-    // that AT_EMPTY_PATH needs.
+    // The descriptor itself, where the kernel lets the process that opened
+    // a file link it (Linux 6.10 on); else its path in /proc, followed,
+    // which needs no privilege but costs a lookup of that path.
+    if (linkat(fd, "", dirFd, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno != ENOENT && errno != EPERM)
+        return errno;
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     return linkat(AT_FDCWD, path.c_str(), dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
