@@ -5,6 +5,7 @@
 #include "app/eventlog.h"
 #include "app/keyboard.h"
 #include "app/maincommands.h"
+#include "app/scenepreviews.h"
 #include "app/showrequests.h"
 #include "app/texts.h"
 #include "model/liverefresh.h"

@@ -25,6 +25,7 @@ class MainWindowKeys;
 class ShowRequests;
 class MainCommands;
 class SceneView;
+class ScenePreviews;
 class TAboutBox;
 class TFmAttr;
 class TFmDialog;
@@ -123,6 +124,7 @@ private:
     }
     // The menu items and buttons of a switch show its state.
     void ShowSwitch(RenderSwitch which);
+    void ShowPreviews(bool on);
     void ConnectDesktop();
 
     MainActions actions_;
@@ -135,6 +137,9 @@ private:
     MainWindowKeys *keys_ = nullptr;  // a child, ended before the scene view it feeds
     LiveRefresh *liveRefresh_ = nullptr;
     std::unique_ptr<ShowRequests> showRequests_;
+    // Made when the previews first go on; declared after the scene view,
+    // which it feeds, so ended before it.
+    std::unique_ptr<ScenePreviews> scenePreviews_;
     TFmManazer *filePanel_ = nullptr;
     TfmVyber *selection_ = nullptr;
     TFmAttr *attributes_ = nullptr;

@@ -4,10 +4,12 @@
 #include "app/forma.h"
 #include "app/maincommands.h"
 
+#include "app/scenepreviews.h"
 #include "panel/fmmanazer.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
+#include <QDBusConnection>
 
 namespace {
 
@@ -64,8 +66,19 @@ void TForma::ShowSwitch(RenderSwitch which)
         ShowState(actions_, items.onItem, items.offItem, on);
         ShowState(actions_, items.onButton, items.offButton, on);
     }
-    if (which == RenderSwitch::Previews && filePanel_)
+    if (which == RenderSwitch::Previews)
+        ShowPreviews(on);
+}
+
+// The file panel's type icons follow the switch; the scene's pictures come
+// from the desktop's thumbnail cache, made at the first use.
+void TForma::ShowPreviews(bool on)
+{
+    if (filePanel_)
         filePanel_->ShowTypeIcons(on);
+    if (on && !scenePreviews_)
+        scenePreviews_ =
+            std::make_unique<ScenePreviews>(View(), platform::DesktopThumbnailRoot(), QDBusConnection::sessionBus());
 }
 
 void MainCommands::Toggle(RenderSwitch which) { form_.View().SetSwitch(which, !SwitchOn(form_.View().Switches(), which)); }

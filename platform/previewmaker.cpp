@@ -44,6 +44,16 @@ void PreviewMaker::Request(const std::string &path, double rank)
     work_.notify_one();
 }
 
+void PreviewMaker::Request(std::span<const std::pair<std::string, double>> ranked)
+{
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto &[path, rank] : ranked)
+            queue_.Put(path, rank);
+    }
+    work_.notify_all();
+}
+
 void PreviewMaker::Forget()
 {
     std::lock_guard lock(mutex_);

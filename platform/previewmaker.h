@@ -8,6 +8,7 @@
 #include <mutex>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // Asks for the preview of the file at path (absolute). Asking again
     // before it is served only changes its rank.
     void Request(const std::string &path, double rank);
+    // The same for many files at once, (path, rank) each, under one lock.
+    void Request(std::span<const std::pair<std::string, double>> ranked);
     // Drops every request not yet served (the files are no longer shown).
     void Forget();
 

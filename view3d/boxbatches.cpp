@@ -1,6 +1,7 @@
 #include "view3d/boxbatches.h"
 
 #include "view3d/boxshape.h"
+#include "view3d/eyecoordinates.h"
 #include "view3d/texturebind.h"
 
 #include <GL/gl.h>
@@ -19,26 +20,6 @@ constexpr float ClipAnchor[4][BoxBatches::FloatsPerVertex] = {
 bool SameBatch(const PlacedBox &a, const PlacedBox &b) { return a.texture == b.texture && a.colour == b.colour; }
 
 bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.position && a.angle == b.angle; }
-
-// The identity model-view matrix for as long as the arrays draw, the
-// client arrays' state put back after.
-class EyeCoordinates {
-public:
-    EyeCoordinates()
-    {
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    }
-    ~EyeCoordinates()
-    {
-        glPopClientAttrib();
-        glPopMatrix();
-    }
-    EyeCoordinates(const EyeCoordinates &) = delete;
-    EyeCoordinates &operator=(const EyeCoordinates &) = delete;
-};
 
 }  // namespace
 

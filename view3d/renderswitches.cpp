@@ -70,7 +70,14 @@ void ApplySwitch(const SceneResources &resources, RenderSwitch which, bool on)
 void SceneView::SetSwitch(RenderSwitch which, bool on)
 {
     SwitchField(switches_, which) = on;
-    if (MakeGlCurrent())
+    const bool current = MakeGlCurrent();
+    if (current)
         ApplySwitch(resources_, which, on);
+    // Off, the files' pictures give their memory back.
+    if (which == RenderSwitch::Previews && !on) {
+        ForgetPictures();
+        if (current)
+            resources_.picturePages.Release();
+    }
     emit switchChanged(which);
 }

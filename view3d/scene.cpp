@@ -229,6 +229,7 @@ private:
         labelled_.clear();
         boxes_.clear();
         pickColours_.clear();
+        resources_.pictureDecals.Clear(cameraMatrix_);
         for (int i = 0; i < int(model_.entries.size()); ++i)
             PlaceEntry(i, spiral);
         resources_.entryBoxes.Build(boxes_, cameraMatrix_, projectionMatrix_);
@@ -238,6 +239,8 @@ private:
         } else {
             resources_.entryBoxes.Draw();
         }
+        if (PicturesShown())
+            resources_.pictureDecals.Draw([this](int page) { return resources_.picturePages.Texture(page); });
         if (labelled_.empty())
             return;
         DisableTexturingAndLighting();
@@ -269,10 +272,22 @@ private:
         }
         const int id = drawn_.drives + drawn_.trail + drawn_.entries;
         boxes_.push_back({p, angle, TextureOfSlot(place.texture), EntryColour(e.marked, i == model_.current)});
+        AddPicture(i, e, angle, boxes_.back().colour);
         if (picking_)
             pickColours_.push_back(PickColour(id));
         if (Scene::LabelsShown(model_, settings_, camera_, i))
             labelled_.push_back({i, id, labelTurn});
+    }
+
+    // The files' pictures show in the render pass on textured boxes.
+    bool PicturesShown() const { return !picking_ && settings_.previews && settings_.texturing; }
+
+    // The picture entry i was found to show in the last step, over its box.
+    void AddPicture(int i, const DirEntry &e, float turn, const Rgba &colour)
+    {
+        if (!PicturesShown() || size_t(i) >= model_.pictures.size() || model_.pictures[size_t(i)].entry != &e)
+            return;
+        resources_.pictureDecals.Add({model_.places[size_t(i)].drawPos, turn, model_.pictures[size_t(i)].look, colour});
     }
 
     // The label kinds the switches show; the current entry always shows

@@ -4,6 +4,7 @@
 #include "model/drivetable.h"
 #include "model/vec3.h"
 #include "view3d/cameramath.h"
+#include "view3d/filepictures.h"
 #include "view3d/sceneplaces.h"
 #include "view3d/keymap.h"
 #include "view3d/layout.h"
@@ -14,6 +15,13 @@
 
 // The 3D view's own state and the one step per frame that moves it. Drawing
 // (the render and the picking pass) reads this state and changes nothing.
+
+// The picture an entry shows on its box, as the last step found it; entry
+// tells which listed record it was found for.
+struct EntryPicture {
+    const DirEntry *entry = nullptr;
+    FilePictureLook look;
+};
 
 // The objects a frame shows, as the model holds them, and their places as
 // the view keeps them. The step moves their drawn places (and the active
@@ -28,6 +36,7 @@ struct SceneModel {
     const DriveTable *drives = nullptr;
     ScenePlaces::Drives *drivePlaces = nullptr;
     Vec3 *anchor = nullptr;  // the active view's anchor
+    std::span<const EntryPicture> pictures;  // by entry; empty while files show no pictures
 
     bool HasCurrent() const { return current >= 0 && current < int(entries.size()); }
 };
@@ -47,6 +56,7 @@ struct SceneSettings {
     bool autoMove = true, autoLook = true;
     bool texturing = true, lighting = true, sky = true;
     bool showNames = true, showAttributes = true, showSizes = true, showDates = true;
+    bool previews = false;
 };
 
 // The camera: the position, heading and speeds the drivers move, and the

@@ -25,6 +25,8 @@ SceneModel SceneModelOf(SceneView &view)
     model.drives = &nav.Drives();
     model.drivePlaces = &places.drives;
     model.anchor = &view.viewAnchor_[size_t(nav.ActiveView())];
+    if (view.switches_.previews)
+        model.pictures = view.entryPictures_;
     return model;
 }
 
@@ -43,6 +45,7 @@ SceneSettings SceneSettingsOf(const SceneView &view)
     s.showAttributes = switches.showAttributes;
     s.showSizes = switches.showSizes;
     s.showDates = switches.showDates;
+    s.previews = switches.previews;
     return s;
 }
 
@@ -50,6 +53,7 @@ void SceneView::StepScene()
 {
     scene_.Step(SceneModelOf(*this), SceneSettingsOf(*this), spinClock_.Advance());
     PrepareLabels();
+    PreparePictures();
 }
 
 // A few entries per step, so that a whole wall arriving at once spreads

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "view3d/atlaspages.h"
 #include "view3d/boxbatches.h"
+#include "view3d/filepictures.h"
 #include "view3d/filesahead.h"
 #include "view3d/glyphs.h"
 #include "view3d/labellists.h"
 #include "view3d/labeltext.h"
 #include "view3d/outlineglyphs.h"
+#include "view3d/picturedecals.h"
 
 #include <QString>
 #include <array>
@@ -58,6 +61,12 @@ public:
     LabelLists labelLists;
     // the entries' boxes as the last pass drew them
     BoxBatches entryBoxes;
+    // the files' pictures in shared atlas pages, and the arrays that draw them
+    FilePictures filePictures{{}, [this](int page, int x, int y, const QImage &picture) {
+                                  picturePages.Put(page, x, y, picture);
+                              }};
+    AtlasPages picturePages{filePictures.Bounds().pageEdge};
+    mutable PictureDecals pictureDecals;
 
 private:
     void LogGlyphFailures(const StrokeGlyphFiles &read);

@@ -134,6 +134,18 @@ public:
     // Where a view's entries fly out of: its current object's place.
     Vec3 ViewAnchor(ViewNumber view) const { return viewAnchor_[size_t(view)]; }
 
+    // --- the files' pictures on their boxes (view3d/scene_pictures.cpp)
+    // Where the pictures come from while the previews switch is on; the
+    // source outlives the view or is set back to null first.
+    void SetFilePictureSource(FilePictureSource *source);
+    // The answer to a file asked for: its picture under key (shared by the
+    // files that show the same), or a null picture for none.
+    void ShowFilePicture(const std::string &path, const std::string &key, const QImage &picture);
+    // The nearest files asked for, their pictures uploaded a few at a time
+    // and each entry's picture found for the pass; a part of the step.
+    void PreparePictures();
+    std::span<const EntryPicture> EntryPictures() const { return entryPictures_; }
+
     // --- render and label switches (view3d/renderswitches.cpp)
     const RenderSwitches &Switches() const { return switches_; }
     // Sets a switch and what OpenGL draws with it, also when it is set
@@ -179,6 +191,8 @@ private:
     void FollowEntries(int count);
     void Reorder(const std::vector<int> &previousIndex);
     void PlaceCameraForView(ViewNumber view);
+    void ForgetPictures();
+    void FindEntryPictures(const SceneModel &model);
 
     Navigator &navigator_;
     QPointer<QWidget> area_;
@@ -202,4 +216,8 @@ private:
     LayoutSettings layout_;  // its depth is the navigator's, filled in by Layout()
     std::array<Vec3, 2> viewAnchor_{};
     SceneInput input_{*this};
+    FilePictureSource *pictureSource_ = nullptr;
+    std::string picturesDirectory_;  // whose files the pictures are of
+    std::vector<EntryPicture> entryPictures_;
+    std::vector<WantedFile> wantedFiles_;
 };

@@ -213,18 +213,6 @@ TEST_F(ScenePass, PickingLabelsCarryTheirObjectsColourAndBackgroundIsZero)
     EXPECT_EQ(Identifier(ReadPixel(Project(place + Vec3{0, 4, 0}))), 0) << "between the rows";
 }
 
-// The whole viewport as the last pass drew it.
-std::vector<unsigned char> ReadFrame()
-{
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    std::vector<unsigned char> rgba(size_t(viewport[2]) * size_t(viewport[3]) * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-}
-
 // Labels drawn from an entry's label lists and glyph by glyph, as before
 // its lists are built, light the same pixels in both passes, in the stroke
 // font and in outlines of other scripts.

@@ -119,7 +119,7 @@ void FreezeCamera(Vec3 position, float yaw, float pitch)
     StepFrames(1);
 }
 
-QPoint ClientPointOf(Vec3 world)
+std::array<double, 3> WindowPointOf(Vec3 world)
 {
     View().MakeGlCurrent();
     GLdouble modelView[16], projection[16];
@@ -135,6 +135,25 @@ QPoint ClientPointOf(Vec3 world)
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLdouble wx, wy, wz;
     gluProject(world.x, world.y, world.z, modelView, projection, viewport, &wx, &wy, &wz);
+    return {wx, wy, wz};
+}
+
+std::vector<unsigned char> ReadFrame()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<unsigned char> rgba(size_t(viewport[2]) * size_t(viewport[3]) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+QPoint ClientPointOf(Vec3 world)
+{
+    const auto [wx, wy, wz] = WindowPointOf(world);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
     // The viewport counts device pixels, several per client pixel on a
     // screen of high density.
     const qreal ratio = View().Surface()->devicePixelRatio();

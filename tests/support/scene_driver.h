@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ void FreezeCamera(Vec3 position, float yaw, float pitch);
 // The heading that looks from one point at another.
 void LookAt(Vec3 from, Vec3 to, float &yaw, float &pitch);
 
+// Where a world point appears in the scene window, in the viewport's device
+// pixels from its bottom left corner, and its depth (0 near ... 1 far), with
+// the matrices a scene pass draws with.
+std::array<double, 3> WindowPointOf(Vec3 world);
+// The whole viewport as the last pass drew it into the back buffer, RGBA
+// rows from the bottom.
+std::vector<unsigned char> ReadFrame();
 // Where a world point appears on the scene, in the main window's client
 // coordinates the mouse handlers receive.
 QPoint ClientPointOf(Vec3 world);

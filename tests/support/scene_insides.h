@@ -12,6 +12,9 @@ struct SceneViewInsides {
     ScenePlaces &Places() { return view.places_; }
     SceneResources &Resources() { return view.resources_; }
     FrameLoopState &Loop() { return view.loop_; }
+    // The switches as the scene reads them, set without what SetSwitch does
+    // with them (the previews' pictures stay when their switch is cleared).
+    RenderSwitches &Switches() { return view.switches_; }
     Vec3 &ViewAnchor(ViewNumber which) { return view.viewAnchor_[size_t(which)]; }
 };
 
