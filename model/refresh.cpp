@@ -2,9 +2,8 @@
 // another program changed the shown directory.
 #include "model/marking.h"
 #include "model/navigator.h"
-#include "platform/fstree.h"
+#include "platform/directorygone.h"
 
-#include <cerrno>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,19 +24,10 @@ bool Navigator::ShowObject(const std::string &path)
 
 namespace {
 
-// Whether the directory at path (ending in "/") is gone: removed, or
-// something else than a directory in its place.
-bool DirectoryGone(const std::string &path)
-{
-    if (platform::OpenDirectoryPath(path).Valid())
-        return false;
-    return errno == ENOENT || errno == ENOTDIR;
-}
-
 // The nearest directory above path that is still there, not above root.
 std::string NearestStanding(std::string path, const std::string &root)
 {
-    while (path.size() > root.size() && DirectoryGone(path))
+    while (path.size() > root.size() && platform::DirectoryGone(path))
         path.erase(path.find_last_of('/', path.size() - 2) + 1);
     return path;
 }
@@ -50,7 +40,7 @@ void Navigator::RefreshView()
     const std::string path = drives_.viewPath[size_t(view)];
     if (depth_ == 0 || path.empty())
         return;
-    if (DirectoryGone(path)) {
+    if (platform::DirectoryGone(path)) {
         // Removed by another program: the view goes up to what still stands.
         const int drive = drives_.viewPathDrive[size_t(view)];
         OpenInView(view, drive, NearestStanding(path, drives_.root[size_t(drive)]));

@@ -27,6 +27,7 @@ int AddWatch(int inotify, const std::string &path, uint32_t mask)
 
 DirectoryWatch::DirectoryWatch() : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
+    connect(&place_, &PlaceWatch::changed, this, &DirectoryWatch::changed);
     if (!inotify_.Valid())
         return;
     notifier_ = std::make_unique<QSocketNotifier>(inotify_.Get(), QSocketNotifier::Read);
@@ -50,11 +51,14 @@ bool DirectoryWatch::Watch(const std::string &path)
         name_ = bare.substr(slash + 1);
         parentWatch_ = AddWatch(inotify_.Get(), parent_, ParentChanges);
     }
+    if (watch_ >= 0)
+        place_.Watch(path);
     return watch_ >= 0;
 }
 
 void DirectoryWatch::Stop()
 {
+    place_.Stop();
     for (int *watch : {&watch_, &parentWatch_}) {
         if (*watch >= 0)
             inotify_rm_watch(inotify_.Get(), *watch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/placewatch.h"
 #include "platform/uniquefd.h"
 
 #include <QObject>
@@ -16,7 +17,9 @@ struct inotify_event;
 // its bytes and may lie deeper than the longest path the kernel takes.
 // Its parent is watched for the directory's own renames, so a new name
 // within the same parent is known; nothing is held open, so the watch
-// never keeps a file system from being unmounted.
+// never keeps a file system from being unmounted. A directory of a network
+// place is also asked of its server now and then (platform/placewatch.h),
+// where changes are made that inotify never hears of.
 namespace platform {
 
 class DirectoryWatch : public QObject {
@@ -46,6 +49,7 @@ private:
     bool SeeParentEvent(const struct inotify_event &event);
 
     UniqueFd inotify_;
+    PlaceWatch place_;
     std::unique_ptr<QSocketNotifier> notifier_;
     int watch_ = -1;
     int parentWatch_ = -1;

@@ -105,18 +105,49 @@ TEST_F(NetworkPlaceCommands, AShareThatVanishesUnderAViewSendsTheViewToTheDriveL
 
 TEST_F(NetworkPlaceCommands, AFailedMountIsToldInABoxAndTheLogAndTheViewStays)
 {
-    const std::string wrongUser = "sftp://nobody-here@" + address.substr(address.find('@') + 1);
-    int logFrom = LogLineCount();
-    std::string boxText;
-    CloseNextBox(boxText);
-    EXPECT_FALSE(MainWindow().OpenNetworkAddress(wrongUser));
-    EXPECT_TRUE(boxText.starts_with("Adresu " + wrongUser + " sa nepodarilo otvoriť: ")) << boxText;
-    EXPECT_GT(boxText.size(), ("Adresu " + wrongUser + " sa nepodarilo otvoriť: ").size()) << "with GIO's reason";
-    bool logged = false;
-    for (const QString &line : LogTexts(logFrom))
-        logged = logged || line.startsWith(QStringLiteral("Pripojenie zlyhalo: ") + QString::fromStdString(wrongUser));
-    EXPECT_TRUE(logged);
-    EXPECT_EQ(Nav().Depth(), 0);
+    const struct {
+        const char *what;
+        std::string address;
+    } cases[] = {
+        {"a user without a key", "sftp://nobody-here@" + address.substr(address.find('@') + 1)},
+        {"an unknown host", "sftp://" + User() + "@no-such-host.invalid/"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        int logFrom = LogLineCount();
+        std::string boxText;
+        CloseNextBox(boxText);
+        EXPECT_FALSE(MainWindow().OpenNetworkAddress(c.address));
+        const std::string told = "Adresu " + c.address + " sa nepodarilo otvoriť: ";
+        EXPECT_TRUE(boxText.starts_with(told)) << boxText;
+        EXPECT_GT(boxText.size(), told.size()) << "with GIO's reason";
+        bool logged = false;
+        for (const QString &line : LogTexts(logFrom))
+            logged = logged || line.startsWith(QStringLiteral("Pripojenie zlyhalo: ") + QString::fromStdString(c.address));
+        EXPECT_TRUE(logged);
+        EXPECT_EQ(Nav().Depth(), 0);
+    }
+}
+
+// The server's changes reach the view by themselves, though the file bridge
+// tells inotify nothing of them.
+TEST_F(NetworkPlaceCommands, ChangesOnTheServerAppearAndARemovedDirectorySendsTheViewUp)
+{
+    ASSERT_EQ(std::filesystem::create_directories(share + "old/inner"), true);
+    ASSERT_TRUE(MainWindow().OpenNetworkAddress(address + "old/inner/"));
+    EXPECT_EQ(MainWindow().PathPanel().text().toStdString(), " " + address + "old/inner/");
+
+    // The server tells times in whole seconds: a change is seen once it
+    // falls in another second than the directory's last.
+    const time_t opened = time(nullptr);
+    WaitFor([&] { return time(nullptr) > opened; }, 2000);
+    WriteFile(share + "old/inner/made there.txt", "new");
+    EXPECT_TRUE(WaitFor([] { return IndexOfName("made there.txt") >= 0; }, 15000)) << "a file made on the server";
+
+    RemoveTree(share + "old");
+    EXPECT_TRUE(WaitFor([&] { return MainWindow().PathPanel().text().toStdString() == " " + address; }, 15000))
+        << "the view went up to what still stands: " << MainWindow().PathPanel().text().toStdString();
+    EXPECT_GT(Nav().Depth(), 0);
 }
 
 TEST_F(NetworkPlaceCommands, ConnectToServerAsksForTheAddressAndRefusesWhatIsNone)

@@ -108,6 +108,7 @@ TEST_F(NetworkPlaces, FaultsEndWithTheirReasonAndNoDirectory)
         {"a user without a key", "sftp://nobody-here@" + Server().substr(Server().find('@') + 1), PlaceProblem::Refused},
         {"no server at the port", host + std::to_string(silent.Port() == 1 ? 2 : 1) + "/", PlaceProblem::Refused},
         {"a server that says nothing", host + std::to_string(silent.Port()) + "/", PlaceProblem::NoAnswer},
+        {"an unknown host", "sftp://" + User() + "@no-such-host.invalid/", PlaceProblem::Refused},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

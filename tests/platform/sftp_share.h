@@ -22,7 +22,7 @@ struct SftpShare : ::testing::Test {
     // "sftp://user@127.0.0.1:port/", the mount's root.
     std::string Server() const { return address.substr(0, address.find('/', std::string("sftp://").size()) + 1); }
     // The share's address on another host name of the server ("localhost",
-    // "127.0.0.2" ... "127.0.0.8"): another mount of the same share. (GVfs's
+    // "127.0.0.2" ... "127.0.0.11"): another mount of the same share. (GVfs's
     // file bridge answers a mount ended and made again under the same name
     // with input/output errors, so each test mounts under a name of its own.)
     std::string AddressOn(const std::string &host) const

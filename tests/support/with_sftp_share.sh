@@ -7,7 +7,8 @@
 # of its own, and all of it is removed at the end.
 # Usage: with_sftp_share.sh COMMAND...
 # The command gets ORVANTO_TEST_SFTP_URI (sftp://user@127.0.0.1:port/ plus
-# the share's directory; 127.0.0.2 to 127.0.0.8 reach the same server), ORVANTO_TEST_SHARE (that directory on the disk),
+# the share's directory; 127.0.0.2 to 127.0.0.11 reach the same server), ORVANTO_TEST_SHARE
+# (that directory on the disk),
 # ORVANTO_TEST_SSHD_PID, and the bus in DBUS_SESSION_BUS_ADDRESS.
 # Exits 77 (skipped) with the reason when this machine cannot give a share.
 set -euo pipefail
@@ -33,6 +34,15 @@ namespace)
     mkdir -m 700 "$work/home" "$work/runtime"
     home=$(getent passwd "$(id -un)" | cut -d: -f6)
     if ! mount -t tmpfs -o mode=755 orvanto-run /run || ! mount --bind "$work/home" "$home"; then
+        rm -rf "$work"
+        skip "no mounts are allowed in the mount namespace"
+    fi
+    # Host names come from a hosts file of our own and nothing else, so that
+    # a name it lacks is unknown at once, whatever DNS this machine has.
+    printf '127.0.0.1 localhost\n' >"$work/hosts"
+    printf 'passwd: files\ngroup: files\nshadow: files\nhosts: files\n' >"$work/nsswitch.conf"
+    if ! mount --bind "$work/hosts" /etc/hosts || ! mount --bind "$work/nsswitch.conf" /etc/nsswitch.conf; then
+        umount "$home" 2>/dev/null || true
         rm -rf "$work"
         skip "no mounts are allowed in the mount namespace"
     fi
@@ -65,11 +75,11 @@ mkdir -p "$work/share"
 
 # A free port on the loopback address, asked of the kernel.
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-# The server answers on 127.0.0.1 to 127.0.0.8: a test that mounts the share
+# The server answers on 127.0.0.1 to 127.0.0.12: a test that mounts the share
 # again takes another address, for GVfs's file bridge answers a mount ended
 # and made again under the same name with input/output errors.
 {
-    for n in 1 2 3 4 5 6 7 8; do echo "ListenAddress 127.0.0.$n:$port"; done
+    for n in $(seq 12); do echo "ListenAddress 127.0.0.$n:$port"; done
     cat <<CONFIG
 HostKey $work/host_key
 AuthorizedKeysFile $work/authorized_keys
@@ -99,7 +109,7 @@ done
 
 # GVfs's file bridge must be able to mount here (a sandbox may forbid FUSE):
 # tried on a host name of the server that no test uses.
-probe="sftp://$(id -un)@127.0.0.7:$port/"
+probe="sftp://$(id -un)@127.0.0.12:$port/"
 gio mount "$probe" </dev/null >/dev/null 2>&1 || skip "GVfs cannot mount the share"
 bridged=$(ls "$XDG_RUNTIME_DIR/gvfs" 2>/dev/null || true)
 gio mount --unmount "$probe" >/dev/null 2>&1 || true
