@@ -130,4 +130,48 @@ TEST_F(NetworkPlaces, FaultsEndWithTheirReasonAndNoDirectory)
     EXPECT_TRUE(NetworkMounts().empty());
 }
 
+TEST_F(NetworkPlaces, AWrongPasswordIsAskedForAgainAndTheRightOneLogsIn)
+{
+    const char *password = std::getenv("ORVANTO_TEST_SFTP_PASSWORD");
+    ASSERT_NE(password, nullptr);
+    const std::string place = AddressOn("127.0.0.13");  // passwords only
+    // Each case answers the questions in turn, then cancels.
+    const struct {
+        const char *what;
+        std::vector<std::string> answers;
+        PlaceProblem problem;
+    } cases[] = {
+        {"a wrong password, then none", {"not the password"}, PlaceProblem::Cancelled},
+        {"a wrong password, then the right one", {"not the password", password}, PlaceProblem::None},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Answers : ScriptedQuestions {
+            std::vector<std::string> passwords;
+            std::optional<Login> AskLogin(const LoginRequest &request) override
+            {
+                logins.push_back(request);
+                if (logins.size() > passwords.size())
+                    return std::nullopt;
+                return Login{request.user, request.domain, passwords[logins.size() - 1], false, false};
+            }
+        } questions;
+        questions.passwords = c.answers;
+        QElapsedTimer clock;
+        clock.start();
+        PlaceOutcome outcome = OpenNetworkPlace(place, questions, 20);
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_EQ(outcome.problem, c.problem) << outcome.message;
+        EXPECT_EQ(questions.logins.size(), c.answers.size() + (c.problem == PlaceProblem::None ? 0 : 1))
+            << "the wrong password is asked for again";
+        EXPECT_EQ(outcome.directory.empty(), c.problem != PlaceProblem::None);
+        for (const NetworkMount &mount : NetworkMounts()) {
+            if (!outcome.directory.empty() && outcome.directory.starts_with(mount.localRoot)) {
+                EXPECT_EQ(UnmountPlace(mount.localRoot, questions).problem, PlaceProblem::None);
+            }
+        }
+    }
+    EXPECT_TRUE(WaitFor([] { return NetworkMounts().empty(); }));
+}
+
 }  // namespace

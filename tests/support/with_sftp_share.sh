@@ -9,7 +9,8 @@
 # The command gets ORVANTO_TEST_SFTP_URI (sftp://user@127.0.0.1:port/ plus
 # the share's directory; 127.0.0.2 to 127.0.0.11 reach the same server), ORVANTO_TEST_SHARE
 # (that directory on the disk),
-# ORVANTO_TEST_SSHD_PID, and the bus in DBUS_SESSION_BUS_ADDRESS.
+# ORVANTO_TEST_SSHD_PID, ORVANTO_TEST_SFTP_PASSWORD (the user's password on
+# 127.0.0.13, which takes no key), and the bus in DBUS_SESSION_BUS_ADDRESS.
 # Exits 77 (skipped) with the reason when this machine cannot give a share.
 set -euo pipefail
 
@@ -46,6 +47,19 @@ namespace)
         rm -rf "$work"
         skip "no mounts are allowed in the mount namespace"
     fi
+    # The user's password, for the server's address that takes passwords
+    # only, is one made here: the shadow file of the namespace says so.
+    password=orvanto-$(od -An -N8 -tx8 /dev/urandom | tr -d ' ')
+    hash=$(openssl passwd -6 "$password")
+    awk -F: -v OFS=: -v user="$(id -un)" -v hash="$hash" '$1 == user { $2 = hash } { print }' \
+        /etc/shadow >"$work/shadow"
+    chmod 600 "$work/shadow"
+    if ! mount --bind "$work/shadow" /etc/shadow; then
+        umount "$home" 2>/dev/null || true
+        rm -rf "$work"
+        skip "no mounts are allowed in the mount namespace"
+    fi
+    export ORVANTO_TEST_SFTP_PASSWORD=$password
     mkdir -m 755 /run/sshd
     export HOME=$home XDG_RUNTIME_DIR=$work/runtime
     export ORVANTO_SFTP_WORK=$work
@@ -77,9 +91,10 @@ mkdir -p "$work/share"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 # The server answers on 127.0.0.1 to 127.0.0.12: a test that mounts the share
 # again takes another address, for GVfs's file bridge answers a mount ended
-# and made again under the same name with input/output errors.
+# and made again under the same name with input/output errors. On 127.0.0.13
+# it takes the user's password only, no key.
 {
-    for n in $(seq 12); do echo "ListenAddress 127.0.0.$n:$port"; done
+    for n in $(seq 13); do echo "ListenAddress 127.0.0.$n:$port"; done
     cat <<CONFIG
 HostKey $work/host_key
 AuthorizedKeysFile $work/authorized_keys
@@ -90,6 +105,10 @@ PasswordAuthentication no
 KbdInteractiveAuthentication no
 PermitRootLogin prohibit-password
 Subsystem sftp internal-sftp
+Match LocalAddress 127.0.0.13
+    AuthenticationMethods password
+    PasswordAuthentication yes
+    PermitRootLogin yes
 CONFIG
 } >"$work/sshd_config"
 /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
