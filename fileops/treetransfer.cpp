@@ -328,27 +328,39 @@ bool TreeTransfer::RefuseOwnSubtree(const Side &side, const struct stat &source,
 // A move's source goes only after its copy is safely written: the target's
 // file system is flushed first, and if that fails the sources stay. A source
 // that is no longer the object copied, as it was then (another program
-// saved over it or wrote to it meanwhile), stays too, and is not moved.
+// saved over it or wrote to it meanwhile), stays too, and so does one that
+// cannot be deleted (a read-only file): each is told as not moved.
 void TreeTransfer::DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, int targetDirFd)
 {
     if (copied.empty())
         return;
-    if (platform::FlushFileSystem(targetDirFd) == 0)
-        for (CopiedSource &source : copied) {
-            struct stat now {};
-            if (int error = platform::StatAt(sourceDirFd, source.name, now)) {
-                if (error != ENOENT)  // its directory was lost on the way back up
-                    LogFailure(FailureLine(source.route, error));
-                continue;
-            }
-            if (namesDeleted_.count(IdentityOf(now)))
-                source.copied.st_ctim = now.st_ctim;
-            if (!platform::SameUnchanged(source.copied, now))
-                LogFailure(FailureLine(source.route, platform::SourceChanged));
-            else if (platform::DeleteFileAt(sourceDirFd, source.name, now) == 0 && now.st_nlink > 1)
+    const int flushed = platform::FlushFileSystem(targetDirFd);
+    for (CopiedSource &source : copied) {
+        struct stat now {};
+        if (flushed) {
+            LogFailure(FailureLine(source.route, flushed));
+        } else if (int error = platform::StatAt(sourceDirFd, source.name, now)) {
+            if (error != ENOENT)  // its directory was lost on the way back up
+                LogFailure(FailureLine(source.route, error));
+        } else if (DeleteSource(source, sourceDirFd, now)) {
+            if (now.st_nlink > 1)
                 namesDeleted_.insert(IdentityOf(now));
         }
+    }
     copied.clear();
+}
+
+// Deletes a copied source that is still as it was copied; false, told,
+// when it stays.
+bool TreeTransfer::DeleteSource(CopiedSource &source, int sourceDirFd, const struct stat &now)
+{
+    if (namesDeleted_.count(IdentityOf(now)))
+        source.copied.st_ctim = now.st_ctim;
+    int error = platform::SameUnchanged(source.copied, now) ? platform::DeleteFileAt(sourceDirFd, source.name, now)
+                                                            : platform::SourceChanged;
+    if (error)
+        LogFailure(FailureLine(source.route, error));
+    return error == 0;
 }
 
 // Asks what to do with an object whose target exists; false when the

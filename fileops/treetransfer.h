@@ -98,6 +98,7 @@ private:
     void CountWalkedInstead(const Side &side, const struct stat &source);
     bool RefuseOwnSubtree(const Side &side, const struct stat &source, bool top, const platform::DirectoryChain &walked);
     void DeleteCopiedSources(CopiedSources &copied, int sourceDirFd, int targetDirFd);
+    bool DeleteSource(CopiedSource &source, int sourceDirFd, const struct stat &now);
     bool CanRename(dev_t from, dev_t to) const;
     // "Nepodarilo sa kopírovať/presunúť " + route, with the reason for
     // error unless it is 0 (the line before told it).

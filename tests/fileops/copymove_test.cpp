@@ -269,8 +269,8 @@ TEST(MoveTree, WithinOneFileSystemADirectoryGoesByOneRenameInOneLine)
 
 // A directory the system will not rename (one without write permission,
 // whose ".." a rename would change) goes object by object, as copy and
-// delete: its files arrive, what cannot be deleted stays, and the
-// directory, which cannot be removed, says why.
+// delete: its files arrive, what cannot be deleted stays, and that file and
+// the directory, which cannot be removed, say why.
 TEST(MoveTree, ADirectoryThatWillNotRenameGoesObjectByObject)
 {
     Views views;
@@ -284,8 +284,10 @@ TEST(MoveTree, ADirectoryThatWillNotRenameGoesObjectByObject)
         TreeTransfer(report, progress).MoveTree(views.src + "t", views.dst + "t");
         return report.Text();
     });
-    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Presúvanie z " + t + "x do " + views.dst +
-                          "t/x\nlog: Nepodarilo sa presunúť " + views.src + "t do " + views.dst + "t: " +
+    const std::string route = t + "x do " + views.dst + "t/x";
+    EXPECT_EQ(result, "log: Bude vytvorený adresár - " + views.dst + "t\nlog: Presúvanie z " + route +
+                          "\nlog: Nepodarilo sa presunúť " + route + ": " + std::strerror(EACCES) +
+                          "\nlog: Nepodarilo sa presunúť " + views.src + "t do " + views.dst + "t: " +
                           std::strerror(ENOTEMPTY) + "\n");
     EXPECT_EQ(ReadFile(views.dst + "t/x"), "x");
     EXPECT_EQ(ReadFile(t + "x"), "x");
@@ -623,9 +625,11 @@ TEST(CopyTree, ATreeKeepsItsAttributesAcrossFileSystems)
         EXPECT_EQ(LookOf(disk.Path() + name + "/f"), fileLook);
         EXPECT_EQ(LookOf(disk.Path() + name), dirLook);
     }
-    // The read-only file is copied and stays, and so does its directory.
-    EXPECT_EQ(FailureLines(report.Text()), "log: Nepodarilo sa presunúť " + ram.Path() + "t do " + disk.Path() +
-                                               "moved: " + std::strerror(ENOTEMPTY) + "\n");
+    // The read-only file is copied and stays, and so does its directory;
+    // both say why.
+    EXPECT_EQ(FailureLines(report.Text()), "log: Nepodarilo sa presunúť " + t + "f do " + disk.Path() + "moved/f: " +
+                                               std::strerror(EACCES) + "\nlog: Nepodarilo sa presunúť " + ram.Path() +
+                                               "t do " + disk.Path() + "moved: " + std::strerror(ENOTEMPTY) + "\n");
 }
 
 // What cannot be kept (a capability, for an ordinary user) is told; a move

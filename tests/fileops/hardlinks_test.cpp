@@ -61,8 +61,9 @@ TEST_P(LinkCases, NamesOfOneFileArriveAsLinksOfOneFile)
         transfer.CopyTree(home.Path() + "t", disk.Path() + "moved");
     else
         transfer.MoveTree(home.Path() + "t", disk.Path() + "moved");
-    // A read-only file copied stays, and so does its directory.
-    std::string notRemoved = "log: Nepodarilo sa presunúť " + home.Path() + "t do " + disk.Path() + "moved: " +
+    // A read-only file copied stays, and so does its directory; both say why.
+    std::string notRemoved = "log: Nepodarilo sa presunúť " + t + "ro do " + to + "ro: " + std::strerror(EACCES) +
+                             "\nlog: Nepodarilo sa presunúť " + home.Path() + "t do " + disk.Path() + "moved: " +
                              std::strerror(ENOTEMPTY) + "\n";
     EXPECT_EQ(FailureLines(report.Text()), c.readOnly && !c.copy && !c.renamedWhole ? notRemoved : "")
         << report.Text();
