@@ -5,7 +5,7 @@
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_enter_directory
 #include "app/application.h"
-#include "bench/running_program.h"
+#include "bench/program_steps.h"
 #include "bench/bare_frame.h"
 #include "bench/bare_listing.h"
 #include "bench/bench_common.h"
@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <cstdio>
 #include <stdexcept>
@@ -48,23 +47,6 @@ public:
 private:
     BenchDirectory directory_;
 };
-
-// Nothing moves but the spin and the sway, so Enter meets a program that
-// only draws its frames.
-void WaitForRest()
-{
-    if (!WaitFor([] { return !View().Settling(); }, 60000))
-        throw std::runtime_error("the scene did not settle");
-    RunFor(100);
-}
-
-void PressKey(Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(View().Surface(), &press);
-    QCoreApplication::sendEvent(View().Surface(), &release);
-}
 
 // Enter on "big" from the directory above it, to the end of the frame
 // that shows its entries (the frame's drawing is finished and swapped).

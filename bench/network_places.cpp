@@ -10,12 +10,11 @@
 //   xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1
 //       tests/support/with_sftp_share.sh build/bin/bench_network_places
 #include "app/application.h"
-#include "view3d/glsurface.h"
 #include "bench/bench_common.h"
 #include "bench/bench_directory.h"
 #include "bench/event_loop.h"
 #include "bench/keeping_report.h"
-#include "bench/running_program.h"
+#include "bench/program_steps.h"
 #include "bench/scratch_trees.h"
 #include "fileops/treetotals.h"
 #include "fileops/treetransfer.h"
@@ -23,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -67,14 +65,6 @@ void FillShare(const std::string &share)
     sync();
 }
 
-void PressKey(Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(View().Surface(), &press);
-    QCoreApplication::sendEvent(View().Surface(), &release);
-}
-
 // Enter on "big" from the share's directory to the end of the frame that
 // shows its entries.
 double EnterMilliseconds()
@@ -82,9 +72,7 @@ double EnterMilliseconds()
     for (int i = 0; i < Nav().Listing().count; ++i)
         if (Nav().Listing().items[size_t(i)]->name == "big")
             Nav().SelectEntry(i);
-    if (!WaitFor([] { return !View().Settling(); }, 60000))
-        throw std::runtime_error("the scene did not settle");
-    RunFor(100);
+    WaitForRest();
     const int frames = View().FramesDrawn();
     QElapsedTimer clock;
     clock.start();
