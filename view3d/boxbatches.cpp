@@ -17,6 +17,15 @@ namespace {
 constexpr float ClipAnchor[4][BoxBatches::FloatsPerVertex] = {
     {0, 0, 0, 0, 1, -1, -1, 1}, {1, 0, 0, 0, 1, 1, -1, 1}, {1, 1, 0, 0, 1, 1, 1, 1}, {0, 1, 0, 0, 1, -1, 1, 1}};
 
+// The box's eight corners, numbered by their signs: x, y, z from the high
+// bit down, set where the coordinate is positive.
+int CornerNumber(Vec3 corner) { return (corner.x > 0) * 4 + (corner.y > 0) * 2 + (corner.z > 0); }
+
+Vec3 Corner(int number)
+{
+    return {number & 4 ? 1.0f : -1.0f, number & 2 ? 1.0f : -1.0f, number & 1 ? 0.5f : -0.5f};
+}
+
 bool SameBatch(const PlacedBox &a, const PlacedBox &b) { return a.texture == b.texture && a.colour == b.colour; }
 
 bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.position && a.angle == b.angle; }
@@ -24,17 +33,21 @@ bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.
 }  // namespace
 
 // The box's matrix as glTranslatef and glRotatef would leave it under the
-// camera, then every face's normal and corners through it, each corner
-// where the projection puts it on the pixel the box's own matrix would.
+// camera, then every face's normal and corners through it (each of the
+// eight corners once), each corner where the projection puts it on the
+// pixel the box's own matrix would.
 void BoxBatches::WriteBox(const PlacedBox &box, float *out) const
 {
     const GlMatrix place = TurnedAboutY(Translated(camera_, box.position), box.angle);
     const NormalInverse normals = InverseForNormals(place);
     const GlMatrix clipMatrix = Product(projection_, place);
+    std::array<Vec3, 8> corners;
+    for (int k = 0; k < 8; ++k)
+        corners[size_t(k)] = EyePointProjectingTo(place, clipMatrix, projection_, Corner(k));
     for (const Face &face : BoxFaces) {
         const Vec3 normal = normals.Normal(face.normal);
         for (int i = 0; i < 4; ++i, out += FloatsPerVertex) {
-            const Vec3 corner = EyePointProjectingTo(place, clipMatrix, projection_, face.corners[i]);
+            const Vec3 corner = corners[size_t(CornerNumber(face.corners[i]))];
             const float vertex[FloatsPerVertex] = {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x, normal.y,
                                                    normal.z, corner.x, corner.y, corner.z};
             std::copy(std::begin(vertex), std::end(vertex), out);

@@ -12,11 +12,10 @@
 // A level stroke's three copies lie on one line and overlap where it is at
 // least StrokeShift long, so together they are that line lengthened by
 // StrokeShift at each end: one line instead of three.
-void EmitStrokes(std::span<const GlyphSegment> segments, float x, float y, float scale)
+void AppendStrokes(std::span<const GlyphSegment> segments, float x, float y, float scale, std::vector<float> &out)
 {
-    auto line = [=](float x1, float y1, float x2, float y2) {
-        glVertex3f(x + scale * x1, y + scale * y1, 0);
-        glVertex3f(x + scale * x2, y + scale * y2, 0);
+    auto line = [&out, x, y, scale](float x1, float y1, float x2, float y2) {
+        out.insert(out.end(), {x + scale * x1, y + scale * y1, x + scale * x2, y + scale * y2});
     };
     for (const GlyphSegment &s : segments) {
         if (s.y1 == s.y2 && std::abs(s.x2 - s.x1) >= StrokeShift) {
@@ -79,8 +78,11 @@ void SceneResources::LoadFont()
         const std::optional<GlyphShape> &glyph = read.glyphs[size_t(code - GlyphFirst)];
         glyphAdvance[size_t(code)] = glyph ? glyph->advance : 0;
         glyphStrokes[size_t(code)] = glyph ? glyph->segments : std::vector<GlyphSegment>();
+        std::vector<float> ends;
         if (glyph)
-            EmitStrokes(glyph->segments, 0, 0, 1);
+            AppendStrokes(glyph->segments, 0, 0, 1, ends);
+        for (size_t k = 0; k + 1 < ends.size(); k += 2)
+            glVertex3f(ends[k], ends[k + 1], 0);
         glEnd();
         glEndList();
     }

@@ -1,6 +1,9 @@
 #include "view3d/glmatrix.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 GlMatrix Translated(const GlMatrix &m, Vec3 v)
 {
@@ -71,11 +74,22 @@ GlMatrix Product(const GlMatrix &a, const GlMatrix &b)
 
 namespace {
 
+// The next float towards +infinity or -infinity from a finite one.
+float NextUp(float f)
+{
+    if (f == 0)
+        return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0 ? bits + 1 : bits - 1);
+}
+
+float NextDown(float f) { return -NextUp(-f); }
+
 // The number nearest e whose product with scale is target, or comes
 // nearest it: target / scale and its neighbours, and e.
 float FactorGiving(float scale, float e, float target)
 {
-    if (scale * e == target || scale == 0)
+    if (scale * e == target || scale == 0 || !std::isfinite(target))
         return e;
     const float quotient = target / scale;
     float best = e, bestError = std::fabs(scale * e - target);
@@ -86,8 +100,8 @@ float FactorGiving(float scale, float e, float target)
             if (error < bestError)
                 best = candidate, bestError = error;
         }
-        below = std::nextafter(below, -INFINITY);
-        above = std::nextafter(above, INFINITY);
+        below = NextDown(below);
+        above = NextUp(above);
     }
     return best;
 }
@@ -106,4 +120,10 @@ Vec3 EyePointProjectingTo(const GlMatrix &model, const GlMatrix &clip, const GlM
     const Vec3 eye = EyePoint(model, v);
     return {FactorGiving(projection.At(0, 0), eye.x, RowTimes(clip, 0, v)),
             FactorGiving(projection.At(1, 1), eye.y, RowTimes(clip, 1, v)), eye.z};
+}
+
+std::array<float, 4> ClipPoint(const GlMatrix &clip, float x, float y)
+{
+    const Vec3 v{x, y, 0};
+    return {RowTimes(clip, 0, v), RowTimes(clip, 1, v), RowTimes(clip, 2, v), RowTimes(clip, 3, v)};
 }

@@ -55,3 +55,7 @@ Vec3 EyePoint(const GlMatrix &m, Vec3 v);
 // face covers follow the clip coordinates to the last bit. projection is a
 // perspective one, whose x and y are each one product.
 Vec3 EyePointProjectingTo(const GlMatrix &model, const GlMatrix &clip, const GlMatrix &projection, Vec3 v);
+
+// The clip-space point of a point (x, y, 0, 1) under clip, the products of
+// each row summed from the first column on.
+std::array<float, 4> ClipPoint(const GlMatrix &clip, float x, float y);

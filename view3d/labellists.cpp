@@ -4,7 +4,6 @@
 #include "view3d/labels.h"
 #include "view3d/strokes.h"
 
-#include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,7 +24,7 @@ namespace {
 
 bool BuiltFor(const LabelLists::Built &built, const DirEntry &e)
 {
-    return built.base != 0 && built.size == e.size && built.time == e.time && built.attr == e.attr &&
+    return built.built && built.size == e.size && built.time == e.time && built.attr == e.attr &&
            built.name == e.name;
 }
 
@@ -51,15 +50,9 @@ struct Extent {
 
 // One label's glyphs as DrawText draws them at the label's place and
 // scale: the name at its point facing the camera, the others from the
-// entry's position. Strokes go out at once (between glBegin(GL_LINES) and
-// glEnd); the outline glyphs are collected for the triangles that follow.
-struct PlacedOutline {
-    const OutlineShape *shape;
-    float x, y, scale;
-};
-
-void EmitLabelStrokes(const PlacedLabel &label, const LabelFont &font, Extent &extent,
-                      std::vector<PlacedOutline> &outlines)
+// entry's position. Strokes go into the kind's lines, outline glyphs into
+// its triangles.
+void AppendLabel(const PlacedLabel &label, const LabelFont &font, Extent &extent, LabelLists::Shape &shape)
 {
     const bool name = label.kind == LabelKind::Name;
     const float x = name ? 0 : label.dx, y = name ? 0 : label.dy;
@@ -67,27 +60,19 @@ void EmitLabelStrokes(const PlacedLabel &label, const LabelFont &font, Extent &e
     for (const LabelGlyph &glyph : font.typesetter.Layout(label.text, label.mode).glyphs) {
         const float gx = x + scale * glyph.x, gy = y + scale * glyph.y;
         if (glyph.outline) {
-            outlines.push_back({glyph.outline, gx, gy, scale});
+            AppendOutline(*glyph.outline, gx, gy, scale, shape.triangles);
+            for (const OutlinePoint &p : glyph.outline->triangles)
+                extent.Add(gx + scale * p.x, gy + scale * p.y);
             continue;
         }
         const std::vector<GlyphSegment> &strokes = font.strokes[size_t(glyph.code)];
-        EmitStrokes(strokes, gx, gy, scale);
+        AppendStrokes(strokes, gx, gy, scale, shape.lines);
         for (const GlyphSegment &s : strokes) {
             for (const float shift : {StrokeShift, -StrokeShift}) {
                 extent.Add(gx + scale * (s.x1 + shift), gy + scale * s.y1);
                 extent.Add(gx + scale * (s.x2 + shift), gy + scale * s.y2);
             }
         }
-    }
-}
-
-// The outline glyphs collected, between glBegin(GL_TRIANGLES) and glEnd.
-void EmitOutlines(const std::vector<PlacedOutline> &outlines, Extent &extent)
-{
-    for (const PlacedOutline &o : outlines) {
-        EmitOutline(*o.shape, o.x, o.y, o.scale);
-        for (const OutlinePoint &p : o.shape->triangles)
-            extent.Add(o.x + o.scale * p.x, o.y + o.scale * p.y);
     }
 }
 
@@ -105,17 +90,16 @@ bool LabelLists::Prepare(int index, const DirEntry &entry, const LabelFont &font
 {
     if (index < 0 || Find(index, entry))
         return false;
-    if (builtCount_ >= Capacity)
-        Release();
+    if (builtCount_ >= Capacity) {
+        built_.clear();
+        builtCount_ = 0;
+    }
     if (index >= int(built_.size()))
         built_.resize(size_t(index) + 1);
     Built &built = built_[size_t(index)];
-    if (built.base == 0) {
-        built.base = glGenLists(LabelKindCount);
-        if (built.base == 0)
-            return false;
+    if (!built.built)
         ++builtCount_;
-    }
+    built.built = true;
     built.name = entry.name;
     built.size = entry.size;
     built.time = entry.time;
@@ -123,30 +107,13 @@ bool LabelLists::Prepare(int index, const DirEntry &entry, const LabelFont &font
     const std::vector<PlacedLabel> labels = EntryLabels(entry);
     for (int kind = 0; kind < LabelKindCount; ++kind) {
         Extent extent;
-        glNewList(built.List(LabelKind(kind)), GL_COMPILE);
-        std::vector<PlacedOutline> outlines;
-        glBegin(GL_LINES);
-        glNormal3f(0, 0, 1);
+        Shape &shape = built.shapes[size_t(kind)];
+        shape.lines.clear();
+        shape.triangles.clear();
         for (const PlacedLabel &label : labels)
             if (int(label.kind) == kind)
-                EmitLabelStrokes(label, font, extent, outlines);
-        glEnd();
-        if (!outlines.empty()) {
-            glBegin(GL_TRIANGLES);
-            EmitOutlines(outlines, extent);
-            glEnd();
-        }
-        glEndList();
+                AppendLabel(label, font, extent, shape);
         built.bounds[size_t(kind)] = extent.Sphere();
     }
     return true;
-}
-
-void LabelLists::Release()
-{
-    for (Built &built : built_)
-        if (built.base != 0)
-            glDeleteLists(built.base, LabelKindCount);
-    built_.clear();
-    builtCount_ = 0;
 }

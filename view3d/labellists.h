@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// The labels of an entry and their strokes compiled into display lists.
+// The labels of an entry and the vertices of their strokes and outline
+// triangles.
 
 // Each kind is drawn with one transform and one colour.
 enum class LabelKind { Name, Attributes, Date, Size };
@@ -40,42 +41,48 @@ struct LabelFont {
     LabelTypesetter &typesetter;
 };
 
-// Each entry's labels as one display list per kind, built the first time
-// they show and kept while the entry's name, size, time and attributes stay
-// what they were built from. Drawing a kind is then one call instead of one
-// per glyph. At most Capacity entries keep lists; past that all are built
-// anew as they show.
+// Each entry's labels as the vertices of each kind's lines and triangles,
+// built the first time they show and kept while the entry's name, size,
+// time and attributes stay what they were built from. The scene then moves
+// them into its label arrays (view3d/labelbatches.h) instead of laying the
+// texts out glyph by glyph. At most Capacity entries keep theirs; past that
+// all are built anew as they show.
 class LabelLists {
 public:
     static constexpr int Capacity = 2048;
 
-    // A sphere round the strokes of one kind, in the coordinates its list is
-    // drawn in (the name's from its point facing the camera, the others'
+    // A sphere round the strokes of one kind, in the coordinates its
+    // vertices are in (the name's from its point facing the camera, the others'
     // from the entry's position); radius 0 when the kind draws nothing.
     struct Bounds {
         float x = 0, y = 0;
         float radius = 0;
     };
 
+    // One kind's vertices, x and y after x and y (z is 0), in the order
+    // the GL would draw them: pairs of line ends, triples of corners.
+    struct Shape {
+        std::vector<float> lines, triangles;
+    };
+
     struct Built {
-        unsigned base = 0;  // the list of LabelKind::Name; the other kinds follow
+        bool built = false;
+        std::array<Shape, LabelKindCount> shapes{};
         std::array<Bounds, LabelKindCount> bounds{};
         std::string name;
         int64_t size = 0;
         uint32_t time = 0, attr = 0;
 
-        unsigned List(LabelKind kind) const { return base + unsigned(kind); }
+        const Shape &Of(LabelKind kind) const { return shapes[size_t(kind)]; }
     };
 
-    // Builds the lists of the entry at index unless they are built for its
-    // texts already; true when it built them. Needs the context current.
+    // Builds the vertices of the entry at index unless they are built for
+    // its texts already; true when it built them.
     bool Prepare(int index, const DirEntry &entry, const LabelFont &font);
-    // The lists of the entry at index when they were built for its texts.
+    // The vertices of the entry at index when they were built for its texts.
     const Built *Find(int index, const DirEntry &entry) const;
 
 private:
-    void Release();
-
-    std::vector<Built> built_;  // by entry index; base 0 where nothing is built
+    std::vector<Built> built_;  // by entry index
     int builtCount_ = 0;
 };

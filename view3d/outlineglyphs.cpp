@@ -172,7 +172,8 @@ unsigned OutlineGlyphs::List(const OutlineShape &shape)
         glNewList(list, GL_COMPILE);
         glBegin(GL_TRIANGLES);
         glNormal3f(0, 0, 1);
-        EmitOutline(shape, 0, 0, 1);
+        for (const OutlinePoint &p : shape.triangles)
+            glVertex3f(p.x, p.y, 0);
         glEnd();
         glEndList();
     }
@@ -187,8 +188,8 @@ void OutlineGlyphs::ReleaseLists()
     lists_.clear();
 }
 
-void EmitOutline(const OutlineShape &shape, float x, float y, float scale)
+void AppendOutline(const OutlineShape &shape, float x, float y, float scale, std::vector<float> &out)
 {
     for (const OutlinePoint &p : shape.triangles)
-        glVertex3f(x + scale * p.x, y + scale * p.y, 0);
+        out.insert(out.end(), {x + scale * p.x, y + scale * p.y});
 }

@@ -74,6 +74,6 @@ private:
     std::map<const OutlineShape *, unsigned> lists_;
 };
 
-// Emits the triangles of shape scaled by scale and moved to (x, y); called
-// between glBegin(GL_TRIANGLES) and glEnd.
-void EmitOutline(const OutlineShape &shape, float x, float y, float scale);
+// The corners of shape's triangles scaled by scale and moved to (x, y):
+// x and y after x and y.
+void AppendOutline(const OutlineShape &shape, float x, float y, float scale, std::vector<float> &out);

@@ -6,6 +6,7 @@
 #include "platform/displaytext.h"
 #include "platform/drives.h"
 #include "view3d/boxbatches.h"
+#include "view3d/labelbatches.h"
 #include "view3d/labellists.h"
 #include "view3d/labelreach.h"
 #include "view3d/labels.h"
@@ -27,6 +28,10 @@ namespace {
 // Labels whose letters (one glyph unit high) would be lower than this many
 // device pixels on screen are left out.
 constexpr float MinGlyphPixels = 1.0f;
+
+// The radius of a sphere round an entry's box, whatever its turn: half its
+// diagonal (1.5) and a little for the rounding of the view's planes.
+constexpr float BoxReach = 1.6f;
 
 void SetColour(const Rgba &c)
 {
@@ -244,18 +249,21 @@ private:
         if (labelled_.empty())
             return;
         DisableTexturingAndLighting();
+        labelBatches_.Clear();
         for (const LabelledEntry &entry : labelled_) {
             const DirEntry &e = *model_.entries[size_t(entry.index)];
             // The name keeps its box's colour.
-            SetObjectColour(EntryColour(e.marked, entry.index == model_.current), entry.id);
-            DrawEntryLabels(entry.index, e, model_.places[size_t(entry.index)].drawPos, entry.turn);
+            const Rgba nameColour = picking_ ? PickColour(entry.id) : EntryColour(e.marked, entry.index == model_.current);
+            SetColour(nameColour);
+            DrawEntryLabels(entry.index, e, model_.places[size_t(entry.index)].drawPos, entry.turn, nameColour);
         }
+        labelBatches_.Draw();
         RestoreTexturingAndLighting();
     }
 
     // The entry's box where it stands, turned with the sway in the Matrix
-    // layout and along the spiral in the Planetary one, and its labels if
-    // they show.
+    // layout and along the spiral in the Planetary one, unless it lies
+    // wholly outside the view, and its labels if they show.
     void PlaceEntry(int i, SpiralWalk &spiral)
     {
         const DirEntry &e = *model_.entries[size_t(i)];
@@ -271,10 +279,12 @@ private:
             angle = labelTurn;
         }
         const int id = drawn_.drives + drawn_.trail + drawn_.entries;
-        boxes_.push_back({p, angle, TextureOfSlot(place.texture), EntryColour(e.marked, i == model_.current)});
-        AddPicture(i, e, angle, boxes_.back().colour);
-        if (picking_)
-            pickColours_.push_back(PickColour(id));
+        if (SphereTouches(viewVolume_, p, BoxReach)) {
+            boxes_.push_back({p, angle, TextureOfSlot(place.texture), EntryColour(e.marked, i == model_.current)});
+            AddPicture(i, e, angle, boxes_.back().colour);
+            if (picking_)
+                pickColours_.push_back(PickColour(id));
+        }
         if (Scene::LabelsShown(model_, settings_, camera_, i))
             labelled_.push_back({i, id, labelTurn});
     }
@@ -325,13 +335,14 @@ private:
         }
     }
 
-    // From the entry's label lists when they are built, else glyph by glyph;
-    // labels wholly outside the view would only cost time.
-    void DrawEntryLabels(int i, const DirEntry &e, Vec3 p, float labelTurn)
+    // Into the label arrays when the entry's label vertices are built, else
+    // drawn glyph by glyph at once; labels wholly outside the view would
+    // only cost time.
+    void DrawEntryLabels(int i, const DirEntry &e, Vec3 p, float labelTurn, const Rgba &nameColour)
     {
         const std::array<bool, LabelKindCount> shown = ShownKinds(i == model_.current, p);
         if (const LabelLists::Built *built = resources_.labelLists.Find(i, e)) {
-            DrawBuiltLabels(*built, shown, p, labelTurn);
+            AddBuiltLabels(*built, shown, p, labelTurn, nameColour);
             return;
         }
         std::vector<PlacedLabel> labels = EntryLabels(e);
@@ -352,37 +363,29 @@ private:
         return SphereTouches(viewVolume_, centre, bounds.radius);
     }
 
-    // One list per kind, each only where its own strokes reach into the view.
-    void DrawBuiltLabels(const LabelLists::Built &built, const std::array<bool, LabelKindCount> &shown, Vec3 p,
-                         float labelTurn)
+    // Each kind into the label arrays, only where its own strokes reach
+    // into the view: the name at its point facing the camera in the
+    // colour of its box, the others from the entry's position in their own
+    // colours; in the picking pass all in the entry's pick colour.
+    void AddBuiltLabels(const LabelLists::Built &built, const std::array<bool, LabelKindCount> &shown, Vec3 p,
+                        float labelTurn, const Rgba &nameColour)
     {
         const Vec3 namePoint{p.x, p.y - 1.75f, p.z};
         const float yaw = camera_.heading.yaw;
-        if (shown[size_t(LabelKind::Name)] && InView(built.bounds[size_t(LabelKind::Name)], namePoint, yaw)) {
-            glPushMatrix();
-            Translate(namePoint);
-            glRotatef(yaw, 0, 1, 0);
-            glCallList(built.List(LabelKind::Name));
-            glPopMatrix();
-        }
+        if (shown[size_t(LabelKind::Name)] && InView(built.bounds[size_t(LabelKind::Name)], namePoint, yaw))
+            labelBatches_.Add(built.Of(LabelKind::Name), ClipMatrix(TurnedAboutY(Translated(cameraMatrix_, namePoint), yaw)),
+                              nameColour);
         const float turn = settings_.layout.matrixLayout ? 0 : labelTurn;
-        bool placed = false;
-        for (LabelKind kind : {LabelKind::Attributes, LabelKind::Date, LabelKind::Size}) {
-            if (!shown[size_t(kind)] || !InView(built.bounds[size_t(kind)], p, turn))
-                continue;
-            if (!placed) {
-                glPushMatrix();
-                Translate(p);
-                if (!settings_.layout.matrixLayout)
-                    glRotatef(labelTurn, 0, 1, 0);
-                placed = true;
-            }
-            SetLabelColour(*LabelColour(kind));
-            glCallList(built.List(kind));
-        }
-        if (placed)
-            glPopMatrix();
+        GlMatrix placed = Translated(cameraMatrix_, p);
+        if (!settings_.layout.matrixLayout)
+            placed = TurnedAboutY(placed, labelTurn);
+        const GlMatrix clip = ClipMatrix(placed);
+        for (LabelKind kind : {LabelKind::Attributes, LabelKind::Date, LabelKind::Size})
+            if (shown[size_t(kind)] && InView(built.bounds[size_t(kind)], p, turn))
+                labelBatches_.Add(built.Of(kind), clip, picking_ ? nameColour : *LabelColour(kind));
     }
+
+    GlMatrix ClipMatrix(const GlMatrix &model) const { return Product(projectionMatrix_, model); }
 
     float Reach(const std::vector<PlacedLabel> &labels) const
     {
@@ -441,6 +444,7 @@ private:
     GlMatrix projectionMatrix_;
     std::vector<PlacedBox> boxes_;         // the entries' boxes, in listing order
     std::vector<Rgba> pickColours_;        // their colours in the picking pass
+    LabelBatches &labelBatches_ = resources_.entryLabels;
 };
 
 }  // namespace

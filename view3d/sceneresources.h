@@ -4,6 +4,7 @@
 #include "view3d/boxbatches.h"
 #include "view3d/filepictures.h"
 #include "view3d/filesahead.h"
+#include "view3d/labelbatches.h"
 #include "view3d/glyphs.h"
 #include "view3d/labellists.h"
 #include "view3d/labeltext.h"
@@ -57,10 +58,11 @@ public:
     unsigned glyphListBase = 0;  // list of glyph code GlyphFirst; the others follow
     std::array<float, GlyphLast + 1> glyphAdvance{};
     std::array<std::vector<GlyphSegment>, GlyphLast + 1> glyphStrokes;  // the strokes of each glyph list
-    // each entry's labels as display lists, built as they first show
+    // each entry's label vertices, built as they first show
     LabelLists labelLists;
-    // the entries' boxes as the last pass drew them
+    // the entries' boxes as the last pass drew them, and their labels
     BoxBatches entryBoxes;
+    LabelBatches entryLabels;
     // the files' pictures in shared atlas pages, and the arrays that draw them
     FilePictures filePictures{{}, [this](int page, int x, int y, const QImage &picture) {
                                   picturePages.Put(page, x, y, picture);

@@ -1,8 +1,9 @@
-// The entries' boxes drawn from the arrays of their textures and colours
-// give the very pixels of one draw per box under a matrix of its own, in
-// the started program's rendering context and state: in the render pass
-// (textured and lit) and in the picking pass (each box in its identifier's
-// colour). A corner's eye coordinates (which the lighting reads) and its
+// The entries' boxes drawn from the arrays of their textures and colours,
+// and their labels from the arrays of lines and triangles, give the very
+// pixels of one draw per box or label kind under a matrix of its own, in
+// the started program's rendering context and state. Boxes in the render
+// pass (textured and lit) and in the picking pass (each box in its
+// identifier's colour). A corner's eye coordinates (which the lighting reads) and its
 // clip coordinates (which the pixels follow) cannot always both keep every
 // bit of the per-box draw; where the clip coordinates cannot, a pixel or
 // two along the edge between two faces of a box may take the other face's
@@ -11,7 +12,9 @@
 #include "app/forma.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_insides.h"
+#include "platform/fileattributes.h"
 #include "view3d/boxbatches.h"
+#include "view3d/labelbatches.h"
 #include "view3d/texturebind.h"
 
 #include <GL/gl.h>
@@ -142,6 +145,99 @@ TEST(BatchedBoxes, GiveThePixelsOfOneDrawPerBoxInBothPasses)
                     << camera.what << ", spin " << spin << (picking ? ", picking pass" : ", render pass");
             }
         }
+    }
+    StopApplication();
+}
+
+// Labels as the scene drew them before they were batched: each kind a
+// display list of its lines and then its triangles, called under its own
+// matrix.
+unsigned CompileShape(const LabelLists::Shape &shape)
+{
+    const unsigned list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glBegin(GL_LINES);
+    glNormal3f(0, 0, 1);
+    for (size_t k = 0; k + 1 < shape.lines.size(); k += 2)
+        glVertex3f(shape.lines[k], shape.lines[k + 1], 0);
+    glEnd();
+    glBegin(GL_TRIANGLES);
+    for (size_t k = 0; k + 1 < shape.triangles.size(); k += 2)
+        glVertex3f(shape.triangles[k], shape.triangles[k + 1], 0);
+    glEnd();
+    glEndList();
+    return list;
+}
+
+struct PlacedLabels {
+    const LabelLists::Built *built;
+    Vec3 at;
+    float turn;  // about the vertical axis
+};
+
+DirEntry Entry(const std::string &name, int64_t size)
+{
+    DirEntry e;
+    e.name = name;
+    e.size = size;
+    e.time = 0x5a3c1234;
+    e.attr = AttrArchive;
+    return e;
+}
+
+// The labels of entries named in the stroke font's letters and in other
+// scripts (outline triangles), standing across the view at several turns,
+// every kind drawn from its display list under its own matrix and from the
+// label arrays: the same pixels, lines and triangles alike.
+TEST(BatchedLabels, GiveThePixelsOfOneDrawPerLabelKind)
+{
+    StartApplication();
+    ASSERT_TRUE(View().MakeGlCurrent());
+    LabelLists lists;
+    const std::vector<DirEntry> entries = {Entry("soubor_17.dat", 123456), Entry("αρχείο_Москва.txt", 7),
+                                           Entry("文件_ملف.dat", 98765432), Entry("Žltý kôň", 0)};
+    for (size_t i = 0; i < entries.size(); ++i)
+        ASSERT_TRUE(lists.Prepare(int(i), entries[i], View().Resources().Font()));
+    std::vector<PlacedLabels> placed;
+    for (int k = 0; k < 12; ++k)
+        placed.push_back({lists.Find(k % 4, entries[size_t(k % 4)]),
+                          {4.5f * float(k % 4) - 7, 5.0f - 4.0f * float(k / 4), -2.0f * float(k % 3)}, 17.0f * float(k) - 60});
+    const Camera cameras[] = {{"straight", {0, 0, 18}, {0, 0, 0}, 0}, {"turned and tilted", {-7, 5, 14}, {3, -1, -4}, 0}};
+    const Rgba colours[] = {{1, 1, 1, 1}, {0.75f, 0.25f, 0.25f, 1}, {0.25f, 0.75f, 0.25f, 1}, {0.75f, 0.75f, 0.25f, 1}};
+    LabelBatches batches;
+    for (const Camera &camera : cameras) {
+        const GlMatrix cameraMatrix = BeginFrame(camera, true);
+        GlMatrix projection;
+        glGetFloatv(GL_PROJECTION_MATRIX, projection.m.data());
+        std::vector<unsigned> compiled;
+        for (const PlacedLabels &p : placed) {
+            ASSERT_NE(p.built, nullptr);
+            glPushMatrix();
+            glTranslatef(p.at.x, p.at.y, p.at.z);
+            glRotatef(p.turn, 0, 1, 0);
+            for (int kind = 0; kind < LabelKindCount; ++kind) {
+                glColor4fv(colours[kind].data());
+                compiled.push_back(CompileShape(p.built->Of(LabelKind(kind))));
+                glCallList(compiled.back());
+            }
+            glPopMatrix();
+        }
+        glFinish();
+        const std::vector<unsigned char> expected = ReadBack();
+        for (const unsigned list : compiled)
+            glDeleteLists(list, 1);
+
+        BeginFrame(camera, true);
+        batches.Clear();
+        for (const PlacedLabels &p : placed) {
+            const GlMatrix clip = Product(projection, TurnedAboutY(Translated(cameraMatrix, p.at), p.turn));
+            for (int kind = 0; kind < LabelKindCount; ++kind)
+                batches.Add(p.built->Of(LabelKind(kind)), clip, colours[kind]);
+        }
+        ASSERT_FALSE(batches.Triangles().empty());
+        batches.Draw();
+        glFinish();
+        EXPECT_EQ(DifferentPixels(expected, ReadBack()), 0u) << camera.what;
     }
     StopApplication();
 }
