@@ -38,8 +38,12 @@ void StartApplication(const std::string &startDirectory, const std::vector<std::
     if (!QTest::qWaitFor([] { return View().Loop().firstPaintDone; }, 10000))
         throw std::runtime_error("first paint not done");
     // Until the first buffer swaps the scene window's buffers are not yet
-    // sized for drawing and reading back.
-    if (!QTest::qWaitFor([] { return View().FramesDrawn() > 2; }, 10000))
+    // sized for drawing and reading back. A window that never becomes active
+    // (a compositor without a seat) draws only for its paints.
+    const auto framesShown = [&form] {
+        return View().FramesDrawn() > 2 || (!form.isActiveWindow() && View().FramesDrawn() > 0);
+    };
+    if (!QTest::qWaitFor(framesShown, 10000))
         throw std::runtime_error("no frames drawn");
 }
 

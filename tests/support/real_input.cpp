@@ -90,12 +90,22 @@ bool TypeRealText(const char *text)
     return true;
 }
 
-bool ClickRealMouse(QPoint screenPoint, unsigned button)
+bool MoveRealPointer(QPoint screenPoint)
 {
     X11Calls &x = X11();
     if (!x.display)
         return false;
     x.fakeMotionEvent(x.display, -1, screenPoint.x(), screenPoint.y(), 0);
+    x.sync(x.display, 0);
+    QTest::qWait(50);
+    return true;
+}
+
+bool ClickRealMouse(QPoint screenPoint, unsigned button)
+{
+    if (!MoveRealPointer(screenPoint))
+        return false;
+    X11Calls &x = X11();
     x.fakeButtonEvent(x.display, button, 1, 0);
     x.fakeButtonEvent(x.display, button, 0, 0);
     x.sync(x.display, 0);

@@ -17,6 +17,8 @@ bool PressRealKeyWith(unsigned long modifierKeysym, unsigned long keysym);
 // Types lower-case letters, digits, "*" and ".", key by key, to the
 // window that has the keyboard.
 bool TypeRealText(const char *text);
+// Moves the pointer to a point of the screen.
+bool MoveRealPointer(QPoint screenPoint);
 // Moves the pointer to a point of the screen and clicks the left button
 // (button 1) or another one (3 is the right button).
 bool ClickRealMouse(QPoint screenPoint, unsigned button = 1);
