@@ -179,9 +179,6 @@ int main(int argc, char **argv)
     BenchDirectory directory;
     FillWithPictures(directory);
     OpenSettled(directory.Path(), EntryCount);
-    QCoreApplication::processEvents();
-    // Again once the window has taken its size, which lays the entries out anew.
-    OpenSettled(directory.Path(), EntryCount);
     View().MakeGlCurrent();
     View().HoldFrames(true);  // every frame here is the benchmark's own
     // The camera stays where it is, so that every frame shows the same.

@@ -3,6 +3,7 @@
 #include "bench/running_program.h"
 #include "tests/support/scene_insides.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,9 @@
 // behind the middle entry.
 inline void OpenSettled(const std::string &path, int entryCount)
 {
+    // A window size set just before would otherwise arrive after the
+    // placing below and lay the entries out anew, to glide while measured.
+    QCoreApplication::processEvents();
     Nav().OpenDirectory(path);
     if (Nav().Listing().count != entryCount)
         throw std::runtime_error("listing holds " + std::to_string(Nav().Listing().count) + " entries");
