@@ -7,17 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// A fresh directory under /tmp that a benchmark fills with its entries;
+// A directory of a new, unique name under base, made for this run alone,
+// so two runs at once (or another user's files) never meet in it. Its path
+// ends in "/".
+inline std::string MakeUniqueDirectory(const std::string &base = "/tmp")
+{
+    std::string pattern = base + "/orvanto-bench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a directory under " + base);
+    return pattern + "/";
+}
+
+// A fresh directory under base that a benchmark fills with its entries;
 // removed with everything in it when the benchmark ends.
 class BenchDirectory {
 public:
-    BenchDirectory()
-    {
-        char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = std::string(pattern) + "/";
-    }
+    explicit BenchDirectory(const std::string &base = "/tmp") : path_(MakeUniqueDirectory(base)) {}
     ~BenchDirectory()
     {
         std::error_code ignored;
@@ -28,6 +33,8 @@ public:
 
     // The directory's path, ending in "/".
     const std::string &Path() const { return path_; }
+    // The same without the closing "/".
+    std::string Root() const { return path_.substr(0, path_.size() - 1); }
 
     // A file of size bytes (a hole) at name below the directory.
     void AddFile(const std::string &name, off_t size = 0) const

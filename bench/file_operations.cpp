@@ -18,6 +18,7 @@
 //   (defaults: /var/tmp, /dev/shm)
 #include "app/eventlog.h"
 #include "bench/bench_common.h"
+#include "bench/bench_directory.h"
 #include "bench/keeping_report.h"
 #include "bench/scratch_trees.h"
 #include "fileops/copyormove.h"
@@ -194,21 +195,18 @@ int main(int argc, char **argv)
         --argc;
         ++argv;
     }
-    std::string disk = std::string(argc > 1 ? argv[1] : "/var/tmp") + "/orvanto-bench";
-    std::string ram = std::string(argc > 2 ? argv[2] : "/dev/shm") + "/orvanto-bench";
+    const BenchDirectory diskDirectory(argc > 1 ? argv[1] : "/var/tmp");
+    const BenchDirectory ramDirectory(argc > 2 ? argv[2] : "/dev/shm");
+    const std::string disk = diskDirectory.Root();
+    const std::string ram = ramDirectory.Root();
     platform::PrepareForTreeWalks();
-    RunTool({"rm", "-rf", disk, ram});
-    mkdir(disk.c_str(), 0755);
-    mkdir(ram.c_str(), 0755);
     if (only == "--large-tree") {
         LargeTree(disk, ram);
-        RunTool({"rm", "-rf", disk, ram});
         return 0;
     }
     if (only == "--large-move-within") {
         MakeLargeTree(disk + "/large");
         MoveLargeTreeWithin(disk, disk + "/large");
-        RunTool({"rm", "-rf", disk, ram});
         return 0;
     }
     const std::string small = disk + "/small", big = disk + "/big.bin", copy = disk + "/copy";
@@ -265,7 +263,5 @@ int main(int argc, char **argv)
     Report("move RAM disk -> disk, one 1 GiB file", "orvanto", acrossBig.ours, "mv; sync -f", acrossBig.theirs);
 
     LargeTree(disk, ram);
-
-    RunTool({"rm", "-rf", disk, ram});
     return 0;
 }

@@ -3,6 +3,7 @@
 // run; prints both times and their ratio. The table is a view over the
 // listing, so filling it should cost nothing measurable beside the reading.
 #include "bench/bench_common.h"
+#include "bench/bench_directory.h"
 #include "model/listing.h"
 #include "panel/filegrid.h"
 
@@ -28,8 +29,7 @@ public:
 
 std::string MakeTree(int files)
 {
-    char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-    std::string root = std::string(mkdtemp(pattern)) + "/";
+    std::string root = MakeUniqueDirectory();
     for (int i = 0; i < files; ++i)
         close(open((root + "file" + std::to_string((i * 7919) % files) + ".txt").c_str(), O_CREAT | O_WRONLY, 0644));
     sync();

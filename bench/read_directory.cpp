@@ -14,6 +14,7 @@
 // subdirectories files" runs one directory of that make-up, and
 // "bench_read_directory --far-past-capacity" the 1,000,000 files alone.
 #include "bench/bench_common.h"
+#include "bench/bench_directory.h"
 #include "bench/same_calls_listing.h"
 #include "model/listing.h"
 #include "model/sorting.h"
@@ -43,8 +44,7 @@ struct Case {
 // the sorted one.
 std::string MakeTree(const Case &c)
 {
-    char pattern[] = "/tmp/orvanto-bench-XXXXXX";
-    std::string root = std::string(mkdtemp(pattern)) + "/";
+    std::string root = MakeUniqueDirectory();
     int named = c.casePair ? c.dirs - 2 : c.dirs;
     for (int i = 0; i < named; ++i)
         mkdir((root + "dir" + std::to_string((i * 7919) % named)).c_str(), 0755);

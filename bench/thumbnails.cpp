@@ -9,6 +9,7 @@
 //
 // bench_thumbnails [PHOTOS [DIR]]   (defaults: 1000, /var/tmp)
 #include "bench/bench_common.h"
+#include "bench/bench_directory.h"
 #include "platform/filelist.h"
 #include "platform/previewmaker.h"
 #include "platform/workqueue.h"
@@ -125,10 +126,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const std::string base = argc > 2 ? argv[2] : "/var/tmp";
-    const std::string dir = base + "/orvanto-bench-thumbnails/";
+    const BenchDirectory scratch(base);
+    const std::string &dir = scratch.Path();
     const std::string cacheRoot = dir + "cache/thumbnails";
-    QDir(QString::fromStdString(dir)).removeRecursively();
-    QDir().mkpath(QString::fromStdString(dir));
     std::printf("making %d photos of 4000x3000 in %s ...\n", count, dir.c_str());
     std::fflush(stdout);
     const std::vector<std::string> photos = MakePhotos(dir, count);
@@ -152,6 +152,5 @@ int main(int argc, char **argv)
     std::printf("preview maker, empty cache: %9.1f ms  (ratio %.2f, goal <= 2)\n", oursMs, oursMs / plainMs);
     std::printf("first thumbnail after:      %9.1f ms\n", Median(first));
     std::printf("preview maker, from cache:  %9.1f ms  (ratio %.2f)\n", cached.all, cached.all / plainMs);
-    QDir(QString::fromStdString(dir)).removeRecursively();
     return 0;
 }
