@@ -90,7 +90,7 @@ bool MainWindowKeys::eventFilter(QObject *watched, QEvent *event)
     if (!OwnsTheKeyboard(watched))
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
-    const int virtualKey = VirtualKeyOf(key.key(), key.modifiers());
+    const int virtualKey = VirtualKeyOf(key.key(), ModifiersOf(key));
     form_.View().Input().NoteKeyEvent(key, virtualKey, press);
     if (virtualKey == 0)
         return QObject::eventFilter(watched, event);

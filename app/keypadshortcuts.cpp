@@ -3,6 +3,7 @@
 #include "app/forma.h"
 #include "panel/fmmanazer.h"
 #include "view3d/glsurface.h"
+#include "view3d/keymap.h"
 #include "view3d/sceneview.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ bool KeypadShortcuts::eventFilter(QObject *watched, QEvent *event)
     if (!matched)
         return QObject::eventFilter(watched, event);
     auto &key = static_cast<QKeyEvent &>(*event);
-    if (key.modifiers() != Qt::KeypadModifier || QApplication::activePopupWidget())
+    if (ModifiersOf(key) != Qt::KeypadModifier || QApplication::activePopupWidget())
         return QObject::eventFilter(watched, event);
     for (const Binding &binding : bindings_) {
         if (binding.key == key.key() && binding.action->isEnabled()) {

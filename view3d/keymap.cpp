@@ -1,5 +1,6 @@
 #include "view3d/keymap.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <array>
 
@@ -38,6 +39,10 @@ int Lookup(const std::array<KeyPair, N> &table, int qtKey)
     return 0;
 }
 
+// The keysyms of the numeric keypad, XK_KP_Space to XK_KP_9, the range in
+// which the X platform plugin sets Qt::KeypadModifier.
+constexpr quint32 FirstKeypadKeysym = 0xFF80, LastKeypadKeysym = 0xFFB9;
+
 bool InTable(int virtualKey) { return virtualKey > 0 && virtualKey < 256; }
 
 } // namespace
@@ -52,6 +57,14 @@ ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
     if (modifiers.testFlag(Qt::ControlModifier))
         shift |= ShiftCtrl;
     return shift;
+}
+
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent &event)
+{
+    const quint32 keysym = event.nativeVirtualKey();
+    if (keysym >= FirstKeypadKeysym && keysym <= LastKeypadKeysym)
+        return event.modifiers() | Qt::KeypadModifier;
+    return event.modifiers();
 }
 
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers)

@@ -3,6 +3,8 @@
 #include <Qt>
 #include <array>
 
+class QKeyEvent;
+
 // The key handlers work with Windows virtual-key numbers (Left 37, Enter 13,
 // A..Z 65..90, NUM+ 107, ...). This maps Qt's keys onto them and keeps the
 // table of held keys that the keyboard camera reads.
@@ -19,6 +21,13 @@ constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL
 enum ShiftFlag : unsigned { ShiftNone = 0, ShiftShift = 1, ShiftAlt = 2, ShiftCtrl = 4 };
 using ShiftState = unsigned;
 ShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
+// The modifiers of a key event, Qt::KeypadModifier included for a key of
+// the numeric keypad. Qt's Wayland plugin leaves that modifier out; the
+// key's keysym (XKB's, the same as the X server's), which the platform
+// plugins give as the native virtual key, tells the keypad there as the X
+// one does.
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent &event);
 
 // Virtual-key number of a Qt key; keys of the numeric keypad are told apart
 // by Qt::KeypadModifier. 0 for a key without a number.

@@ -240,6 +240,45 @@ TEST_F(WaylandSeat, AKeyMovesTheSelection)
     EXPECT_TRUE(QTest::qWaitFor([] { return CurrentName() == "c"; }, 3000)) << CurrentName();
 }
 
+// Presses a real key that opens the selection dialog and closes the dialog
+// with Esc once it has the keyboard; whether it opened and closed and the
+// main window has the keyboard again.
+bool OpenAndCloseTheSelectionDialog(unsigned long keysym)
+{
+    bool closed = false;
+    WhenAWindowShows([&](QWidget &window) {
+        EXPECT_EQ(&window, &SelectionDialog());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
+        EXPECT_TRUE(PressRealKey(KeysymEscape));
+        closed = QTest::qWaitFor([&] { return !window.isVisible(); }, 3000);
+        if (!closed)
+            window.close();  // so that the test goes on
+    });
+    // The compositor hands the keyboard back to the main window.
+    return PressRealKey(keysym) && QTest::qWaitFor([&] { return closed; }, 5000) &&
+           QTest::qWaitFor([] { return MainWindow().isActiveWindow(); }, 3000);
+}
+
+// The keypad's plus and minus open the selection dialog and mark and unmark
+// by its mask, its times inverts the marks, as on X.
+TEST_F(WaylandSeat, TheKeypadKeysMarkAndUnmarkByTheMask)
+{
+    ASSERT_TRUE(ClickEntry(IndexOfName("b")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 3000));
+    Nav().SetMarkMask("*");
+    const auto marked = [](int count) {
+        return QTest::qWaitFor([count] { return Nav().Listing().markedCount == count; }, 3000);
+    };
+    ASSERT_TRUE(OpenAndCloseTheSelectionDialog(KeysymKeypadAdd)) << "NUM + opened no selection dialog";
+    EXPECT_TRUE(marked(6)) << Nav().Listing().markedCount;
+    ASSERT_TRUE(PressRealKey(KeysymKeypadMultiply));
+    EXPECT_TRUE(marked(0)) << Nav().Listing().markedCount;
+    ASSERT_TRUE(PressRealKey(KeysymKeypadMultiply));
+    EXPECT_TRUE(marked(6)) << Nav().Listing().markedCount;
+    ASSERT_TRUE(OpenAndCloseTheSelectionDialog(KeysymKeypadSubtract)) << "NUM - opened no selection dialog";
+    EXPECT_TRUE(marked(0)) << Nav().Listing().markedCount;
+}
+
 TEST_F(WaylandSeat, TheMenusAndADialogOpenOnTheScreen)
 {
     ASSERT_TRUE(ClickEntry(IndexOfName("b")));

@@ -1,5 +1,6 @@
 #include "view3d/keymap.h"
 
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,40 @@ TEST(KeyMap, QtKeysGetTheirVirtualKeyNumbers)
     };
     for (const Case &c : cases)
         EXPECT_EQ(VirtualKeyOf(c.qtKey, c.modifiers), c.virtualKey) << std::hex << c.qtKey;
+}
+
+// A key of the keypad is told by its keysym where the platform gives none
+// of the keypad modifier (Wayland), and by the modifier where it gives no
+// keysym (events made by the program itself).
+TEST(KeyMap, KeypadKeysAreToldByTheirKeysymOrTheirModifier)
+{
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        quint32 keysym;
+        Qt::KeyboardModifiers expected;
+    };
+    const Qt::KeyboardModifiers none, keypad = Qt::KeypadModifier, shift = Qt::ShiftModifier;
+    const Case cases[] = {
+        {Qt::Key_Plus, none, 0xFFAB, keypad},          // KP_Add
+        {Qt::Key_Minus, none, 0xFFAD, keypad},         // KP_Subtract
+        {Qt::Key_Asterisk, shift, 0xFFAA, keypad | shift},  // KP_Multiply
+        {Qt::Key_Space, none, 0xFF80, keypad},         // KP_Space, the first
+        {Qt::Key_9, none, 0xFFB9, keypad},             // KP_9, the last
+        {Qt::Key_Left, none, 0xFF96, keypad},          // KP_Left, NumLock off
+        {Qt::Key_Plus, shift, 0x2B, shift},            // the main keys' plus
+        {Qt::Key_Equal, none, 0xFFBD, none},           // KP_Equal, as X leaves it
+        {Qt::Key_NumLock, none, 0xFF7F, none},
+        {Qt::Key_Right, none, 0xFF53, none},
+        {Qt::Key_Plus, keypad, 0, keypad},
+        {Qt::Key_Plus, none, 0, none},
+    };
+    for (const Case &c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, 0, c.keysym, 0);
+        EXPECT_EQ(ModifiersOf(event), c.expected) << std::hex << c.keysym;
+    }
+    const QKeyEvent addOnWayland(QEvent::KeyPress, Qt::Key_Plus, none, 0, 0xFFAB, 0);
+    EXPECT_EQ(VirtualKeyOf(addOnWayland.key(), ModifiersOf(addOnWayland)), 107);
 }
 
 TEST(KeyMap, HeldKeysFollowPressAndReleaseUntilForgotten)
