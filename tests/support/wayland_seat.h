@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tests/support/scratch_dir.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <gtest/gtest.h>
+#include <optional>
+
+class QWidget;
+
+// The program as a client of a Wayland compositor of the test's own
+// (weston, started by tests/support/with_weston.sh): the compositor's
+// screen as its screenshooter grabs it, and, where weston has a seat (its
+// X11 back end), real keys and clicks through weston's X window.
+
+bool OnWayland();
+
+// weston's window on the X screen, where weston runs in one with a seat;
+// none where it runs headless.
+std::optional<QRect> SeatWindow();
+
+// The compositor's screen in its device pixels; a null image where
+// weston-screenshooter could not grab it.
+QImage GrabScreen();
+
+// The compositor's device pixel under a point of a widget of the main
+// window, the scene window's corner being at sceneCorner.
+QPoint DevicePoint(QPoint sceneCorner, const QWidget &widget, QPoint local);
+
+// A real click at a device pixel of the compositor's screen.
+bool ClickOnCompositor(QPoint devicePoint);
+
+// A fresh program on the compositor with a scratch directory; skipped under
+// any other platform.
+struct WaylandDesktop : ::testing::Test {
+    ScratchDir dir;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The scene window's top left corner on the compositor's screen, in
+    // device pixels, found by a still frame shown there.
+    std::optional<QPoint> SceneOnScreen();
+};
+
+// The same on a compositor with a seat, showing a directory of six files,
+// "a" to "f"; skipped on a headless one.
+struct WaylandSeat : WaylandDesktop {
+    void SetUp() override;
+
+    // A real click on the scene at an entry's place, the camera standing
+    // still in front of it; whether the scene was found on the screen and
+    // the click reached it.
+    bool ClickEntry(int index);
+};
