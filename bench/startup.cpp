@@ -1,20 +1,20 @@
 // The time from exec to the end of the first drawn frame: of the program's
-// own start-up (the application object and its windows, as app/main.cpp
-// makes them) against two minimal Qt programs of the same build: one that
-// opens a bare OpenGL window of the same size and format, clears it and
-// swaps, and a main window of the same kind as the program's (a menu bar,
-// two toolbars, a status bar and that OpenGL window in its middle) that
-// draws the same one frame. Each is this benchmark started anew with a mode
-// of its own; each tells the moment its first frame was swapped through a
-// pipe, on the clock the starting side read just before the exec. The three
-// take turns. Goals: at most 1.15 against the main window, at most 1.4
-// against the bare window.
+// own start-up (all that main() does) against two minimal Qt programs of
+// the same build: one that opens a bare OpenGL window of the same size and
+// format, clears it and swaps, and a main window of the same kind as the
+// program's (a menu bar, two toolbars, a status bar and that OpenGL window
+// in its middle) that draws the same one frame. Each is this benchmark
+// started anew with a mode of its own; each tells the moment its first
+// frame was swapped through a pipe, on the clock the starting side read
+// just before the exec. The three take turns. Goals: at most 1.15 against
+// the main window, at most 1.4 against the bare window.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_startup [RUNS]
-#include "app/application.h"
+#include "app/forma.h"
+#include "app/programrun.h"
+#include "app/startup.h"
 #include "bench/bench_common.h"
-#include "bench/running_program.h"
-#include "platform/fontscanahead.h"
+#include "view3d/sceneview.h"
 #include "view3d/glsurface.h"
 
 #include <QAction>
@@ -133,21 +133,22 @@ int MainWindowProgram(int argc, char **argv, int fd)
     return app.exec();
 }
 
-// The program's start-up as app/main.cpp does it; the first frame is
-// noticed within a millisecond of its swap.
-int Program(int argc, char **argv, int fd)
+// The program's start-up as main() runs it, with no arguments of its own;
+// the first frame is noticed within a millisecond of its swap.
+int Program(char *programName, int fd)
 {
-    const platform::FontScanAhead fontScan;
-    OrvantoApplication app(argc, argv);
-    CreateWindows();
     QTimer watch;
-    watch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&watch, &QTimer::timeout, [fd] {
-        if (View().FramesDrawn() > 0)
-            ReportFirstFrame(fd);
-    });
-    watch.start(1);
-    return app.exec();
+    auto watchFirstFrame = [&watch, fd](ProgramWindows &windows) {
+        SceneView &view = windows.Main().View();
+        watch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&watch, &QTimer::timeout, [&view, fd] {
+            if (view.FramesDrawn() > 0)
+                ReportFirstFrame(fd);
+        });
+        watch.start(1);
+    };
+    char *arguments[] = {programName, nullptr};
+    return RunProgram(1, arguments, watchFirstFrame);
 }
 
 // Starts this benchmark in the given mode; returns the milliseconds from
@@ -186,7 +187,7 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--main-window") == 0)
         return MainWindowProgram(argc, argv, std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--program") == 0)
-        return Program(argc, argv, std::atoi(argv[2]));
+        return Program(argv[0], std::atoi(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const char *self = "/proc/self/exe";
     char path[4096] = {};
