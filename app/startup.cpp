@@ -11,17 +11,18 @@
 ProgramWindows::ProgramWindows(const std::string &startDirectory, const std::string &startObject,
                                DriveSource driveSource)
 {
-    // The OpenGL driver loads while the main window is being built, before
-    // its scene view makes the rendering context.
+    // The OpenGL driver loads while the windows are being built, before the
+    // scene view makes the rendering context: the main window's creation
+    // handler comes last, once the driver is there.
     platform::GlDriverWarmUp glDriver;
     main_ = std::make_unique<TForma>(std::move(driveSource));
-    glDriver.Wait();
-    main_->FormCreate();
     filePanel_ = std::make_unique<TFmManazer>(main_->Nav(), main_.get());
     filePanel_->FormCreate();
     selection_ = std::make_unique<TfmVyber>(main_.get(), main_->Nav(), filePanel_.get());
     attributes_ = std::make_unique<TFmAttr>(main_.get());
     input_ = std::make_unique<TFmDialog>(main_.get());
+    glDriver.Wait();
+    main_->FormCreate();
     main_->UseWindows(*filePanel_, *selection_, *attributes_, *input_);
     selection_->UseKeyboardReturn(*new KeyboardHandover(*main_));
     if (!startObject.empty())

@@ -13,7 +13,8 @@ class TForma;
 class TfmVyber;
 
 // The program's windows, created in their fixed order (main window, file
-// panel, the dialogs), each followed by its creation handler; the main
+// panel, the dialogs), the file panel followed by its creation handler and
+// the main window's (its rendering context) run once all are made; the main
 // window is handed the others and shown, with startDirectory (absolute,
 // ending in "/") open in the first view unless it is empty, with the
 // object named startObject current when it is not empty. They are
