@@ -5,7 +5,8 @@
 // and seen with the camera turned. Prints a hash of each picture and, given
 // a directory, writes them there as PPM files (the files' times fixed), so
 // that builds can be compared picture for picture (cmp the files of two
-// builds).
+// builds), and how many of the entries' boxes were drawn from the arrays
+// and how many apart.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_pixels [directory]
 #include "app/application.h"
@@ -88,11 +89,23 @@ void SetFixedTime(const std::string &path)
         throw std::runtime_error("cannot set the time of " + path);
 }
 
+// How many entries' boxes the last pass drew from the arrays and how many
+// apart, each under its own matrix.
+void ReportBoxes()
+{
+    const BoxBatches &boxes = View().Resources().entryBoxes;
+    size_t inArrays = 0;
+    for (const BoxBatches::Batch &batch : boxes.Batches())
+        inArrays += batch.vertices.size() / BoxBatches::FloatsPerVertex / BoxBatches::VerticesPerBox;  // less the clipped quad
+    std::printf("%-18s boxes in the arrays %zu, apart %zu\n", "", inArrays, boxes.Apart().size());
+}
+
 // The render pass and, as a click draws it, the picking pass (twice, the
 // first leaving texturing and lighting off).
 void ReportFrame(const std::string &name, float spinAngle, const char *outDir)
 {
     Report(name, DrawFixedFrame(PassKind::Render, spinAngle), outDir);
+    ReportBoxes();
     DrawFixedFrame(PassKind::Picking, spinAngle);
     Report(name + "_picking", DrawFixedFrame(PassKind::Picking, spinAngle), outDir);
     View().DrawScene(PassKind::Render);  // texturing and lighting back on

@@ -34,25 +34,30 @@ bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.
 
 // The box's matrix as glTranslatef and glRotatef would leave it under the
 // camera, then every face's normal and corners through it (each of the
-// eight corners once), each corner where the projection puts it on the
-// pixel the box's own matrix would.
-void BoxBatches::WriteBox(const PlacedBox &box, float *out) const
+// eight corners once); false where a corner's eye point, projected, would
+// not give the clip coordinates of the box's own matrix.
+bool BoxBatches::WriteBox(const PlacedBox &box, BoxVertices &out) const
 {
     const GlMatrix place = TurnedAboutY(Translated(camera_, box.position), box.angle);
     const NormalInverse normals = InverseForNormals(place);
     const GlMatrix clipMatrix = Product(projection_, place);
     std::array<Vec3, 8> corners;
-    for (int k = 0; k < 8; ++k)
-        corners[size_t(k)] = EyePointProjectingTo(place, clipMatrix, projection_, Corner(k));
+    bool exact = true;
+    for (int k = 0; k < 8; ++k) {
+        corners[size_t(k)] = EyePoint(place, Corner(k));
+        exact = exact && ProjectsAlike(projection_, corners[size_t(k)], clipMatrix, Corner(k));
+    }
+    float *v = out.data();
     for (const Face &face : BoxFaces) {
         const Vec3 normal = normals.Normal(face.normal);
-        for (int i = 0; i < 4; ++i, out += FloatsPerVertex) {
+        for (int i = 0; i < 4; ++i, v += FloatsPerVertex) {
             const Vec3 corner = corners[size_t(CornerNumber(face.corners[i]))];
             const float vertex[FloatsPerVertex] = {FaceTexCoords[i][0], FaceTexCoords[i][1], normal.x, normal.y,
                                                    normal.z, corner.x, corner.y, corner.z};
-            std::copy(std::begin(vertex), std::end(vertex), out);
+            std::copy(std::begin(vertex), std::end(vertex), v);
         }
     }
+    return exact;
 }
 
 void BoxBatches::Rebuild(std::span<const PlacedBox> boxes)
@@ -60,10 +65,17 @@ void BoxBatches::Rebuild(std::span<const PlacedBox> boxes)
     for (Batch &batch : batches_)
         batch.vertices.clear();
     slots_.resize(boxes.size());
+    apart_.clear();
+    BoxVertices vertices;
     size_t used = 0, last = 0;
     for (size_t k = 0; k < boxes.size(); ++k) {
         const PlacedBox &box = boxes[k];
-        if (used == 0 || !SameBatch(boxes[k - 1], box)) {
+        if (!WriteBox(box, vertices)) {
+            slots_[k] = {0, 0, true};
+            apart_.push_back(k);
+            continue;
+        }
+        if (used == 0 || batches_[last].texture != box.texture || batches_[last].colour != box.colour) {
             last = 0;
             while (last < used && (batches_[last].texture != box.texture || batches_[last].colour != box.colour))
                 ++last;
@@ -74,15 +86,32 @@ void BoxBatches::Rebuild(std::span<const PlacedBox> boxes)
                 batches_[used++].colour = box.colour;
             }
         }
-        std::vector<float> &vertices = batches_[last].vertices;
-        slots_[k] = {last, vertices.size()};
-        vertices.resize(vertices.size() + VerticesPerBox * FloatsPerVertex);
-        WriteBox(box, vertices.data() + slots_[k].offset);
+        std::vector<float> &out = batches_[last].vertices;
+        slots_[k] = {last, out.size(), false};
+        out.insert(out.end(), vertices.begin(), vertices.end());
     }
     batches_.resize(used);
     for (Batch &batch : batches_)
         for (const auto &corner : ClipAnchor)
             batch.vertices.insert(batch.vertices.end(), std::begin(corner), std::end(corner));
+}
+
+// The boxes that moved or turned computed again where they stand in the
+// arrays; false where one of them is to be kept apart now, or no longer,
+// which takes a rebuild.
+bool BoxBatches::RewriteMoved(std::span<const PlacedBox> boxes)
+{
+    BoxVertices vertices;
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        if (SamePlace(boxes[k], built_[k]))
+            continue;
+        const bool inArrays = WriteBox(boxes[k], vertices);
+        if (inArrays == slots_[k].apart)
+            return false;
+        if (inArrays)
+            std::copy(vertices.begin(), vertices.end(), batches_[slots_[k].batch].vertices.data() + slots_[k].offset);
+    }
+    return true;
 }
 
 void BoxBatches::Build(std::span<const PlacedBox> boxes, const GlMatrix &camera, const GlMatrix &projection)
@@ -91,29 +120,49 @@ void BoxBatches::Build(std::span<const PlacedBox> boxes, const GlMatrix &camera,
     const bool sameArrays = camera == camera_ && boxes.size() == built_.size() &&
                             std::equal(boxes.begin(), boxes.end(), built_.begin(), SameBatch);
     camera_ = camera;
-    if (!sameArrays) {
+    if (!sameArrays || !RewriteMoved(boxes))
         Rebuild(boxes);
-    } else {
-        for (size_t k = 0; k < boxes.size(); ++k)
-            if (!SamePlace(boxes[k], built_[k]))
-                WriteBox(boxes[k], batches_[slots_[k].batch].vertices.data() + slots_[k].offset);
-    }
     built_.assign(boxes.begin(), boxes.end());
 }
 
-void BoxBatches::Draw() const
+// Each box kept apart as one draw under its own matrix: its texture bound,
+// its colour (colours' own where it holds one), its display list.
+void BoxBatches::DrawApart(std::span<const Rgba> colours, unsigned boxList) const
 {
-
-    const EyeCoordinates eye;
-    for (const Batch &batch : batches_) {
-        BindNearest(batch.texture);
-        glColor4fv(batch.colour.data());
-        glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.vertices.data());
-        glDrawArrays(GL_QUADS, 0, GLsizei(batch.vertices.size() / FloatsPerVertex));
+    glMatrixMode(GL_MODELVIEW);
+    for (const size_t k : apart_) {
+        const PlacedBox &box = built_[k];
+        BindNearest(box.texture);
+        glColor4fv((k < colours.size() ? colours[k] : box.colour).data());
+        glPushMatrix();
+        glTranslatef(box.position.x, box.position.y, box.position.z);
+        glRotatef(box.angle, 0, 1, 0);
+        glCallList(boxList);
+        glPopMatrix();
     }
 }
 
-void BoxBatches::DrawInColours(std::span<const Rgba> colours) const
+void BoxBatches::Draw(unsigned boxList) const
+{
+    {
+        const EyeCoordinates eye;
+        for (const Batch &batch : batches_) {
+            BindNearest(batch.texture);
+            glColor4fv(batch.colour.data());
+            glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.vertices.data());
+            glDrawArrays(GL_QUADS, 0, GLsizei(batch.vertices.size() / FloatsPerVertex));
+        }
+    }
+    DrawApart({}, boxList);
+}
+
+void BoxBatches::DrawInColours(std::span<const Rgba> colours, unsigned boxList) const
+{
+    DrawArraysInColours(colours);
+    DrawApart(colours, boxList);
+}
+
+void BoxBatches::DrawArraysInColours(std::span<const Rgba> colours) const
 {
     const EyeCoordinates eye;
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -124,7 +173,7 @@ void BoxBatches::DrawInColours(std::span<const Rgba> colours) const
         const size_t vertexCount = batch.vertices.size() / FloatsPerVertex;
         colours_.assign(vertexCount * 4, 0.0f);
         for (size_t k = 0; k < slots_.size() && k < colours.size(); ++k) {
-            if (slots_[k].batch != b)
+            if (slots_[k].apart || slots_[k].batch != b)
                 continue;
             float *out = colours_.data() + slots_[k].offset / FloatsPerVertex * 4;
             for (int v = 0; v < VerticesPerBox; ++v, out += 4)

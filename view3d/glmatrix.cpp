@@ -1,9 +1,6 @@
 #include "view3d/glmatrix.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 GlMatrix Translated(const GlMatrix &m, Vec3 v)
 {
@@ -74,38 +71,6 @@ GlMatrix Product(const GlMatrix &a, const GlMatrix &b)
 
 namespace {
 
-// The next float towards +infinity or -infinity from a finite one.
-float NextUp(float f)
-{
-    if (f == 0)
-        return std::numeric_limits<float>::denorm_min();
-    const auto bits = std::bit_cast<std::uint32_t>(f);
-    return std::bit_cast<float>(f > 0 ? bits + 1 : bits - 1);
-}
-
-float NextDown(float f) { return -NextUp(-f); }
-
-// The number nearest e whose product with scale is target, or comes
-// nearest it: target / scale and its neighbours, and e.
-float FactorGiving(float scale, float e, float target)
-{
-    if (scale * e == target || scale == 0 || !std::isfinite(target))
-        return e;
-    const float quotient = target / scale;
-    float best = e, bestError = std::fabs(scale * e - target);
-    float below = quotient, above = quotient;
-    for (int step = 0; step < 3 && bestError > 0; ++step) {
-        for (const float candidate : {below, above}) {
-            const float error = std::fabs(scale * candidate - target);
-            if (error < bestError)
-                best = candidate, bestError = error;
-        }
-        below = NextDown(below);
-        above = NextUp(above);
-    }
-    return best;
-}
-
 float RowTimes(const GlMatrix &m, int r, Vec3 v)
 {
     return ((m.At(r, 0) * v.x + m.At(r, 1) * v.y) + m.At(r, 2) * v.z) + m.At(r, 3);
@@ -115,11 +80,12 @@ float RowTimes(const GlMatrix &m, int r, Vec3 v)
 
 Vec3 EyePoint(const GlMatrix &m, Vec3 v) { return {RowTimes(m, 0, v), RowTimes(m, 1, v), RowTimes(m, 2, v)}; }
 
-Vec3 EyePointProjectingTo(const GlMatrix &model, const GlMatrix &clip, const GlMatrix &projection, Vec3 v)
+bool ProjectsAlike(const GlMatrix &projection, Vec3 eye, const GlMatrix &clip, Vec3 v)
 {
-    const Vec3 eye = EyePoint(model, v);
-    return {FactorGiving(projection.At(0, 0), eye.x, RowTimes(clip, 0, v)),
-            FactorGiving(projection.At(1, 1), eye.y, RowTimes(clip, 1, v)), eye.z};
+    for (int row = 0; row < 4; ++row)
+        if (RowTimes(projection, row, eye) != RowTimes(clip, row, v))
+            return false;
+    return true;
 }
 
 std::array<float, 4> ClipPoint(const GlMatrix &clip, float x, float y)

@@ -47,14 +47,13 @@ NormalInverse InverseForNormals(const GlMatrix &m);
 // them. Exact for the box corners, whose coordinates are powers of two.
 Vec3 EyePoint(const GlMatrix &m, Vec3 v);
 
-// The eye-space point of v under model (as EyePoint), moved by the few
-// units in the last place that make projection, applied to it by the GL,
-// give the clip coordinates the GL gives v under clip, the product of
-// projection and model, where such a point is that near; else the nearest.
-// Lighting reads the eye point and is blind to such a move; the pixels a
-// face covers follow the clip coordinates to the last bit. projection is a
-// perspective one, whose x and y are each one product.
-Vec3 EyePointProjectingTo(const GlMatrix &model, const GlMatrix &clip, const GlMatrix &projection, Vec3 v);
+// Whether the GL, drawing the eye-space point eye under projection (and
+// the identity model-view matrix), gives the very clip coordinates it gives
+// the object-space point v under clip, the product of projection and the
+// model-view matrix that took v to eye: all four, each row's products
+// summed from the first column on. Where the camera or the object is
+// turned, the two orders of rounding part in the last bit for many points.
+bool ProjectsAlike(const GlMatrix &projection, Vec3 eye, const GlMatrix &clip, Vec3 v);
 
 // The clip-space point of a point (x, y, 0, 1) under clip, the products of
 // each row summed from the first column on.

@@ -240,9 +240,9 @@ private:
         resources_.entryBoxes.Build(boxes_, cameraMatrix_, projectionMatrix_);
         if (picking_) {
             DisableTexturingAndLighting();
-            resources_.entryBoxes.DrawInColours(pickColours_);
+            resources_.entryBoxes.DrawInColours(pickColours_, resources_.boxList);
         } else {
-            resources_.entryBoxes.Draw();
+            resources_.entryBoxes.Draw(resources_.boxList);
         }
         if (PicturesShown())
             resources_.pictureDecals.Draw([this](int page) { return resources_.picturePages.Texture(page); });

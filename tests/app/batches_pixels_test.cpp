@@ -3,12 +3,9 @@
 // pixels of one draw per box or label kind under a matrix of its own, in
 // the started program's rendering context and state. Boxes in the render
 // pass (textured and lit) and in the picking pass (each box in its
-// identifier's colour). A corner's eye coordinates (which the lighting reads) and its
-// clip coordinates (which the pixels follow) cannot always both keep every
-// bit of the per-box draw; where the clip coordinates cannot, a pixel or
-// two along the edge between two faces of a box may take the other face's
-// shade, and nothing else moves: the picking pass, one colour per box,
-// stays exact.
+// identifier's colour), under cameras straight and turned, so that some
+// boxes go into the arrays and the others are kept apart and drawn under
+// their own matrices.
 #include "app/forma.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/scene_insides.h"
@@ -28,7 +25,6 @@ namespace {
 struct Camera {
     const char *what;
     Vec3 eye, lookAt;
-    size_t renderPixelsAllowed;  // along face edges, see above
 };
 
 // A wall of boxes as the Matrix layout stands them, some far beyond the far
@@ -117,9 +113,9 @@ std::vector<unsigned char> DrawBatched(BoxBatches &batches, const std::vector<Pl
         std::vector<Rgba> colours;
         for (size_t i = 0; i < boxes.size(); ++i)
             colours.push_back(PickColour(int(i) + 1));
-        batches.DrawInColours(colours);
+        batches.DrawInColours(colours, View().Resources().boxList);
     } else {
-        batches.Draw();
+        batches.Draw(View().Resources().boxList);
     }
     glFinish();
     return ReadBack();
@@ -130,9 +126,9 @@ TEST(BatchedBoxes, GiveThePixelsOfOneDrawPerBoxInBothPasses)
     StartApplication();
     ASSERT_TRUE(View().MakeGlCurrent());
     const Camera cameras[] = {
-        {"straight at the wall", {0, 0, 40}, {0, 0, 0}, 6},
-        {"turned and tilted", {-12, 9, 30}, {4, -2, -6}, 6},
-        {"close, boxes beside and behind the eye", {3, 2.5f, 4}, {-20, -5, -30}, 6},
+        {"straight at the wall", {0, 0, 40}, {0, 0, 0}},
+        {"turned and tilted", {-12, 9, 30}, {4, -2, -6}},
+        {"close, boxes beside and behind the eye", {3, 2.5f, 4}, {-20, -5, -30}},
     };
     BoxBatches batches;
     for (const Camera &camera : cameras) {
@@ -141,8 +137,9 @@ TEST(BatchedBoxes, GiveThePixelsOfOneDrawPerBoxInBothPasses)
             for (const bool picking : {false, true}) {
                 const std::vector<unsigned char> expected = DrawBoxByBox(boxes, camera, picking);
                 const std::vector<unsigned char> batched = DrawBatched(batches, boxes, camera, picking);
-                EXPECT_LE(DifferentPixels(expected, batched), picking ? 0 : camera.renderPixelsAllowed)
-                    << camera.what << ", spin " << spin << (picking ? ", picking pass" : ", render pass");
+                EXPECT_EQ(DifferentPixels(expected, batched), 0u)
+                    << camera.what << ", spin " << spin << (picking ? ", picking pass" : ", render pass") << ", "
+                    << batches.Apart().size() << " boxes apart";
             }
         }
     }
@@ -202,7 +199,7 @@ TEST(BatchedLabels, GiveThePixelsOfOneDrawPerLabelKind)
     for (int k = 0; k < 12; ++k)
         placed.push_back({lists.Find(k % 4, entries[size_t(k % 4)]),
                           {4.5f * float(k % 4) - 7, 5.0f - 4.0f * float(k / 4), -2.0f * float(k % 3)}, 17.0f * float(k) - 60});
-    const Camera cameras[] = {{"straight", {0, 0, 18}, {0, 0, 0}, 0}, {"turned and tilted", {-7, 5, 14}, {3, -1, -4}, 0}};
+    const Camera cameras[] = {{"straight", {0, 0, 18}, {0, 0, 0}}, {"turned and tilted", {-7, 5, 14}, {3, -1, -4}}};
     const Rgba colours[] = {{1, 1, 1, 1}, {0.75f, 0.25f, 0.25f, 1}, {0.25f, 0.75f, 0.25f, 1}, {0.75f, 0.75f, 0.25f, 1}};
     LabelBatches batches;
     for (const Camera &camera : cameras) {

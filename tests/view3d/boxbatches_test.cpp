@@ -4,6 +4,7 @@
 #include <QMatrix4x4>
 #include <QVector3D>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,26 @@ void ExpectBoxAt(const std::vector<float> &vertices, size_t box, const PlacedBox
 
 constexpr Rgba Yellow{1, 1, 0.15f, 1};
 
+// The boxes of one batch, as the case lists them, less those kept apart.
+std::vector<size_t> InArrays(const std::vector<size_t> &members, const std::vector<size_t> &apart)
+{
+    std::vector<size_t> left;
+    for (const size_t k : members)
+        if (std::find(apart.begin(), apart.end(), k) == apart.end())
+            left.push_back(k);
+    return left;
+}
+
 // Boxes of one texture and colour share an array in the order given,
 // whatever comes between them; batches follow their first boxes; every
 // vertex is the box's own, turned and moved under the camera; each array
 // ends with the four corners the GL clips away; a later build of fewer
 // boxes leaves nothing of the earlier one, and one with a box moved, or a
-// box's colour changed, gives what a build from nothing gives.
+// box's colour changed, gives what a build from nothing gives. Under a
+// projection that keeps eye coordinates as they are every box goes into
+// the arrays; under a perspective one the boxes whose corners it would
+// not put where their own matrices do are kept apart, in order, and the
+// others go into the arrays as before.
 TEST(BoxBatches, EachTextureAndColourGetsOneArrayOfItsBoxesTurnedAndMoved)
 {
     std::vector<PlacedBox> boxes = {
@@ -76,43 +91,65 @@ TEST(BoxBatches, EachTextureAndColourGetsOneArrayOfItsBoxesTurnedAndMoved)
     moved[3].angle += 10;
     std::vector<PlacedBox> recoloured = boxes;
     recoloured[0].colour = Yellow;
+    struct Batch {
+        unsigned texture;
+        std::vector<size_t> members;  // the boxes in it, where none is kept apart
+    };
     struct Case {
         const char *what;
         const std::vector<PlacedBox> *boxes;
         size_t count;  // the first count boxes are built
-        std::vector<unsigned> textures;
-        std::vector<std::vector<size_t>> members;  // per batch, the boxes in it
+        std::vector<Batch> batches;
     };
     const Case cases[] = {
-        {"all", &boxes, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
-        {"two moved", &moved, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
-        {"the first two again", &boxes, 2, {7, 9}, {{0}, {1}}},
-        {"none", &boxes, 0, {}, {}},
-        {"all once more", &boxes, boxes.size(), {7, 9, 4, 7}, {{0, 2, 3}, {1, 5}, {4}, {6}}},
-        {"the first one yellow", &recoloured, boxes.size(), {7, 9, 7, 4}, {{0, 6}, {1, 5}, {2, 3}, {4}}},
+        {"all", &boxes, boxes.size(), {{7, {0, 2, 3}}, {9, {1, 5}}, {4, {4}}, {7, {6}}}},
+        {"two moved", &moved, boxes.size(), {{7, {0, 2, 3}}, {9, {1, 5}}, {4, {4}}, {7, {6}}}},
+        {"the first two again", &boxes, 2, {{7, {0}}, {9, {1}}}},
+        {"none", &boxes, 0, {}},
+        {"all once more", &boxes, boxes.size(), {{7, {0, 2, 3}}, {9, {1, 5}}, {4, {4}}, {7, {6}}}},
+        {"the first one yellow", &recoloured, boxes.size(), {{7, {0, 6}}, {9, {1, 5}}, {7, {2, 3}}, {4, {4}}}},
     };
-    BoxBatches batches;
-    for (const Case &c : cases) {
-        const std::span<const PlacedBox> built = std::span(*c.boxes).first(c.count);
-        batches.Build(built, AsGl(CameraMatrix()), Projection());
-        ASSERT_EQ(batches.Batches().size(), c.textures.size()) << c.what;
-        for (size_t b = 0; b < c.textures.size(); ++b) {
-            const BoxBatches::Batch &batch = batches.Batches()[b];
-            EXPECT_EQ(batch.texture, c.textures[b]) << c.what;
-            EXPECT_EQ(batch.colour, (*c.boxes)[c.members[b][0]].colour) << c.what;
-            ASSERT_EQ(batch.vertices.size(),
-                      (c.members[b].size() * BoxBatches::VerticesPerBox + 4) * BoxBatches::FloatsPerVertex)
-                << c.what;
-            for (size_t k = batch.vertices.size() - 4 * BoxBatches::FloatsPerVertex; k < batch.vertices.size();
-                 k += BoxBatches::FloatsPerVertex)
-                EXPECT_GT(batch.vertices[k + 7], 0) << c.what << ": the last corners stand behind the eye";
-            for (size_t k = 0; k < c.members[b].size(); ++k)
-                ExpectBoxAt(batch.vertices, k, (*c.boxes)[c.members[b][k]], c.what);
+    const struct {
+        const char *what;
+        GlMatrix projection;
+        bool someApart;
+    } projections[] = {{"kept as they are", GlMatrix{}, false}, {"perspective", Projection(), true}};
+    for (const auto &projection : projections) {
+        BoxBatches batches;
+        for (const Case &c : cases) {
+            const std::string what = std::string(projection.what) + ", " + c.what;
+            const std::span<const PlacedBox> built = std::span(*c.boxes).first(c.count);
+            batches.Build(built, AsGl(CameraMatrix()), projection.projection);
+            const std::vector<size_t> &apart = batches.Apart();
+            EXPECT_TRUE(std::is_sorted(apart.begin(), apart.end())) << what;
+            if (c.count == boxes.size()) {
+                EXPECT_EQ(apart.empty(), !projection.someApart) << what;
+            }
+            size_t b = 0;
+            for (const Batch &expected : c.batches) {
+                const std::vector<size_t> members = InArrays(expected.members, apart);
+                if (members.empty())
+                    continue;
+                ASSERT_LT(b, batches.Batches().size()) << what;
+                const BoxBatches::Batch &batch = batches.Batches()[b++];
+                EXPECT_EQ(batch.texture, expected.texture) << what;
+                EXPECT_EQ(batch.colour, (*c.boxes)[members[0]].colour) << what;
+                ASSERT_EQ(batch.vertices.size(),
+                          (members.size() * BoxBatches::VerticesPerBox + 4) * BoxBatches::FloatsPerVertex)
+                    << what;
+                for (size_t k = batch.vertices.size() - 4 * BoxBatches::FloatsPerVertex; k < batch.vertices.size();
+                     k += BoxBatches::FloatsPerVertex)
+                    EXPECT_GT(batch.vertices[k + 7], 0) << what << ": the last corners stand behind the eye";
+                for (size_t k = 0; k < members.size(); ++k)
+                    ExpectBoxAt(batch.vertices, k, (*c.boxes)[members[k]], what);
+            }
+            EXPECT_EQ(b, batches.Batches().size()) << what;
+            BoxBatches again;
+            again.Build(built, AsGl(CameraMatrix()), projection.projection);
+            EXPECT_EQ(again.Apart(), apart) << what;
+            for (size_t k = 0; k < batches.Batches().size() && k < again.Batches().size(); ++k)
+                EXPECT_EQ(batches.Batches()[k].vertices, again.Batches()[k].vertices) << what;
         }
-        BoxBatches again;
-        again.Build(built, AsGl(CameraMatrix()), Projection());
-        for (size_t b = 0; b < c.textures.size(); ++b)
-            EXPECT_EQ(batches.Batches()[b].vertices, again.Batches()[b].vertices) << c.what;
     }
 }
 
