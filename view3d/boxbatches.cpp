@@ -28,6 +28,11 @@ Vec3 Corner(int number)
 
 bool SameBatch(const PlacedBox &a, const PlacedBox &b) { return a.texture == b.texture && a.colour == b.colour; }
 
+bool Holds(const BoxBatches::Batch &batch, const PlacedBox &box)
+{
+    return batch.texture == box.texture && batch.colour == box.colour;
+}
+
 bool SamePlace(const PlacedBox &a, const PlacedBox &b) { return a.position == b.position && a.angle == b.angle; }
 
 }  // namespace
@@ -75,9 +80,9 @@ void BoxBatches::Rebuild(std::span<const PlacedBox> boxes)
             apart_.push_back(k);
             continue;
         }
-        if (used == 0 || batches_[last].texture != box.texture || batches_[last].colour != box.colour) {
+        if (used == 0 || !Holds(batches_[last], box)) {
             last = 0;
-            while (last < used && (batches_[last].texture != box.texture || batches_[last].colour != box.colour))
+            while (last < used && !Holds(batches_[last], box))
                 ++last;
             if (last == used) {
                 if (used == batches_.size())
