@@ -8,9 +8,11 @@
 // The model-view arithmetic of the GL's own matrix stack, done on the
 // processor step by step as the GL does it, in single precision and in the
 // same order of operations. Vertices moved with these matrices land on the
-// very same bits as vertices the GL moves under a matrix of its own per
-// object, so a whole wall of objects drawn from one array gives the same
-// pixels as one draw per object.
+// very same eye coordinates as vertices the GL moves under a matrix of its
+// own per object, and clip coordinates computed with the product of the
+// projection and such a matrix are the GL's own too, so a whole wall of
+// objects drawn from one array can give the same pixels as one draw per
+// object.
 
 // A 4 x 4 matrix in OpenGL's order: column after column.
 struct GlMatrix {
