@@ -120,21 +120,45 @@ private:
     }
 
     // The sky sphere around the eye, tinted red in the first view and green in
-    // the second; black without texturing.
+    // the second; black without texturing. The light does not shade it.
     void DrawSky()
     {
-        glDisable(GL_LIGHTING);
         glBindTexture(GL_TEXTURE_2D, TextureOfSlot(resources_.backgroundTexture));
         glPushMatrix();
         Translate(camera_.view.eye + Vec3{0.1f, 0.1f, 0.1f});
         Rgba tint = drives_.firstActive ? Rgba{1, 0, 0, 1} : Rgba{0, 1, 0, 1};
-        SetColour(settings_.texturing ? tint : Rgba{0, 0, 0, 1});
+        const Rgba colour = settings_.texturing ? tint : Rgba{0, 0, 0, 1};
+        SetColour(colour);
         float scale = settings_.farPlane - 10;
         glScalef(scale, scale, scale);
-        glCallList(resources_.skyList);
-        glPopMatrix();
-        if (settings_.lighting)
+        if (settings_.lighting) {
             glEnable(GL_LIGHTING);
+            CallEmitting(resources_.skyList, colour);
+        } else {
+            glDisable(GL_LIGHTING);
+            glCallList(resources_.skyList);
+        }
+        glPopMatrix();
+    }
+
+    // A list drawn lit, all of its colour emitted: with no ambient, diffuse
+    // or specular part (each a product with zero), the lit colour is the
+    // colour itself, as unlit, to the last bit. Drawn lit, the sky takes the
+    // same routines as the lit drives after it, which the software renderer
+    // otherwise compiles once more for an unlit sky at every start. Colour
+    // tracking, on again after it, sets the ambient and diffuse material to
+    // the current colour, as it did while the sky was drawn unlit.
+    static void CallEmitting(unsigned list, const Rgba &colour)
+    {
+        const GLfloat none[] = {0, 0, 0, colour[3]};  // the lit alpha is the diffuse one
+        const GLfloat noEmission[] = {0, 0, 0, 1};
+        glDisable(GL_COLOR_MATERIAL);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, none);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, colour.data());
+        glCallList(list);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, noEmission);
+        glEnable(GL_COLOR_MATERIAL);
     }
 
     void DrawDrives()

@@ -397,6 +397,40 @@ TEST_F(ScenePass, EveryStepEasesEachObjectOneSixteenthToOneTwentyThirdOfTheWay)
     }
 }
 
+// The light does not shade the sky: drawn lit, as it is while lighting is
+// on, it has every pixel it has unlit, textured or not, in either view's
+// tint. Seen straight up from high above the scene, the frame is all sky.
+TEST_F(ScenePass, TheSkyLooksTheSameLitAndUnlit)
+{
+    auto skyFrame = [](bool lit) {
+        SetChecked(MainWindow().Actions().lightingAction, &MainCommands::ToggleLighting, lit);
+        View().DrawScene(PassKind::Render);
+        return ReadFrame();
+    };
+    // Whether some pixel has the channel (0 red, 1 green) lit.
+    auto shows = [](const std::vector<unsigned char> &frame, size_t channel) {
+        for (size_t i = channel; i < frame.size(); i += 4)
+            if (frame[i] > 0)
+                return true;
+        return false;
+    };
+    for (bool textured : {true, false}) {
+        SetChecked(MainWindow().Actions().texturingAction, &MainCommands::ToggleTexturing, textured);
+        for (size_t view : {0, 1}) {
+            if (view == 0)
+                MainWindow().Commands().SwitchToFirstView();
+            else
+                MainWindow().Commands().SwitchToSecondView();
+            FreezeCamera({0, 80, 0}, 0, 89);
+            const std::vector<unsigned char> lit = skyFrame(true), unlit = skyFrame(false);
+            ASSERT_EQ(lit.size(), unlit.size());
+            EXPECT_TRUE(lit == unlit) << (textured ? "textured" : "untextured") << ", view " << view + 1;
+            EXPECT_EQ(shows(unlit, view), textured) << "the tint, view " << view + 1;
+        }
+    }
+    MainWindow().Commands().SwitchToFirstView();
+}
+
 // Render and picking passes read the scene as the last step left it: the
 // objects, the camera, the spin, the anchor and the settled flag stay.
 TEST_F(ScenePass, PassesMoveNothing)
