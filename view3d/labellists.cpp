@@ -5,6 +5,7 @@
 #include "view3d/strokes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,12 @@ bool BuiltFor(const LabelLists::Built &built, const DirEntry &e)
 {
     return built.built && built.size == e.size && built.time == e.time && built.attr == e.attr &&
            built.name == e.name;
+}
+
+std::uint64_t NextStamp()
+{
+    static std::atomic<std::uint64_t> builds{0};
+    return ++builds;
 }
 
 // The box round a kind's strokes.
@@ -110,6 +117,7 @@ bool LabelLists::Prepare(int index, const DirEntry &entry, const LabelFont &font
         Shape &shape = built.shapes[size_t(kind)];
         shape.lines.clear();
         shape.triangles.clear();
+        shape.stamp = NextStamp();
         for (const PlacedLabel &label : labels)
             if (int(label.kind) == kind)
                 AppendLabel(label, font, extent, shape);

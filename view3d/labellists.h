@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,9 +61,12 @@ public:
     };
 
     // One kind's vertices, x and y after x and y (z is 0), in the order
-    // the GL would draw them: pairs of line ends, triples of corners.
+    // the GL would draw them: pairs of line ends, triples of corners. The
+    // stamp tells the builds apart: no two builds in the process share one,
+    // so an equal stamp means the same vertices; 0 is never given.
     struct Shape {
         std::vector<float> lines, triangles;
+        std::uint64_t stamp = 0;
     };
 
     struct Built {

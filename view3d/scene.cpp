@@ -273,7 +273,10 @@ private:
         if (labelled_.empty())
             return;
         DisableTexturingAndLighting();
-        labelBatches_.Clear();
+        // The sky and the boxes go to the GL now: a renderer that rasterizes
+        // on threads of its own draws them while the labels are set up.
+        glFlush();
+        labelBatches_.Begin();
         for (const LabelledEntry &entry : labelled_) {
             const DirEntry &e = *model_.entries[size_t(entry.index)];
             // The name keeps its box's colour.
@@ -281,6 +284,7 @@ private:
             SetColour(nameColour);
             DrawEntryLabels(entry.index, e, model_.places[size_t(entry.index)].drawPos, entry.turn, nameColour);
         }
+        labelBatches_.End();
         labelBatches_.Draw();
         RestoreTexturingAndLighting();
     }
@@ -468,7 +472,9 @@ private:
     GlMatrix projectionMatrix_;
     std::vector<PlacedBox> boxes_;         // the entries' boxes, in listing order
     std::vector<Rgba> pickColours_;        // their colours in the picking pass
-    LabelBatches &labelBatches_ = resources_.entryLabels;
+    // Each pass keeps its own, so that a picking pass spoils nothing the
+    // render pass can keep.
+    LabelBatches &labelBatches_ = picking_ ? resources_.pickingLabels : resources_.entryLabels;
 };
 
 }  // namespace

@@ -60,9 +60,10 @@ public:
     std::array<std::vector<GlyphSegment>, GlyphLast + 1> glyphStrokes;  // the strokes of each glyph list
     // each entry's label vertices, built as they first show
     LabelLists labelLists;
-    // the entries' boxes as the last pass drew them, and their labels
+    // the entries' boxes as the last pass drew them, and their labels as the
+    // last render and the last picking pass drew them
     BoxBatches entryBoxes;
-    LabelBatches entryLabels;
+    LabelBatches entryLabels, pickingLabels;
     // the files' pictures in shared atlas pages, and the arrays that draw them
     FilePictures filePictures{{}, [this](int page, int x, int y, const QImage &picture) {
                                   picturePages.Put(page, x, y, picture);

@@ -184,8 +184,9 @@ DirEntry Entry(const std::string &name, int64_t size)
 
 // The labels of entries named in the stroke font's letters and in other
 // scripts (outline triangles), standing across the view at several turns,
-// every kind drawn from its display list under its own matrix and from the
-// label arrays: the same pixels, lines and triangles alike.
+// also across its edges and beyond them, every kind drawn from its display
+// list under its own matrix and from the label arrays: the same pixels,
+// lines and triangles alike.
 TEST(BatchedLabels, GiveThePixelsOfOneDrawPerLabelKind)
 {
     StartApplication();
@@ -199,7 +200,9 @@ TEST(BatchedLabels, GiveThePixelsOfOneDrawPerLabelKind)
     for (int k = 0; k < 12; ++k)
         placed.push_back({lists.Find(k % 4, entries[size_t(k % 4)]),
                           {4.5f * float(k % 4) - 7, 5.0f - 4.0f * float(k / 4), -2.0f * float(k % 3)}, 17.0f * float(k) - 60});
-    const Camera cameras[] = {{"straight", {0, 0, 18}, {0, 0, 0}}, {"turned and tilted", {-7, 5, 14}, {3, -1, -4}}};
+    const Camera cameras[] = {{"straight", {0, 0, 18}, {0, 0, 0}},
+                              {"turned and tilted", {-7, 5, 14}, {3, -1, -4}},
+                              {"near, labels across the edges and beyond them", {1, 1, 6}, {1.5f, 0.5f, 0}}};
     const Rgba colours[] = {{1, 1, 1, 1}, {0.75f, 0.25f, 0.25f, 1}, {0.25f, 0.75f, 0.25f, 1}, {0.75f, 0.75f, 0.25f, 1}};
     LabelBatches batches;
     for (const Camera &camera : cameras) {
@@ -225,12 +228,13 @@ TEST(BatchedLabels, GiveThePixelsOfOneDrawPerLabelKind)
             glDeleteLists(list, 1);
 
         BeginFrame(camera, true);
-        batches.Clear();
+        batches.Begin();
         for (const PlacedLabels &p : placed) {
             const GlMatrix clip = Product(projection, TurnedAboutY(Translated(cameraMatrix, p.at), p.turn));
             for (int kind = 0; kind < LabelKindCount; ++kind)
                 batches.Add(p.built->Of(LabelKind(kind)), clip, colours[kind]);
         }
+        batches.End();
         ASSERT_FALSE(batches.Triangles().empty());
         batches.Draw();
         glFinish();
