@@ -4,10 +4,12 @@
 #include "view3d/boxshape.h"
 #include "view3d/sceneview.h"
 #include "view3d/texturebind.h"
+#include "view3d/viewvolume.h"
 
 #include <QElapsedTimer>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <map>
@@ -92,18 +94,32 @@ inline void AppendWorldBox(Vec3 position, float angle, std::vector<float> &out)
     }
 }
 
+// The view volume of what is drawn under the current matrices.
+inline ViewVolume CurrentViewVolume()
+{
+    std::array<float, 16> projection{}, modelView{};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
+    return ViewVolumeOf(projection, modelView);
+}
+
 // The cheapest way to draw the listing's boxes as DrawBareBoxes does, under
 // the bare sky: every box turned and moved on the processor, once a frame,
-// into one vertex array per texture, each drawn with one call.
-inline void DrawBatchedBoxes(const SceneView &f)
+// into one vertex array per texture, each drawn with one call. Where asked,
+// the boxes wholly outside the view (a sphere of 1.6 around each, as the
+// scene leaves them out) are left out of the arrays too.
+inline void DrawBatchedBoxes(const SceneView &f, bool onlyInView = false)
 {
     static std::map<unsigned, std::vector<float>> byTexture;
     BeginBareFrame(f, true);
     for (auto &[texture, vertices] : byTexture)
         vertices.clear();
+    const ViewVolume volume = CurrentViewVolume();
     const ListingModel &listing = f.Nav().Listing();
     for (int i = 0; i < listing.count; ++i) {
         const EntryPlace &e = f.Places().entries[size_t(i)];
+        if (onlyInView && !SphereTouches(volume, e.drawPos, 1.6f))
+            continue;
         AppendWorldBox(e.drawPos, f.State().spinAngle + 10 * e.drawPos.x + 10 * e.drawPos.y,
                        byTexture[f.Resources().TextureOfSlot(e.texture)]);
     }
@@ -150,6 +166,7 @@ inline void ScenePass()
 inline void BarePass() { DrawBareBoxes(View()); }
 inline void BareUnderSkyPass() { DrawBareBoxes(View(), true); }
 inline void BatchedUnderSkyPass() { DrawBatchedBoxes(View()); }
+inline void BatchedInViewUnderSkyPass() { DrawBatchedBoxes(View(), true); }
 inline void BareDrivesPass() { DrawBareDrives(View()); }
 inline void BareDrivesUnderSkyPass() { DrawBareDrives(View(), true); }
 

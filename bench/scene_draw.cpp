@@ -2,7 +2,8 @@
 // 1024 x 768 with every label on, against a bare pass that draws the same
 // boxes with the same display list and nothing else, and against the
 // cheapest way to draw those boxes (one vertex array per texture, under the
-// bare sky) by wall and CPU time; also the time from the start of the
+// bare sky, all of them and only those reaching into the view) by wall and
+// CPU time; also the time from the start of the
 // process to the first drawn frame.
 //
 // Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_scene_draw
@@ -57,7 +58,7 @@ void SetLabels(bool on)
 // that a disturbance of the machine hits no kind alone.
 struct FrameTimes {
     double scene = 1e9, bare = 1e9, noSky = 1e9, noSkyNoLabels = 1e9;
-    FrameCost sceneCost, batched;  // wall and CPU time
+    FrameCost sceneCost, batched, batchedInView;  // wall and CPU time
 };
 
 FrameCost Least(const FrameCost &a, const FrameCost &b)
@@ -75,6 +76,7 @@ FrameTimes MeasureFrameTimes()
         best.bare = std::min(best.bare, MillisecondsPerFrame(BarePass, FramesPerRound));
         best.sceneCost = Least(best.sceneCost, CostPerFrame(ScenePass, FramesPerRound));
         best.batched = Least(best.batched, CostPerFrame(BatchedUnderSkyPass, FramesPerRound));
+        best.batchedInView = Least(best.batchedInView, CostPerFrame(BatchedInViewUnderSkyPass, FramesPerRound));
         MainWindow().Commands().ToggleSky();
         best.noSky = std::min(best.noSky, MillisecondsPerFrame(ScenePass, FramesPerRound));
         SetLabels(false);
@@ -120,6 +122,11 @@ int main(int argc, char **argv)
                     t.batched.milliseconds, t.batched.cpuMilliseconds, t.sceneCost.milliseconds,
                     t.sceneCost.cpuMilliseconds, t.sceneCost.milliseconds / t.batched.milliseconds,
                     t.sceneCost.cpuMilliseconds / t.batched.cpuMilliseconds);
+        std::printf("  only the boxes reaching into the view, from the arrays under the bare sky: %.2f ms/frame "
+                    "(CPU %.2f ms); ratio %.3f, CPU %.3f\n",
+                    t.batchedInView.milliseconds, t.batchedInView.cpuMilliseconds,
+                    t.sceneCost.milliseconds / t.batchedInView.milliseconds,
+                    t.sceneCost.cpuMilliseconds / t.batchedInView.cpuMilliseconds);
         std::printf("  of the scene pass: sky %.2f ms, labels %.2f ms, the rest %.2f ms\n", t.scene - t.noSky,
                     t.noSky - t.noSkyNoLabels, t.noSkyNoLabels);
     }
