@@ -106,13 +106,11 @@ struct WaylandClipboard : WaylandSeat {
             return;
         ASSERT_TRUE(TakeTheKeyboard()) << "no click reached the program's window";
     }
-
-    // A click on an entry of the scene, which gives the program the
-    // keyboard and, with it, the compositor's selection.
-    bool TakeTheKeyboard()
+    void TearDown() override
     {
-        return ClickEntry(IndexOfName("a")) &&
-               QTest::qWaitFor([] { return MainWindow().isActiveWindow(); }, 3000);
+        if (ApplicationRunning())
+            QGuiApplication::clipboard()->clear();  // Qt keeps what the program offered until then
+        WaylandSeat::TearDown();
     }
 
     // Ctrl+V with what wl-copy offers, once the program has the keyboard

@@ -53,28 +53,36 @@ TEST_F(WaylandSeat, AKeyMovesTheSelection)
 {
     ASSERT_TRUE(ClickEntry(IndexOfName("b")));  // the window takes the keyboard with the click
     ASSERT_TRUE(QTest::qWaitFor([] { return CurrentName() == "b"; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 3000));
+    ASSERT_TRUE(MainWindowHasTheKeyboard());
     ASSERT_TRUE(PressRealKey(KeysymRight));
     EXPECT_TRUE(QTest::qWaitFor([] { return CurrentName() == "c"; }, 3000)) << CurrentName();
 }
 
-// Presses a real key that opens the selection dialog and closes the dialog
-// with Esc once it has the keyboard; whether it opened and closed and the
-// main window has the keyboard again.
-bool OpenAndCloseTheSelectionDialog(unsigned long keysym)
+// Closes the selection dialog, a window of its own over the main one, with
+// a real Esc as soon as the compositor has shown it and given it the
+// keyboard; closed tells when it has.
+void CloseTheSelectionDialogWithEscWhenItShows(bool &closed)
 {
-    bool closed = false;
-    WhenAWindowShows([&](QWidget &window) {
+    WhenAWindowShows([&closed](QWidget &window) {
         EXPECT_EQ(&window, &SelectionDialog());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
-        EXPECT_TRUE(PressRealKey(KeysymEscape));
-        closed = QTest::qWaitFor([&] { return !window.isVisible(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->isExposed(); }, 5000));
+        EXPECT_EQ(window.windowHandle()->transientParent(), MainWindow().windowHandle());
+        const bool focused = QTest::qWaitFor([&] { return window.isActiveWindow(); }, 5000);
+        EXPECT_TRUE(focused) << "the dialog got no keyboard";
+        closed = focused && PressRealKey(KeysymEscape) && QTest::qWaitFor([&] { return !window.isVisible(); }, 5000);
         if (!closed)
             window.close();  // so that the test goes on
     });
-    // The compositor hands the keyboard back to the main window.
-    return PressRealKey(keysym) && QTest::qWaitFor([&] { return closed; }, 5000) &&
-           QTest::qWaitFor([] { return MainWindow().isActiveWindow(); }, 3000);
+}
+
+// Presses a real key that opens the selection dialog and closes the dialog
+// with Esc; whether it opened and closed and the compositor gave the main
+// window the keyboard back.
+bool OpenAndCloseTheSelectionDialog(unsigned long keysym)
+{
+    bool closed = false;
+    CloseTheSelectionDialogWithEscWhenItShows(closed);
+    return PressRealKey(keysym) && QTest::qWaitFor([&] { return closed; }, 5000) && MainWindowHasTheKeyboard();
 }
 
 // The keypad's plus and minus open the selection dialog and mark and unmark
@@ -82,7 +90,7 @@ bool OpenAndCloseTheSelectionDialog(unsigned long keysym)
 TEST_F(WaylandSeat, TheKeypadKeysMarkAndUnmarkByTheMask)
 {
     ASSERT_TRUE(ClickEntry(IndexOfName("b")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 3000));
+    ASSERT_TRUE(MainWindowHasTheKeyboard());
     Nav().SetMarkMask("*");
     const auto marked = [](int count) {
         return QTest::qWaitFor([count] { return Nav().Listing().markedCount == count; }, 3000);
@@ -100,13 +108,13 @@ TEST_F(WaylandSeat, TheKeypadKeysMarkAndUnmarkByTheMask)
 TEST_F(WaylandSeat, TheMenusAndADialogOpenOnTheScreen)
 {
     ASSERT_TRUE(ClickEntry(IndexOfName("b")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 3000));
+    ASSERT_TRUE(MainWindowHasTheKeyboard());
     // A click on the files menu's title opens it.
     const std::optional<QPoint> corner = SceneOnScreen();
     ASSERT_TRUE(corner);
     View().HoldFrames(false);
     QMenuBar &bar = *MainWindow().menuBar();
-    ASSERT_TRUE(ClickOnCompositor(DevicePoint(*corner, bar, bar.actionGeometry(bar.actions().first()).center())));
+    ASSERT_TRUE(ClickOnCompositor(*corner, bar, bar.actionGeometry(bar.actions().first()).center()));
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 3000));
     QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     EXPECT_EQ(menu->menuAction(), bar.actions().first());
@@ -122,17 +130,8 @@ TEST_F(WaylandSeat, TheMenusAndADialogOpenOnTheScreen)
             button = found;
     ASSERT_TRUE(button);
     bool closed = false;
-    WhenAWindowShows([&](QWidget &window) {
-        EXPECT_EQ(&window, &SelectionDialog());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->isExposed(); }, 3000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));  // it has the keyboard
-        EXPECT_EQ(window.windowHandle()->transientParent(), MainWindow().windowHandle());
-        EXPECT_TRUE(PressRealKey(KeysymEscape));
-        closed = QTest::qWaitFor([&] { return !window.isVisible(); }, 3000);
-        if (!closed)
-            window.close();  // so that the test goes on
-    });
-    ASSERT_TRUE(ClickOnCompositor(DevicePoint(*corner, *button, button->rect().center())));
+    CloseTheSelectionDialogWithEscWhenItShows(closed);
+    ASSERT_TRUE(ClickOnCompositor(*corner, *button, button->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000)) << "Esc did not close the dialog";
 }
 

@@ -7,19 +7,25 @@
 #include "view3d/glsurface.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <GL/gl.h>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 // Draws the scene as it stands, shows it, and returns it as drawn, in the
 // scene window's device pixels, top row first. The frame loop is held
-// meanwhile, so that this frame stays on the screen until Release.
+// meanwhile, so that this frame stays on the screen until it is let go.
 QImage ShowStillScene()
 {
     View().HoldFrames(true);
@@ -49,28 +55,74 @@ bool SameAt(const QImage &screen, QPoint at, const QImage &patch)
     return true;
 }
 
-// Where a piece of the frame shows on the screen, found pixel by pixel.
-std::optional<QPoint> FindPiece(const QImage &frame, QRect piece, const QImage &screen)
+// Whether the frame shows with its corner at a point of the screen, as far
+// as it lies on the screen (at least half of it), but for a few pixels
+// (the compositor's pointer may lie over it).
+bool FrameAt(const QImage &screen, QPoint corner, const QImage &frame)
 {
-    const QImage patch = frame.copy(piece);
-    for (int y = 0; y + patch.height() <= screen.height(); ++y)
-        for (int x = 0; x + patch.width() <= screen.width(); ++x)
-            if (Near(screen.pixel(x, y), patch.pixel(0, 0)) && SameAt(screen, {x, y}, patch))
-                return QPoint(x, y);
-    return std::nullopt;
+    const QRect shown = screen.rect() & QRect(corner, frame.size());
+    if (2 * qsizetype(shown.width()) * shown.height() < qsizetype(frame.width()) * frame.height())
+        return false;
+    const qsizetype allowed = qsizetype(shown.width()) * shown.height() / 100;
+    qsizetype different = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (!Near(screen.pixel(x, y), frame.pixel(x - corner.x(), y - corner.y())) && ++different > allowed)
+                return false;
+    return true;
 }
 
-// Where the frame's top left corner is on the screen: where a piece of one
-// of its quarters shows there (the compositor's pointer may cover another).
+// Where the frame's top left corner is on the screen: wherever a piece of
+// one of its quarters shows, the whole frame is compared there (a piece
+// alone may match a smooth stretch elsewhere, and the pointer may cover
+// one piece).
 std::optional<QPoint> FindOnScreen(const QImage &frame, const QImage &screen)
 {
     for (QPoint quarter : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
         const QRect piece(frame.width() * quarter.x() / 4 - 24, frame.height() * quarter.y() / 4 - 24, 48, 48);
-        if (const std::optional<QPoint> found = FindPiece(frame, piece, screen))
-            return *found - piece.topLeft();
+        const QImage patch = frame.copy(piece);
+        for (int y = 0; y + patch.height() <= screen.height(); ++y)
+            for (int x = 0; x + patch.width() <= screen.width(); ++x)
+                if (Near(screen.pixel(x, y), patch.pixel(0, 0)) && SameAt(screen, {x, y}, patch) &&
+                    FrameAt(screen, QPoint(x, y) - piece.topLeft(), frame))
+                    return QPoint(x, y) - piece.topLeft();
     }
     return std::nullopt;
 }
+
+// The compositor's device pixel under a point of a widget of the main
+// window, the scene window's corner being at sceneCorner.
+QPoint DevicePoint(QPoint sceneCorner, const QWidget &widget, QPoint local)
+{
+    const qreal ratio = View().Surface()->devicePixelRatio();
+    const QPoint fromScene = widget.mapTo(&MainWindow(), local) - View().Area().mapTo(&MainWindow(), QPoint());
+    return sceneCorner + QPoint(int((fromScene.x() + 0.5) * ratio), int((fromScene.y() + 0.5) * ratio));
+}
+
+// Where the pointer last moved over one of the program's windows while it
+// lives, in the coordinates the windows map to (a Wayland client knows no
+// place of its windows on the screen, but the scene window's inside the
+// main one).
+class PointerWatch : public QObject {
+public:
+    PointerWatch() { qApp->installEventFilter(this); }
+    ~PointerWatch() override { qApp->removeEventFilter(this); }
+    PointerWatch(const PointerWatch &) = delete;
+    PointerWatch &operator=(const PointerWatch &) = delete;
+
+    const std::optional<QPointF> &Seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && watched->isWindowType())
+            seen_ = static_cast<QWindow *>(watched)->mapToGlobal(static_cast<QSinglePointEvent *>(event)->position());
+        return false;
+    }
+
+private:
+    std::optional<QPointF> seen_;
+};
 
 }  // namespace
 
@@ -97,22 +149,40 @@ QImage GrabScreen()
     return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
-QPoint DevicePoint(QPoint sceneCorner, const QWidget &widget, QPoint local)
+// The pointer moves to a point beside the target and then onto it, and the
+// button goes down once the program has seen the pointer there. weston's X
+// window follows the pointer only from the moment it enters, takes no
+// notice of it leaving, and may take the first moves after it comes back
+// in for where the pointer already is: so the pointer enters from outside
+// first, and a move that did not come is made again from another side,
+// every other time from outside again (a move does nothing but move).
+bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local)
 {
-    const qreal ratio = View().Surface()->devicePixelRatio();
-    const QPoint fromScene = widget.mapTo(&MainWindow(), local) - View().Area().mapTo(&MainWindow(), QPoint());
-    return sceneCorner + QPoint(int((fromScene.x() + 0.5) * ratio), int((fromScene.y() + 0.5) * ratio));
+    const QPoint target = SeatWindow()->topLeft() + DevicePoint(sceneCorner, widget, local);
+    const QPoint outside = SeatWindow()->bottomRight() + QPoint(8, 8);
+    const QPointF expected = MainWindow().windowHandle()->mapToGlobal(QPointF(widget.mapTo(&MainWindow(), local)));
+    PointerWatch watch;
+    const auto arrived = [&] {
+        return watch.Seen() && std::abs(watch.Seen()->x() - expected.x()) <= 1 && std::abs(watch.Seen()->y() - expected.y()) <= 1;
+    };
+    const QPoint sides[] = {{4, 4}, {-4, -4}, {4, -4}, {-4, 4}, {6, 0}, {0, 6}};
+    for (size_t attempt = 0; attempt < std::size(sides); ++attempt) {
+        if ((attempt % 2 == 0 && !MoveRealPointer(outside)) || !MoveRealPointer(target + sides[attempt]) ||
+            !MoveRealPointer(target))
+            return false;
+        if (QTest::qWaitFor(arrived, 2000))
+            return ClickRealMouse(target);
+    }
+    return false;
 }
 
-// The pointer first leaves weston's window and comes back, as weston
-// follows the pointer only from the moment it enters.
-bool ClickOnCompositor(QPoint devicePoint)
+bool ProgramHasTheKeyboard()
 {
-    const QRect window = *SeatWindow();
-    const QPoint target = window.topLeft() + devicePoint;
-    return MoveRealPointer(window.bottomRight() + QPoint(8, 8)) && MoveRealPointer(target + QPoint(4, 4)) &&
-           MoveRealPointer(target) && ClickRealMouse(target);
+    return MainWindow().isActiveWindow() && QGuiApplication::applicationState() == Qt::ApplicationActive &&
+           View().Loop().reloadDone;
 }
+
+bool MainWindowHasTheKeyboard() { return QTest::qWaitFor(ProgramHasTheKeyboard, 5000); }
 
 void WaylandDesktop::SetUp()
 {
@@ -154,10 +224,18 @@ void WaylandSeat::SetUp()
     SettleObjects();
 }
 
-// weston may drop the first click after the pointer enters its window: a
-// click that picked nothing at all (no picking pass ran) is given once more.
+bool WaylandSeat::TakeTheKeyboard()
+{
+    const std::optional<QPoint> corner = SceneOnScreen();
+    View().HoldFrames(false);
+    const QLabel &path = MainWindow().PathPanel();
+    return corner && ClickOnCompositor(*corner, path, path.rect().center()) && MainWindowHasTheKeyboard();
+}
+
 bool WaylandSeat::ClickEntry(int index)
 {
+    if (!ProgramHasTheKeyboard() && !TakeTheKeyboard())
+        return false;
     const Vec3 place = View().Places().entries[size_t(index)].drawPos;
     float yaw, pitch;
     LookAt(place + Vec3{0, 1, 12}, place, yaw, pitch);
@@ -165,15 +243,8 @@ bool WaylandSeat::ClickEntry(int index)
     const std::optional<QPoint> corner = SceneOnScreen();
     if (!corner)
         return false;
-    const QPoint target = DevicePoint(*corner, *MainWindow().centralWidget(), ClientPointOf(place));
     View().HoldFrames(false);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int before = LogLineCount();
-        if (!ClickOnCompositor(target))
-            return false;
-        const auto picked = [before] { return LogTexts(before).filter(QStringLiteral("Id picked")).size() > 0; };
-        if (QTest::qWaitFor(picked, 1500))
-            return true;
-    }
-    return false;
+    const int before = LogLineCount();
+    const auto picked = [before] { return LogTexts(before).filter(QStringLiteral("Id picked")).size() > 0; };
+    return ClickOnCompositor(*corner, *MainWindow().centralWidget(), ClientPointOf(place)) && QTest::qWaitFor(picked, 10000);
 }

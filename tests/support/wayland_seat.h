@@ -25,12 +25,19 @@ std::optional<QRect> SeatWindow();
 // weston-screenshooter could not grab it.
 QImage GrabScreen();
 
-// The compositor's device pixel under a point of a widget of the main
-// window, the scene window's corner being at sceneCorner.
-QPoint DevicePoint(QPoint sceneCorner, const QWidget &widget, QPoint local);
+// A real click on a point of a widget of the main window, the scene
+// window's top left corner being at sceneCorner on the compositor's
+// screen. The button goes down once the program has seen the pointer
+// there, so the compositor has its pointer on the program's window; false
+// where it never did.
+bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local);
 
-// A real click at a device pixel of the compositor's screen.
-bool ClickOnCompositor(QPoint devicePoint);
+// Whether the compositor has given the main window the keyboard and the
+// program has read its view again, as it does on every return of the
+// keyboard (placing the camera anew).
+bool ProgramHasTheKeyboard();
+// Waits until it has.
+bool MainWindowHasTheKeyboard();
 
 // A fresh program on the compositor with a scratch directory; skipped under
 // any other platform.
@@ -50,8 +57,12 @@ struct WaylandDesktop : ::testing::Test {
 struct WaylandSeat : WaylandDesktop {
     void SetUp() override;
 
+    // A real click on the path panel, which gives the program the keyboard
+    // and, with it, the compositor's selection; whether it has them.
+    bool TakeTheKeyboard();
+
     // A real click on the scene at an entry's place, the camera standing
-    // still in front of it; whether the scene was found on the screen and
-    // the click reached it.
+    // still in front of it, once the program has the keyboard; whether the
+    // scene was found on the screen and the click picked there.
     bool ClickEntry(int index);
 };
