@@ -9,7 +9,6 @@
 #include "app/startup.h"
 #include "app/uilanguage.h"
 #include "platform/filelist.h"
-#include "platform/fontscanahead.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -62,8 +61,6 @@ int RunProgram(int argc, char **argv, const std::function<void(ProgramWindows &)
     // The command line is ours alone: the toolkit sees only the program
     // name, so that no directory name is taken for one of its options.
     int toolkitArgc = 1;
-    // fontconfig reads its caches while the toolkit starts.
-    const platform::FontScanAhead fontScan;
     ExitWithoutDisplay noDisplay(start.noDisplay);
     OrvantoApplication app(toolkitArgc, argv, language);
     noDisplay.End();
