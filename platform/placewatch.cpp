@@ -6,6 +6,8 @@
 #include "platform/bridgedplace.h"
 #include "platform/fstree.h"
 
+#include <sys/stat.h>
+
 namespace platform {
 namespace {
 
@@ -51,6 +53,11 @@ bool PlaceWatch::Watch(const std::string &path)
     if (!file)
         return false;
     file_ = file.release();
+    // The time the bridge tells now is what the first answer is set
+    // against: a change made before that answer comes is a change too.
+    struct stat status {};
+    if (fstat(dir.Get(), &status) == 0)
+        stamp_ = uint64_t(status.st_mtim.tv_sec) * 1000000 + uint64_t(status.st_mtim.tv_nsec) / 1000;
     timer_.start();
     Poll();
     return true;
