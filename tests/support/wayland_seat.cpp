@@ -6,6 +6,7 @@
 #include "tests/support/scene_driver.h"
 #include "view3d/glsurface.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -37,7 +38,6 @@ QImage ShowStillScene()
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
     View().Context()->swapBuffers(View().Surface());
-    QTest::qWait(300);  // the compositor's next repaint
     return frame.mirrored().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -198,12 +198,20 @@ void WaylandDesktop::TearDown()
     StopApplication();
 }
 
+// The compositor shows the frame with one of its next repaints: its screen
+// is grabbed until the frame shows there, for a few seconds at the most.
 std::optional<QPoint> WaylandDesktop::SceneOnScreen()
 {
     const QImage frame = ShowStillScene();
-    const QImage screen = GrabScreen();
+    QImage screen;
+    std::optional<QPoint> corner;
+    for (QDeadlineTimer deadline(5000); !corner && !deadline.hasExpired();) {
+        screen = GrabScreen();
+        if (screen.isNull())
+            break;
+        corner = FindOnScreen(frame, screen);
+    }
     EXPECT_FALSE(screen.isNull()) << "weston-screenshooter grabbed nothing";
-    const std::optional<QPoint> corner = screen.isNull() ? std::nullopt : FindOnScreen(frame, screen);
     if (!corner) {  // for a look at what was drawn and what was shown
         frame.save(QString::fromStdString(dir.Path()) + "../orvanto-wayland-frame.png");
         screen.save(QString::fromStdString(dir.Path()) + "../orvanto-wayland-screen.png");
