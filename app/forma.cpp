@@ -241,6 +241,16 @@ void TForma::SetClientSize(int width, int height)
         CentreOnScreen();
 }
 
+// Where the toolkit draws the window's frame itself (Wayland) the frame is
+// known only once the window is shown: a window that does not fit the
+// screen with it is fitted again.
+void TForma::FitFrameOnScreen()
+{
+    const QSize whole = frameGeometry().size(), available = screen()->availableGeometry().size();
+    if (whole.width() > available.width() || whole.height() > available.height())
+        SetClientSize(ClientWidth(), ClientHeight());
+}
+
 // What the screen's available area leaves for the client: less the window
 // frame (known once the window manager has framed the window) and the menu bar.
 QSize TForma::ClientRoom() const

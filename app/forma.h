@@ -75,6 +75,7 @@ public:
 
     // --- the client area (app/forma.cpp)
     void SetClientSize(int width, int height);
+    void FitFrameOnScreen();
     QSize ClientRoom() const;
     void CentreOnScreen();
     int ClientWidth() const;

@@ -30,6 +30,7 @@ ProgramWindows::ProgramWindows(const std::string &startDirectory, const std::str
     else if (!startDirectory.empty())
         main_->Nav().OpenDirectory(startDirectory);
     main_->show();
+    main_->FitFrameOnScreen();
 }
 
 ProgramWindows::~ProgramWindows()

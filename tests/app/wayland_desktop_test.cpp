@@ -35,6 +35,18 @@ TEST_F(WaylandDesktop, TheSceneShowsOnTheCompositorsScreen)
     EXPECT_GE(corner->y(), 0);
 }
 
+// The toolkit draws the window's title bar itself here: the window with
+// it lies wholly within the screen's available area, at any density.
+TEST_F(WaylandDesktop, TheWindowWithItsTitleBarFitsTheScreen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&MainWindow()));
+    const QRect available = MainWindow().screen()->availableGeometry();
+    const QSize whole = MainWindow().frameGeometry().size();
+    EXPECT_GT(whole.height(), MainWindow().height()) << "the title bar is counted";
+    EXPECT_LE(whole.width(), available.width());
+    EXPECT_LE(whole.height(), available.height());
+}
+
 TEST_F(WaylandSeat, AClickPicksTheObjectUnderThePointer)
 {
     for (const char *name : {"c", "e"}) {
