@@ -114,7 +114,7 @@ inline void DrawBatchedBoxes(const SceneView &f, bool onlyInView = false)
     BeginBareFrame(f, true);
     for (auto &[texture, vertices] : byTexture)
         vertices.clear();
-    const ViewVolume volume = CurrentViewVolume();
+    const ViewVolume volume = onlyInView ? CurrentViewVolume() : ViewVolume{};
     const ListingModel &listing = f.Nav().Listing();
     for (int i = 0; i < listing.count; ++i) {
         const EntryPlace &e = f.Places().entries[size_t(i)];
