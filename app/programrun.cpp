@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/uilanguage.h"
 #include "platform/filelist.h"
+#include "platform/networkmountswarmup.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -58,6 +59,9 @@ int RunProgram(int argc, char **argv, const std::function<void(ProgramWindows &)
     std::fputs(command.errors.c_str(), stderr);
     if (command.action == CommandLine::Action::Exit)
         return command.exitCode;
+    // GIO's volume monitor (the network drives) is made while the toolkit
+    // starts and the windows are built.
+    const platform::NetworkMountsWarmUp networkMounts;
     // The command line is ours alone: the toolkit sees only the program
     // name, so that no directory name is taken for one of its options.
     int toolkitArgc = 1;

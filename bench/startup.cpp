@@ -7,9 +7,12 @@
 // started anew with a mode of its own; each tells the moment its first
 // frame was swapped through a pipe, on the clock the starting side read
 // just before the exec. The three take turns. Goals: at most 1.15 against
-// the main window, at most 1.4 against the bare window.
+// the main window, at most 1.4 against the bare window, with and without a
+// session bus: with --session-bus all three run on one bus of their own
+// (dbus-run-session), where GVfs's services start during the first round,
+// which is not counted, as on a desktop where they run already.
 //
-// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_startup [RUNS]
+// Run: xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_startup [--session-bus] [RUNS]
 #include "app/forma.h"
 #include "app/programrun.h"
 #include "app/startup.h"
@@ -178,6 +181,18 @@ double TimeToFirstFrame(const char *self, const char *mode)
     return firstFrame - start;
 }
 
+// This benchmark run anew with the given runs, under dbus-run-session.
+int RunOnSessionBusOfItsOwn(const char *self, const char *runs)
+{
+    std::vector<char *> args = {const_cast<char *>("dbus-run-session"), const_cast<char *>("--"),
+                                const_cast<char *>(self), const_cast<char *>(runs), nullptr};
+    if (!runs)
+        args[3] = nullptr;
+    execvp(args[0], args.data());
+    std::perror("dbus-run-session");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -188,12 +203,14 @@ int main(int argc, char **argv)
         return MainWindowProgram(argc, argv, std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--program") == 0)
         return Program(argv[0], std::atoi(argv[2]));
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const char *self = "/proc/self/exe";
     char path[4096] = {};
     const ssize_t length = readlink(self, path, sizeof path - 1);
     if (length > 0)
         self = path;
+    if (argc > 1 && std::strcmp(argv[1], "--session-bus") == 0)
+        return RunOnSessionBusOfItsOwn(self, argc > 2 ? argv[2] : nullptr);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const std::array<const char *, 3> modes = {"--program", "--main-window", "--bare-window"};
     for (const char *mode : modes)
         TimeToFirstFrame(self, mode);  // the libraries and the disk cache warm for all
@@ -205,7 +222,9 @@ int main(int argc, char **argv)
             times[mode].push_back(TimeToFirstFrame(self, modes[mode]));
         }
     const double program = Median(times[0]), mainWindow = Median(times[1]), bare = Median(times[2]);
-    std::printf("exec to the end of the first frame, median of %d runs each\n", runs);
+    const char *bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::printf("exec to the end of the first frame, median of %d runs each, %s\n", runs,
+                bus && *bus ? "with a session bus" : "without a session bus");
     std::printf("  the program:                          %8.1f ms\n", program);
     std::printf("  a minimal main window with OpenGL:    %8.1f ms\n", mainWindow);
     std::printf("  a bare Qt OpenGL window:              %8.1f ms\n", bare);

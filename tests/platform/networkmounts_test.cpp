@@ -1,10 +1,12 @@
 // The desktop's network mounts as drives, and the addresses of their files.
 #include "platform/networkmounts.h"
+#include "platform/networkmountswarmup.h"
 
 #include "tests/platform/sftp_share.h"
 #include "tests/support/program_run.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <filesystem>
 
 namespace platform {
@@ -90,6 +92,32 @@ TEST_F(NetworkPlacesOfOthers, AMountOfAnotherProgramIsARemoteDriveWithItsAddress
     ASSERT_EQ(exitCode, 0);
     ASSERT_TRUE(WaitFor([&] { return !changes.isEmpty() && NetworkMounts().empty(); })) << "the unmount was told";
     EXPECT_TRUE(WaitFor([&] { return !std::filesystem::exists(mount.localRoot); })) << "the bridge lets it go";
+}
+
+TEST_F(NetworkPlacesOfOthers, AMonitorMadeOnTheWarmUpsHelperTellsTheMountsChangesOnTheMainThread)
+{
+    const std::string place = AddressOn("127.0.0.5");
+    const std::string server = place.substr(0, place.find('/', std::string("sftp://").size()) + 1);
+    auto warmUp = std::make_unique<NetworkMountsWarmUp>();
+    warmUp->Wait();
+    NetworkMountWatch watch;  // takes the monitor the helper made
+    warmUp.reset();
+    std::vector<QThread *> toldOn;
+    QObject::connect(&watch, &NetworkMountWatch::changed, [&] { toldOn.push_back(QThread::currentThread()); });
+    int exitCode = -1;
+    RunProgram({"gio", "mount", place}, {}, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_TRUE(WaitFor([&] { return !toldOn.empty(); })) << "the mount was told";
+    for (QThread *thread : toldOn)
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+    const std::vector<NetworkMount> mounts = NetworkMounts();
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0].address, server);
+
+    toldOn.clear();
+    RunProgram({"gio", "mount", "--unmount", server}, {}, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(WaitFor([&] { return !toldOn.empty() && NetworkMounts().empty(); })) << "the unmount was told";
 }
 
 }  // namespace
