@@ -1,8 +1,12 @@
 #include "platform/gldriverwarmup.h"
 
+// Qt before Xlib, whose macros (Bool, Status) would clash with it.
+#include <QGuiApplication>
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GL/glx.h>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -36,9 +40,42 @@ void *SetUpSurfacelessDisplay()
     return display;
 }
 
+// The toolkit's X display where its OpenGL contexts are GLX ones (its X11
+// platform, unless told to use EGL there); null elsewhere.
+Display *ToolkitGlxDisplay()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display())
+        return nullptr;
+    const char *integration = std::getenv("QT_XCB_GL_INTEGRATION");
+    if (integration && *integration && std::string_view(integration) != "xcb_glx")
+        return nullptr;
+    return x11->display();
+}
+
+// Whether GLX set up the driver for the display's default screen: asking
+// for its configurations does, once per display.
+bool SetUpGlxScreen(Display *display)
+{
+    int count = 0;
+    GLXFBConfig *configs = glXGetFBConfigs(display, DefaultScreen(display), &count);
+    if (configs)
+        XFree(configs);
+    return count > 0;
+}
+
 }  // namespace
 
-GlDriverWarmUp::GlDriverWarmUp() : helper_([this] { display_ = SetUpSurfacelessDisplay(); }) {}
+GlDriverWarmUp::GlDriverWarmUp()
+{
+    if (Display *display = ToolkitGlxDisplay())
+        helper_ = std::thread([this, display] { loaded_ = SetUpGlxScreen(display); });
+    else
+        helper_ = std::thread([this] {
+            display_ = SetUpSurfacelessDisplay();
+            loaded_ = display_ != nullptr;
+        });
+}
 
 GlDriverWarmUp::~GlDriverWarmUp()
 {
