@@ -2,7 +2,6 @@
 
 #include "app/texts.h"
 #include "panel/datapicture.h"
-#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QGroupBox>
@@ -51,7 +50,7 @@ void PlaceLabel(QLabel *label, int x, int y)
 
 }  // namespace
 
-THelpDialog::THelpDialog(QWidget *owner) : QDialog(owner, DialogWindowFlags)
+THelpDialog::THelpDialog(QWidget *owner) : FramedWindow(owner, DialogWindowFlags)
 {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(368, 163);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogframe.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -21,7 +23,7 @@ protected:
 };
 
 // The help window listing the basic keyboard and mouse controls.
-class THelpDialog : public QDialog {
+class THelpDialog : public FramedWindow<QDialog> {
 public:
     explicit THelpDialog(QWidget *owner);
     void OKBtnClick() { hide(); }

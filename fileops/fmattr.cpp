@@ -2,7 +2,6 @@
 
 #include "fileops/fmdialog.h"
 #include "fileops/texts.h"
-#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QCheckBox>
@@ -46,7 +45,7 @@ void AttributeCheckBox::nextCheckState()
         setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-TFmAttr::TFmAttr(QWidget *owner) : QDialog(owner)
+TFmAttr::TFmAttr(QWidget *owner) : FramedWindow(owner)
 {
     setWindowTitle(FileOpsText::tr("Zmena atribútov"));
     setWindowFlags(DialogWindowFlags);

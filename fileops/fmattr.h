@@ -2,6 +2,8 @@
 
 #include "fileops/attributechange.h"
 
+#include "platform/dialogframe.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <array>
@@ -23,7 +25,7 @@ protected:
 };
 
 // The modeless attribute dialog: four three-state boxes.
-class TFmAttr : public QDialog {
+class TFmAttr : public FramedWindow<QDialog> {
 public:
     explicit TFmAttr(QWidget *owner = nullptr);
 

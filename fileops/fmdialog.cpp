@@ -1,7 +1,6 @@
 #include "fileops/fmdialog.h"
 
 #include "fileops/texts.h"
-#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QGuiApplication>
@@ -27,7 +26,7 @@ void ReturnActivation(QWidget *dialog)
         dialog->parentWidget()->activateWindow();
 }
 
-TFmDialog::TFmDialog(QWidget *owner) : QDialog(owner)
+TFmDialog::TFmDialog(QWidget *owner) : FramedWindow(owner)
 {
     setWindowTitle(FileOpsText::tr("Dialóg"));
     setWindowFlags(DialogWindowFlags);

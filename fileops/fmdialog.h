@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogframe.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QPushButton;
 // The one-line input dialog. Its callers set the label of Textik, the
 // window caption and the text of Vstup, show it modally (exec), then read
 // confirmed and, when it is true, the text of Vstup.
-class TFmDialog : public QDialog {
+class TFmDialog : public FramedWindow<QDialog> {
 public:
     explicit TFmDialog(QWidget *owner = nullptr);
 

@@ -61,7 +61,7 @@ EntryPictures LoadEntryPictures()
 }  // namespace
 
 TFmManazer::TFmManazer(Navigator &navigator, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : FramedWindow(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
       navigator_(navigator)
 {

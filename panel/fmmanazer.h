@@ -2,6 +2,7 @@
 
 #include "model/sortkey.h"
 #include "panel/drivebox.h"
+#include "platform/dialogframe.h"
 
 #include <QWidget>
 #include <string>
@@ -15,7 +16,7 @@ class SortHeaders;
 
 // The file panel window "Prehliadač": the navigator's listing as a table,
 // its walked drive in the drive box, the sort key in the header cells.
-class TFmManazer : public QWidget {
+class TFmManazer : public FramedWindow<QWidget> {
     Q_OBJECT
 
 public:

@@ -3,7 +3,6 @@
 #include "model/navigator.h"
 #include "panel/keyboardreturn.h"
 #include "panel/texts.h"
-#include "platform/dialogframe.h"
 #include "platform/windowfont.h"
 
 #include <QFocusEvent>
@@ -32,7 +31,7 @@ protected:
 }  // namespace
 
 TfmVyber::TfmVyber(QWidget *owner, Navigator &navigator, QWidget *filePanel)
-    : QDialog(owner, DialogWindowFlags | Qt::WindowStaysOnTopHint),
+    : FramedWindow(owner, DialogWindowFlags | Qt::WindowStaysOnTopHint),
       navigator_(navigator), filePanel_(filePanel)
 {
     setWindowTitle(PanelText::tr("Výber"));

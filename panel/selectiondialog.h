@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogframe.h"
+
 #include <QDialog>
 
 class KeyboardReturn;
@@ -12,7 +14,7 @@ class QPushButton;
 // extension to mark or unmark. Created once and reused, so its edit keeps
 // the last text typed. Ok stores the text as the mark mask; Zrušiť and the
 // close button leave the mask as it was.
-class TfmVyber : public QDialog {
+class TfmVyber : public FramedWindow<QDialog> {
 public:
     // navigator: gets the mask Ok sets; filePanel: gets the keyboard when
     // the dialog closes while the panel is shown (else the main window does),

@@ -113,6 +113,17 @@ bool ClickRealMouse(QPoint screenPoint, unsigned button)
     return true;
 }
 
+bool SetRealButton(bool down, unsigned button)
+{
+    X11Calls &x = X11();
+    if (!x.display)
+        return false;
+    x.fakeButtonEvent(x.display, button, down ? 1 : 0, 0);
+    x.sync(x.display, 0);
+    QTest::qWait(50);
+    return true;
+}
+
 bool SetNumLock(bool on)
 {
     constexpr unsigned UseCoreKeyboard = 0x0100;

@@ -90,13 +90,13 @@ std::optional<QPoint> FindOnScreen(const QImage &frame, const QImage &screen)
     return std::nullopt;
 }
 
-// The compositor's device pixel under a point of a widget of the main
-// window, the scene window's corner being at sceneCorner.
-QPoint DevicePoint(QPoint sceneCorner, const QWidget &widget, QPoint local)
+// The compositor's device pixel under a point of a widget, its window's
+// top left corner being at windowCorner.
+QPoint DevicePoint(QPoint windowCorner, const QWidget &widget, QPoint local)
 {
-    const qreal ratio = View().Surface()->devicePixelRatio();
-    const QPoint fromScene = widget.mapTo(&MainWindow(), local) - View().Area().mapTo(&MainWindow(), QPoint());
-    return sceneCorner + QPoint(int((fromScene.x() + 0.5) * ratio), int((fromScene.y() + 0.5) * ratio));
+    const qreal ratio = widget.window()->windowHandle()->devicePixelRatio();
+    const QPoint inWindow = widget.mapTo(widget.window(), local);
+    return windowCorner + QPoint(int((inWindow.x() + 0.5) * ratio), int((inWindow.y() + 0.5) * ratio));
 }
 
 // Where the pointer last moved over one of the program's windows while it
@@ -156,11 +156,11 @@ QImage GrabScreen()
 // in for where the pointer already is: so the pointer enters from outside
 // first, and a move that did not come is made again from another side,
 // every other time from outside again (a move does nothing but move).
-bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local)
+bool PointAtOnCompositor(QPoint windowCorner, const QWidget &widget, QPoint local)
 {
-    const QPoint target = SeatWindow()->topLeft() + DevicePoint(sceneCorner, widget, local);
+    const QPoint target = SeatWindow()->topLeft() + DevicePoint(windowCorner, widget, local);
     const QPoint outside = SeatWindow()->bottomRight() + QPoint(8, 8);
-    const QPointF expected = MainWindow().windowHandle()->mapToGlobal(QPointF(widget.mapTo(&MainWindow(), local)));
+    const QPointF expected = widget.window()->windowHandle()->mapToGlobal(QPointF(widget.mapTo(widget.window(), local)));
     PointerWatch watch;
     const auto arrived = [&] {
         return watch.Seen() && std::abs(watch.Seen()->x() - expected.x()) <= 1 && std::abs(watch.Seen()->y() - expected.y()) <= 1;
@@ -171,9 +171,38 @@ bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local)
             !MoveRealPointer(target))
             return false;
         if (QTest::qWaitFor(arrived, 2000))
-            return ClickRealMouse(target);
+            return true;
     }
     return false;
+}
+
+bool ClickOnWindow(QPoint windowCorner, const QWidget &widget, QPoint local)
+{
+    return PointAtOnCompositor(windowCorner, widget, local) &&
+           ClickRealMouse(SeatWindow()->topLeft() + DevicePoint(windowCorner, widget, local));
+}
+
+// The pointer moves by the distance in steps, as a hand drags.
+bool DragOnWindow(QPoint windowCorner, const QWidget &widget, QPoint local, QPoint distance)
+{
+    if (!PointAtOnCompositor(windowCorner, widget, local) || !SetRealButton(true))
+        return false;
+    const QPoint start = SeatWindow()->topLeft() + DevicePoint(windowCorner, widget, local);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step)
+        if (!MoveRealPointer(start + distance * step / Steps))
+            return false;
+    return SetRealButton(false);
+}
+
+// The main window's corner lies as far before the scene window's as the
+// scene window lies inside it.
+bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local)
+{
+    const qreal ratio = View().Surface()->devicePixelRatio();
+    const QPoint sceneInWindow = View().Area().mapTo(&MainWindow(), QPoint());
+    return ClickOnWindow(sceneCorner - QPoint(int(sceneInWindow.x() * ratio), int(sceneInWindow.y() * ratio)), widget,
+                         local);
 }
 
 bool ProgramHasTheKeyboard()
@@ -198,25 +227,36 @@ void WaylandDesktop::TearDown()
     StopApplication();
 }
 
-// The compositor shows the frame with one of its next repaints: its screen
-// is grabbed until the frame shows there, for a few seconds at the most.
-std::optional<QPoint> WaylandDesktop::SceneOnScreen()
+// The compositor shows a picture with one of its next repaints: its screen
+// is grabbed until the picture shows there, for a few seconds at the most.
+std::optional<QPoint> WaylandDesktop::FindWhenShown(const QImage &picture)
 {
-    const QImage frame = ShowStillScene();
     QImage screen;
     std::optional<QPoint> corner;
     for (QDeadlineTimer deadline(5000); !corner && !deadline.hasExpired();) {
         screen = GrabScreen();
         if (screen.isNull())
             break;
-        corner = FindOnScreen(frame, screen);
+        corner = FindOnScreen(picture, screen);
     }
     EXPECT_FALSE(screen.isNull()) << "weston-screenshooter grabbed nothing";
     if (!corner) {  // for a look at what was drawn and what was shown
-        frame.save(QString::fromStdString(dir.Path()) + "../orvanto-wayland-frame.png");
+        picture.save(QString::fromStdString(dir.Path()) + "../orvanto-wayland-frame.png");
         screen.save(QString::fromStdString(dir.Path()) + "../orvanto-wayland-screen.png");
     }
     return corner;
+}
+
+std::optional<QPoint> WaylandDesktop::SceneOnScreen() { return FindWhenShown(ShowStillScene()); }
+
+// The compositor's pointer is moved into its screen's far corner first,
+// so that it covers no part of the window and nothing there shows it is
+// under the pointer.
+std::optional<QPoint> WaylandDesktop::WindowOnScreen(QWidget &window)
+{
+    if (SeatWindow() && MoveRealPointer(SeatWindow()->bottomRight() - QPoint(2, 2)))
+        QTest::qWait(100);
+    return FindWhenShown(window.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void WaylandSeat::SetUp()

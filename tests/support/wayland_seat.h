@@ -25,11 +25,18 @@ std::optional<QRect> SeatWindow();
 // weston-screenshooter could not grab it.
 QImage GrabScreen();
 
-// A real click on a point of a widget of the main window, the scene
-// window's top left corner being at sceneCorner on the compositor's
-// screen. The button goes down once the program has seen the pointer
-// there, so the compositor has its pointer on the program's window; false
-// where it never did.
+// Moves the real pointer onto a point of a widget, the top left corner of
+// its window being at windowCorner on the compositor's screen, until the
+// program has seen it there (the compositor then has its pointer on the
+// program's window); false where it never did.
+bool PointAtOnCompositor(QPoint windowCorner, const QWidget &widget, QPoint local);
+// A real click there, once the pointer is there.
+bool ClickOnWindow(QPoint windowCorner, const QWidget &widget, QPoint local);
+// A real drag from there by a distance in the compositor's device pixels:
+// the button goes down there and comes up at the end.
+bool DragOnWindow(QPoint windowCorner, const QWidget &widget, QPoint local, QPoint distance);
+// The same click on a widget of the main window, the scene window's top left
+// corner being at sceneCorner on the compositor's screen.
 bool ClickOnCompositor(QPoint sceneCorner, const QWidget &widget, QPoint local);
 
 // Whether the compositor has given the main window the keyboard and the
@@ -50,6 +57,12 @@ struct WaylandDesktop : ::testing::Test {
     // The scene window's top left corner on the compositor's screen, in
     // device pixels, found by a still frame shown there.
     std::optional<QPoint> SceneOnScreen();
+    // A window's top left corner there, found by its picture as the
+    // program draws it.
+    std::optional<QPoint> WindowOnScreen(QWidget &window);
+
+private:
+    std::optional<QPoint> FindWhenShown(const QImage &picture);
 };
 
 // The same on a compositor with a seat, showing a directory of six files,
