@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,7 +36,9 @@ DrawnFrame::DrawnFrame(QWidget &window)
 
 QMargins DrawnFrame::Margins() const { return {Border, Border + stripHeight_, Border, Border}; }
 
-QRect DrawnFrame::Strip() const { return {Border, Border, width() - 2 * Border, stripHeight_}; }
+// Of the window's width, which a hidden window tells its children only
+// once it shows.
+QRect DrawnFrame::Strip() const { return {Border, Border, window_.width() - 2 * Border, stripHeight_}; }
 
 QRect DrawnFrame::CloseButton() const
 {
@@ -59,7 +62,9 @@ QString DrawnFrame::ShownTitle() const
 int DrawnFrame::WidthForTitle(const QString &title) const
 {
     const int side = stripHeight_ - 2 * ButtonInset;
-    return QFontMetrics(titleFont_).horizontalAdvance(title) + 2 * Padding + side + ButtonInset + 2 * Border;
+    // The text's width has fractions of a pixel, which eliding counts.
+    const int text = int(std::ceil(QFontMetricsF(titleFont_).horizontalAdvance(title)));
+    return text + 2 * Padding + side + ButtonInset + 2 * Border;
 }
 
 // The frame covers the window's edges only, so that the window's own

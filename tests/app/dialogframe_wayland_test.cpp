@@ -93,7 +93,28 @@ void InEachLanguage(Check check)
     App().UseLanguage(UiLanguage::Slovak);
 }
 
-TEST_F(WaylandDesktop, TheDialogsAndMessageBoxesHaveTheProgramsOwnFrame)
+// On a compositor with a seat, its text cursors kept from blinking, so
+// that a window shows as it was drawn. (Without a seat, Qt 6.4's Wayland
+// plugin crashes painting the text cursor of a line edit that has the
+// focus, as it asks the missing seat for the input direction.)
+struct WaylandDialogs : WaylandSeat {
+    void SetUp() override
+    {
+        WaylandSeat::SetUp();
+        flashTime_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    }
+    void TearDown() override
+    {
+        QApplication::setCursorFlashTime(flashTime_);
+        WaylandSeat::TearDown();
+    }
+
+private:
+    int flashTime_ = 0;
+};
+
+TEST_F(WaylandDialogs, TheDialogsAndMessageBoxesHaveTheProgramsOwnFrame)
 {
     InEachLanguage([] {
         ASSERT_TRUE(QTest::qWaitFor([] { return Exposed(MainWindow()); }, 5000));
@@ -137,25 +158,6 @@ TEST_F(WaylandDesktop, TheDialogsAndMessageBoxesHaveTheProgramsOwnFrame)
         EXPECT_TRUE(told);
     });
 }
-
-// On a compositor with a seat, its text cursors kept from blinking, so
-// that a window shows as it was drawn.
-struct WaylandDialogs : WaylandSeat {
-    void SetUp() override
-    {
-        WaylandSeat::SetUp();
-        flashTime_ = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(0);
-    }
-    void TearDown() override
-    {
-        QApplication::setCursorFlashTime(flashTime_);
-        WaylandSeat::TearDown();
-    }
-
-private:
-    int flashTime_ = 0;
-};
 
 // Shows a dialog and waits until the compositor has given it the keyboard,
 // so that its title strip is drawn as it stays; its top left corner on the
