@@ -2,6 +2,7 @@
 
 #include "app/openwithdialog.h"
 #include "app/texts.h"
+#include "platform/dialogframe.h"
 #include "platform/displaytext.h"
 #include "platform/launch.h"
 
@@ -99,6 +100,7 @@ FileOpening::Answer FileOpening::AskRunOrOpen(const std::string &path, bool laun
     QPushButton *cancel = box.addButton(AppText::tr("&Zrušiť"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
+    FrameMessageBox(box);
     box.exec();
     if (box.clickedButton() == run)
         return Answer::Run;
@@ -136,6 +138,7 @@ void FileOpening::Report(const platform::LaunchResult &result, const std::vector
     box.setTextFormat(Qt::PlainText);
     QPushButton *choose = box.addButton(AppText::tr("&Vybrať program…"), QMessageBox::AcceptRole);
     box.addButton(AppText::tr("&Zavrieť"), QMessageBox::RejectRole);
+    FrameMessageBox(box);
     box.exec();
     if (box.clickedButton() == choose)
         OpenWith(files);
@@ -153,5 +156,6 @@ void FileOpening::MakeDefault(const platform::AppChoice &choice, const std::stri
                     AppText::tr("Program sa nepodarilo nastaviť ako predvolený.") + QLatin1Char('\n') + reason,
                     QMessageBox::Ok, &owner_);
     box.setTextFormat(Qt::PlainText);
+    FrameMessageBox(box);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/mountdialogs.h"
 #include "app/texts.h"
+#include "platform/dialogframe.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -82,6 +83,7 @@ int MountDialogs::AskChoice(const std::string &message, const std::vector<std::s
         buttons.push_back(box.addButton(Text(choice), QMessageBox::AcceptRole));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setEscapeButton(cancel);
+    FrameMessageBox(box);
     box.exec();
     auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
     return chosen == buttons.end() ? -1 : int(chosen - buttons.begin());

@@ -6,6 +6,7 @@
 
 #include "app/texts.h"
 #include "fileops/trashcommand.h"
+#include "platform/dialogframe.h"
 #include "platform/displaytext.h"
 #include "platform/networkmounts.h"
 #include "platform/networkplaces.h"
@@ -25,6 +26,7 @@ bool ChoosesDeleteWithoutTrash(QWidget *parent, const std::string &directory)
                     QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton *remove = box.addButton(AppText::tr("Zmazať natrvalo (F8)"), QMessageBox::DestructiveRole);
+    FrameMessageBox(box);
     box.exec();
     return box.clickedButton() == remove;
 }

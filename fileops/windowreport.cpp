@@ -68,6 +68,7 @@ ConflictAnswer WindowReport::AskConflict(const std::string &target, bool directo
     box.setDefaultButton(static_cast<QPushButton *>(choices.front().first));
     box.setEscapeButton(choices.back().first);
     box.setCheckBox(new QCheckBox(FileOpsText::tr("Rovnako pre &všetky ďalšie")));
+    FrameMessageBox(box);
     box.exec();
     ConflictAnswer answer{ConflictChoice::Cancel, false};
     for (const auto &[button, choice] : choices)
