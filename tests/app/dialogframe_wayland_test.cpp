@@ -18,6 +18,7 @@
 #include "fileops/windowreport.h"
 #include "panel/fmmanazer.h"
 #include "panel/selectiondialog.h"
+#include "platform/dialogframe.h"
 #include "platform/drawnframe.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/real_input.h"
@@ -91,6 +92,26 @@ void InEachLanguage(Check check)
     }
     StopApplication();
     App().UseLanguage(UiLanguage::Slovak);
+}
+
+// The plugin's own switch that turns its frames off turns the program's
+// off too; a window of the toolkit's frame on the screen tells the rest.
+TEST_F(WaylandDesktop, TheToolkitsFramesAreToldByTheMainWindowAndThePluginsSwitch)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return Exposed(MainWindow()); }, 5000));
+    const char *const name = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+    const struct {
+        const char *value;
+        bool drawn;
+    } cases[] = {{nullptr, true}, {"1", false}, {"0", true}};
+    for (const auto &[value, drawn] : cases) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+        EXPECT_EQ(ToolkitDrawsTitleBars(), drawn) << (value ? value : "unset");
+    }
+    qunsetenv(name);
 }
 
 // On a compositor with a seat, its text cursors kept from blinking, so
@@ -237,7 +258,7 @@ TEST_F(WaylandDialogs, DraggingTheTitleStripMovesTheDialog)
 
 // F7 and Enter on an empty name: the input dialog has closed before the box
 // that tells the directory exists shows, both by real keys.
-TEST_F(WaylandDialogs, F7WithAnEmptyNameClosesTheInputDialogBeforeItsErrorBoxShows)
+TEST_F(WaylandDialogs, RealKeysF7AndEnterOnAnEmptyNameCloseTheInputDialogBeforeItsErrorBoxShows)
 {
     ASSERT_TRUE(TakeTheKeyboard());
     bool inputShownAtBox = true, boxShown = false;

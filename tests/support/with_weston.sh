@@ -60,6 +60,8 @@ if [[ ! -S $runtime/$socket ]]; then
 fi
 
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ORVANTO_TEST_WESTON_SCALE=$scale
+# Qt draws the windows' frames, whatever the calling session turned off.
+unset QT_WAYLAND_DISABLE_WINDOWDECORATION
 if [[ $backend == x11 ]]; then
     window=
     for _ in $(seq 50); do
