@@ -149,8 +149,9 @@ QImage GrabScreen()
     return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
-// The pointer moves to a point beside the target and then onto it, and the
-// button goes down once the program has seen the pointer there. weston's X
+// The pointer moves to a point beside the target and then onto it, until
+// the program has seen the pointer there; only then may a button go down
+// (ClickOnWindow, DragOnWindow). weston's X
 // window follows the pointer only from the moment it enters, takes no
 // notice of it leaving, and may take the first moves after it comes back
 // in for where the pointer already is: so the pointer enters from outside
