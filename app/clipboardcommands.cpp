@@ -9,11 +9,13 @@
 
 #include "fileops/transferinto.h"
 #include "fileops/trashcommand.h"
+#include "platform/clipboardhandover.h"
 #include "platform/filelist.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <memory>
 
 namespace {
 
@@ -34,9 +36,9 @@ void MainCommands::PlaceOnClipboard(bool cut)
             paths.push_back(view.directory + view.entries[size_t(index)].name);
     if (paths.empty())
         return;
-    auto *mime = new QMimeData;
+    auto mime = std::make_unique<QMimeData>();
     platform::EncodeFileList(paths, cut, *mime);
-    QGuiApplication::clipboard()->setMimeData(mime);
+    clipboard_->Hand(std::move(mime));
     form_.Log((cut ? AppText::tr("Do schránky na presun: ") : AppText::tr("Do schránky na kopírovanie: ")) +
           QString::number(paths.size()) + QStringLiteral(" obj."));
 }
@@ -57,7 +59,7 @@ void MainCommands::PasteFromClipboard()
     // What was cut has moved: it is on the clipboard no more. A cut that
     // moved nothing stays there, to be pasted again.
     if (objects.move && outcome.transferred)
-        QGuiApplication::clipboard()->clear();
+        clipboard_->Clear();
     form_.Nav().ReReadView();
 }
 

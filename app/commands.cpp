@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "fileops/trashcommand.h"
 #include "panel/fmmanazer.h"
+#include "platform/clipboardhandover.h"
 #include "platform/dialogframe.h"
 #include "view3d/sceneview.h"
 
@@ -28,7 +29,8 @@ void SetEnabled(std::initializer_list<QAction *> actions, bool enabled)
 
 MainCommands::MainCommands(TForma &form)
     : form_(form), trash_(std::make_unique<TrashCommand>(platform::SystemTrashPlaces())),
-      opening_(std::make_unique<FileOpening>(form, [&form](const QString &line) { form.Log(line); }))
+      opening_(std::make_unique<FileOpening>(form, [&form](const QString &line) { form.Log(line); })),
+      clipboard_(std::make_unique<platform::ClipboardHandover>())
 {
 }
 

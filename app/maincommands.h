@@ -14,6 +14,9 @@ class TForma;
 class TrashCommand;
 class FileOpening;
 class PropertiesWindow;
+namespace platform {
+class ClipboardHandover;
+}
 
 // The commands of the main window's menus, toolbars and keys: the tables
 // that build them (app/menus.cpp, app/toolbars.cpp) bind each item to one
@@ -120,5 +123,6 @@ private:
     std::unique_ptr<TrashCommand> trash_;
     std::unique_ptr<FileOpening> opening_;
     std::unique_ptr<PropertiesWindow> properties_;
+    std::unique_ptr<platform::ClipboardHandover> clipboard_;  // what Ctrl+C and Ctrl+X offer
     std::vector<std::string> ActedOnPaths() const;  // the marked objects or the current one, never ".."
 };

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -106,12 +107,6 @@ struct WaylandClipboard : WaylandSeat {
             return;
         ASSERT_TRUE(TakeTheKeyboard()) << "no click reached the program's window";
     }
-    void TearDown() override
-    {
-        if (ApplicationRunning())
-            QGuiApplication::clipboard()->clear();  // Qt keeps what the program offered until then
-        WaylandSeat::TearDown();
-    }
 
     // Ctrl+V with what wl-copy offers, once the program has the keyboard
     // and the offer; the texts of the message boxes the paste showed.
@@ -150,6 +145,8 @@ TEST_F(WaylandClipboard, WlPasteReadsWhatCtrlCAndCtrlXPutThere)
     EXPECT_EQ(WlPasteType("text/uri-list"), uri + "\r\n");
     EXPECT_EQ(WlPasteType("x-special/gnome-copied-files"), "copy\n" + uri);
     EXPECT_EQ(WlPasteType("application/x-kde-cutselection"), "0");
+    const QPointer<const QMimeData> copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied && copied->hasFormat("x-special/gnome-copied-files"));
 
     // wl-paste took the keyboard for a moment; Ctrl+X comes with a click back.
     ASSERT_TRUE(TakeTheKeyboard());
@@ -158,6 +155,7 @@ TEST_F(WaylandClipboard, WlPasteReadsWhatCtrlCAndCtrlXPutThere)
     ASSERT_TRUE(QTest::qWaitFor([] { return LogTexts().filter(QStringLiteral("Do schránky na presun: 1")).size() == 1; }, 3000));
     EXPECT_EQ(WlPasteType("x-special/gnome-copied-files"), "cut\n" + uri);
     EXPECT_EQ(WlPasteType("application/x-kde-cutselection"), "1");
+    EXPECT_FALSE(copied) << "what the copy offered outlived its offer";
     EXPECT_EQ(ReadFile(dir.Path() + "odd \x01\xff%.txt"), "o");  // a cut moves nothing until it is pasted
 }
 
