@@ -285,6 +285,9 @@ bool WaylandSeat::ClickEntry(int index)
 {
     if (!ProgramHasTheKeyboard() && !TakeTheKeyboard())
         return false;
+    // The view read again when the keyboard came back lays the entries out
+    // anew, flying out of the anchor: the click aims where they stand still.
+    SettleObjects();
     const Vec3 place = View().Places().entries[size_t(index)].drawPos;
     float yaw, pitch;
     LookAt(place + Vec3{0, 1, 12}, place, yaw, pitch);

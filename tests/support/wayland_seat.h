@@ -75,7 +75,8 @@ struct WaylandSeat : WaylandDesktop {
     bool TakeTheKeyboard();
 
     // A real click on the scene at an entry's place, the camera standing
-    // still in front of it, once the program has the keyboard; whether the
-    // scene was found on the screen and the click picked there.
+    // still in front of it, once the program has the keyboard and the
+    // entries stand still; whether the scene was found on the screen and
+    // the click picked there.
     bool ClickEntry(int index);
 };
