@@ -31,6 +31,7 @@ while [[ $# -gt 0 ]]; do
 done
 command -v weston >/dev/null || skip "weston is not installed"
 command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
+command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
 if [[ $backend == x11 ]]; then
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     command -v xwininfo >/dev/null || skip "xwininfo is not installed"
@@ -96,6 +97,10 @@ if [[ $backend == x11 ]]; then
 fi
 # Its desktop shell (panel and background) comes up before the first client.
 sleep 1
+# The command has a session bus of its own, which ends with it: the
+# program starts no bus for the display itself (libdbus forks a helper for
+# that, which can hang in a process of several threads under the address
+# sanitizer), and nothing of another session's bus is seen.
 status=0
-"$@" || status=$?
+dbus-run-session -- "$@" || status=$?
 exit $status
