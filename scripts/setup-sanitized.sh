@@ -2,7 +2,8 @@
 # Configures and builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/; run the suite there with
 #   LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt \
-#       xvfb-run -a ctest --test-dir build-asan
+#       xvfb-run -a dbus-run-session -- ctest --test-dir build-asan
+# (on a session bus of its own: docs/decisions.md says why)
 # Undefined behaviour stops the program like a memory error, so a test that
 # meets it fails.
 set -euo pipefail
