@@ -62,7 +62,7 @@ EntryPictures LoadEntryPictures()
 
 TFmManazer::TFmManazer(Navigator &navigator, QWidget *owner)
     : FramedWindow(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint),
+                              | Qt::WindowCloseButtonHint),
       navigator_(navigator)
 {
     BuildForm();
